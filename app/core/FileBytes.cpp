@@ -1,0 +1,131 @@
+#include "app/core/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileBytes {
+namespace {
+QString Fail(QString *pstrError, const QString &strPath, const QString &strReason)
+{
+    if (pstrError)
+        *pstrError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(strPath), strReason);
+    return QString();
+}
+
+QString ErrnoText(int nErr)
+{
+    return QString::fromLocal8Bit(std::strerror(nErr));
+}
+
+bool SyncHandle(int fd, const QString &strPath, QString *pstrError)
+{
+    if (::fsync(fd) != 0) {
+        Fail(pstrError, strPath, ErrnoText(errno));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrError)
+{
+    const QByteArray name = QFile::encodeName(strPath);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        Fail(pstrError, strPath, ErrnoText(errno));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(pstrError, strPath, S_ISDIR(st.st_mode) ? QStringLiteral("this is a folder, not a file")
+                                                     : QStringLiteral("this is not a regular file"));
+        return false;
+    }
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(pstrError, strPath, file.errorString());
+        return false;
+    }
+    // Read to the end rather than by the reported size: /proc files report 0 and files can grow.
+    QByteArray data;
+    data.reserve(qsizetype(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const qint64 n = file.read(buf, sizeof buf);
+        if (n < 0) {
+            Fail(pstrError, strPath, file.errorString());
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(buf, qsizetype(n));
+    }
+    *pData = std::move(data);
+    return true;
+}
+
+bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError)
+{
+    QFileInfo info(strPath);
+    if (info.isDir()) {
+        Fail(pstrError, strPath, QStringLiteral("a folder of that name exists"));
+        return false;
+    }
+    QSaveFile file(strPath);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Fail(pstrError, strPath, file.errorString());
+        return false;
+    }
+    if (file.write(data) != data.size() || !file.flush()) {
+        Fail(pstrError, strPath, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!SyncHandle(file.handle(), strPath, pstrError)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        Fail(pstrError, strPath, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError)
+{
+    const QFileInfo info(strPath);
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open()) {
+        Fail(pstrError, strPath, temp.errorString());
+        return false;
+    }
+    // New files get the usual mode for the user's umask, not the private mode of a temporary file.
+    const mode_t nMask = ::umask(0);
+    ::umask(nMask);
+    ::fchmod(temp.handle(), 0666 & ~nMask);
+    if (temp.write(data) != data.size() || !temp.flush()) {
+        Fail(pstrError, strPath, temp.errorString());
+        return false;
+    }
+    if (!SyncHandle(temp.handle(), strPath, pstrError))
+        return false;
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(strPath).constData()) != 0) {
+        Fail(pstrError, strPath, ErrnoText(errno));
+        return false;
+    }
+    temp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace FileBytes

@@ -1,0 +1,19 @@
+#pragma once
+// Reading and writing the user's files as bytes, never through text conversion.
+#include <QByteArray>
+#include <QString>
+
+namespace FileBytes {
+// Reads a regular file to its end. Pipes, devices, sockets and folders are refused before they are
+// opened, so nothing can block. On failure *pstrError holds a sentence naming the file and the reason.
+bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrError);
+
+// Saves the bytes so that a failure never damages the old file: a temporary file beside it is written,
+// flushed and synced (each step checked), then renamed over the name. A symlink keeps pointing at
+// its target, which receives the bytes; the file's mode is kept.
+bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError);
+
+// Writes a file of a fixed name (such as the preview copy) through a new temporary file renamed over
+// the name: a symlink or other non-regular entry of that name is replaced, never followed.
+bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError);
+}

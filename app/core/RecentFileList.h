@@ -1,0 +1,32 @@
+#pragma once
+// A most-recent-first list of file paths kept in the settings store under one section, with entry
+// keys made from a format such as "File%d" or "Project%d" (1-based). Paths are compared with case
+// after making them absolute and clean: on Linux /s/Index.html and /s/index.html are two files.
+#include <QString>
+#include <QStringList>
+
+class CProfileStore;
+
+class CRecentFileList
+{
+public:
+    CRecentFileList(const QString &strSection, const QString &strEntryFormat, int nSize);
+
+    void ReadList(const CProfileStore &store);
+    void WriteList(CProfileStore &store) const;
+    void Add(const QString &strPath);
+    void Remove(int nIndex);
+    int GetSize() const { return m_nSize; }
+    QString operator[](int nIndex) const { return nIndex < m_listFiles.size() ? m_listFiles[nIndex] : QString(); }
+    const QStringList &Files() const { return m_listFiles; }
+
+    static QString NormalizePath(const QString &strPath);
+
+private:
+    QString EntryKey(int nIndex) const;
+
+    QString m_strSection;
+    QString m_strEntryFormat;
+    int m_nSize;
+    QStringList m_listFiles;
+};

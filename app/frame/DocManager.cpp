@@ -1,0 +1,67 @@
+#include "app/frame/DocManager.h"
+#include "app/core/RecentFileList.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/Prompt.h"
+#include "app/frame/View.h"
+
+#include <QDir>
+
+CDocManager::~CDocManager()
+{
+    qDeleteAll(m_listTemplates);
+}
+
+CDocTemplate *CDocManager::TemplateForPath(const QString &strPath) const
+{
+    for (CDocTemplate *pTemplate : m_listTemplates)
+        if (pTemplate->MatchesExtension(strPath))
+            return pTemplate;
+    return m_listTemplates.value(0);
+}
+
+QList<CDocument *> CDocManager::AllDocuments() const
+{
+    QList<CDocument *> list;
+    for (CDocTemplate *pTemplate : m_listTemplates)
+        list += pTemplate->GetDocuments();
+    return list;
+}
+
+CDocument *CDocManager::FindOpenDocument(const QString &strPath) const
+{
+    const QString strWanted = CRecentFileList::NormalizePath(strPath);
+    for (CDocument *pDoc : AllDocuments())
+        if (!pDoc->GetPathName().isEmpty() && CRecentFileList::NormalizePath(pDoc->GetPathName()) == strWanted)
+            return pDoc;
+    return nullptr;
+}
+
+CDocument *CDocManager::OpenDocumentFile(const QString &strPath)
+{
+    return OpenDocumentFile(TemplateForPath(strPath), strPath);
+}
+
+CDocument *CDocManager::OpenDocumentFile(CDocTemplate *pTemplate, const QString &strPath)
+{
+    if (!pTemplate)
+        return nullptr;
+    if (!strPath.isEmpty()) {
+        if (CDocument *pOpen = FindOpenDocument(strPath)) {
+            if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pOpen->GetFirstView()))
+                if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
+                    pMain->MDIActivate(pFrame);
+            return pOpen;
+        }
+    }
+    if (m_fnBeforeOpen)
+        m_fnBeforeOpen(pTemplate, strPath);
+    QString strError;
+    CDocument *pDoc = pTemplate->OpenDocumentFile(strPath, true, &strError);
+    if (!pDoc && !strError.isEmpty())
+        CPrompt::MessageBox(QStringLiteral("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(strPath), strError),
+                            QMessageBox::Ok, QMessageBox::Warning);
+    return pDoc;
+}

@@ -1,0 +1,145 @@
+#include "app/frame/Document.h"
+#include "app/core/PathRules.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/Prompt.h"
+#include "app/frame/View.h"
+#include "app/frame/WinApp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
+void CDocument::SetTitle(const QString &strTitle)
+{
+    m_strTitle = strTitle;
+    Q_EMIT titleChanged(strTitle);
+}
+
+void CDocument::SetPathName(const QString &strPath, bool bAddToMRU)
+{
+    m_strPathName = strPath.isEmpty() ? strPath : QFileInfo(strPath).absoluteFilePath();
+    SetTitle(PathRules::FileName(m_strPathName));
+    if (bAddToMRU && CWinApp::Get())
+        CWinApp::Get()->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::SetModifiedFlag(bool bModified)
+{
+    if (m_bModified == bModified)
+        return;
+    m_bModified = bModified;
+    Q_EMIT modifiedChanged(bModified);
+}
+
+bool CDocument::OnNewDocument()
+{
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString &)
+{
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString &)
+{
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::OnCloseDocument()
+{
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
+    // Close every frame that shows this document, then the document goes.
+    const QList<CView *> views = m_listViews;
+    for (CView *pView : views) {
+        if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pView))
+            pFrame->CloseWithoutAsking();
+    }
+    deleteLater();
+}
+
+bool CDocument::DoFileSave()
+{
+    return DoSave(m_strPathName);
+}
+
+bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
+{
+    QString strPath = strPathIn;
+    if (strPath.isEmpty()) {
+        QString strFilter;
+        QString strDefault = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
+        if (m_pDocTemplate) {
+            strFilter = m_pDocTemplate->GetDocString(CDocTemplate::filterName)
+                        + QStringLiteral(";;All Files (*)");
+            if (strDefault.isEmpty())
+                strDefault = m_pDocTemplate->GetDocString(CDocTemplate::docName);
+        }
+        if (QFileInfo(strDefault).isRelative() && CWinApp::Get())
+            strDefault = CWinApp::Get()->DefaultFileFolder() + QLatin1Char('/') + strDefault;
+        strPath = CPrompt::GetSaveFileName(QStringLiteral("Save As"), strDefault, strFilter);
+        if (strPath.isEmpty())
+            return false;
+        if (QFileInfo(strPath).isDir()) {
+            CPrompt::MessageBox(QStringLiteral("Cannot save %1: a folder of that name exists.")
+                                    .arg(QDir::toNativeSeparators(strPath)),
+                                QMessageBox::Ok, QMessageBox::Warning);
+            return false;
+        }
+    }
+    if (!OnSaveDocument(strPath)) {
+        CPrompt::MessageBox(QStringLiteral("Cannot save %1.\n%2")
+                                .arg(QDir::toNativeSeparators(strPath), m_strLastError),
+                            QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    }
+    if (bReplacePath && strPath != m_strPathName)
+        SetPathName(strPath);
+    return true;
+}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const QString strName = m_strPathName.isEmpty() ? m_strTitle : QDir::toNativeSeparators(m_strPathName);
+    const auto nAnswer = CPrompt::MessageBox(QStringLiteral("Save changes to %1?").arg(strName),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                             QMessageBox::Question);
+    if (nAnswer == QMessageBox::Cancel)
+        return false;
+    if (nAnswer == QMessageBox::No)
+        return true;
+    return DoFileSave();
+}
+
+void CDocument::AddView(CView *pView)
+{
+    if (!m_listViews.contains(pView)) {
+        m_listViews.append(pView);
+        pView->SetDocument(this);
+    }
+}
+
+void CDocument::RemoveView(CView *pView)
+{
+    m_listViews.removeAll(pView);
+    if (m_listViews.isEmpty() && !m_bClosing) {
+        m_bClosing = true;
+        deleteLater();
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A document: its path, title and modified flag, its views, and the open, save and close steps.
+// Failures of open and save come back as values (m_strLastError); the Save commands show them.
+#include "app/frame/CmdTarget.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CDocTemplate;
+class CView;
+
+class CDocument : public QObject, public CCmdTarget
+{
+    Q_OBJECT
+public:
+    CDocument();
+    ~CDocument() override;
+
+    CDocTemplate *GetDocTemplate() const { return m_pDocTemplate; }
+    void SetDocTemplate(CDocTemplate *pTemplate) { m_pDocTemplate = pTemplate; }
+    const QString &GetPathName() const { return m_strPathName; }
+    const QString &GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString &strTitle);
+    virtual void SetPathName(const QString &strPath, bool bAddToMRU = true);
+
+    virtual bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true);
+
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument(const QString &strPath);
+    virtual bool OnSaveDocument(const QString &strPath);
+    virtual void OnCloseDocument();
+    QString LastError() const { return m_strLastError; }
+
+    // File Save: to the document's path, or through Save As when it has none. Failures are shown.
+    bool DoFileSave();
+    // Save As when strPath is empty (asks for a name), else saves there. Failures are shown.
+    bool DoSave(const QString &strPath, bool bReplacePath = true);
+    // Offers to save a modified document: false when the user cancels or the save fails.
+    virtual bool SaveModified();
+
+    void AddView(CView *pView);
+    void RemoveView(CView *pView);
+    const QList<CView *> &GetViews() const { return m_listViews; }
+    CView *GetFirstView() const { return m_listViews.value(0); }
+
+Q_SIGNALS:
+    void titleChanged(const QString &strTitle);
+    void modifiedChanged(bool bModified);
+
+protected:
+    void SetLastError(const QString &str) { m_strLastError = str; }
+
+private:
+    CDocTemplate *m_pDocTemplate = nullptr;
+    QString m_strPathName;
+    QString m_strTitle;
+    bool m_bModified = false;
+    bool m_bClosing = false;
+    QString m_strLastError;
+    QList<CView *> m_listViews;
+};

@@ -1,0 +1,113 @@
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/Document.h"
+#include "app/frame/View.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+CMDIChildWnd::CMDIChildWnd(QWidget *pParent) : QMdiSubWindow(pParent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+CMDIChildWnd *CMDIChildWnd::FromView(CView *pView)
+{
+    if (!pView)
+        return nullptr;
+    for (QWidget *p = pView->GetWidget(); p; p = p->parentWidget())
+        if (auto *pFrame = qobject_cast<CMDIChildWnd *>(p))
+            return pFrame;
+    return nullptr;
+}
+
+void CMDIChildWnd::SetView(CView *pView)
+{
+    m_pView = pView;
+    setWidget(pView->GetWidget());
+    if (CDocument *pDoc = pView->GetDocument()) {
+        connect(pDoc, &CDocument::titleChanged, this, [this]() { UpdateTitle(); });
+        connect(pDoc, &CDocument::modifiedChanged, this, [this]() { UpdateTitle(); });
+    }
+    UpdateTitle();
+}
+
+CDocument *CMDIChildWnd::GetActiveDocument() const
+{
+    return m_pView ? m_pView->GetDocument() : nullptr;
+}
+
+void CMDIChildWnd::UpdateTitle()
+{
+    if (CDocument *pDoc = GetActiveDocument())
+        setWindowTitle(pDoc->GetTitle() + (pDoc->IsModified() ? QStringLiteral(" *") : QString()));
+}
+
+void CMDIChildWnd::ShowWithState(int nCmdShow)
+{
+    switch (nCmdShow) {
+    case 0: hide(); break;
+    case 2: showMinimized(); break;
+    case 3: showMaximized(); break;
+    default: showNormal(); break;
+    }
+    if (nCmdShow != 0 && mdiArea())
+        mdiArea()->setActiveSubWindow(this);
+}
+
+int CMDIChildWnd::ShowState() const
+{
+    if (!isVisible() && !isMinimized())
+        return 0;
+    if (isMinimized())
+        return 2;
+    if (isMaximized())
+        return 3;
+    return 1;
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWithState(nCmdShow < 0 ? 1 : nCmdShow);
+    if (m_pView)
+        m_pView->GetWidget()->setFocus();
+}
+
+void CMDIChildWnd::CloseWithoutAsking()
+{
+    m_bForceClose = true;
+    close();
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent *pEvent)
+{
+    CDocument *pDoc = GetActiveDocument();
+    if (!m_bForceClose && pDoc && pDoc->GetViews().size() == 1 && !pDoc->SaveModified()) {
+        pEvent->ignore();
+        return;
+    }
+    OnFrameClosing();
+    QMdiSubWindow::closeEvent(pEvent);
+}
+
+void CMDIChildWnd::SetNormalGeometry(const QRect &rc)
+{
+    m_rcNormal = rc;
+    if (!isMaximized() && !isMinimized())
+        setGeometry(rc);
+}
+
+void CMDIChildWnd::moveEvent(QMoveEvent *pEvent)
+{
+    QMdiSubWindow::moveEvent(pEvent);
+    if (!isMaximized() && !isMinimized() && isVisible())
+        m_rcNormal = geometry();
+}
+
+void CMDIChildWnd::resizeEvent(QResizeEvent *pEvent)
+{
+    QMdiSubWindow::resizeEvent(pEvent);
+    if (!isMaximized() && !isMinimized() && isVisible())
+        m_rcNormal = geometry();
+}

@@ -1,0 +1,51 @@
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/MDIChildWnd.h"
+
+#include <QMdiArea>
+
+namespace {
+CMDIFrameWnd *g_pMainFrame = nullptr;
+}
+
+CMDIFrameWnd::CMDIFrameWnd(QWidget *pParent) : QMainWindow(pParent), m_pMdiArea(new QMdiArea(this))
+{
+    g_pMainFrame = this;
+    setCentralWidget(m_pMdiArea);
+}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    if (g_pMainFrame == this)
+        g_pMainFrame = nullptr;
+}
+
+CMDIFrameWnd *CMDIFrameWnd::Get()
+{
+    return g_pMainFrame;
+}
+
+CMDIChildWnd *CMDIFrameWnd::MDIGetActive() const
+{
+    return qobject_cast<CMDIChildWnd *>(m_pMdiArea->activeSubWindow());
+}
+
+QList<CMDIChildWnd *> CMDIFrameWnd::ChildFrames() const
+{
+    QList<CMDIChildWnd *> list;
+    for (QMdiSubWindow *p : m_pMdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto *pFrame = qobject_cast<CMDIChildWnd *>(p))
+            list.append(pFrame);
+    return list;
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    m_pMdiArea->activateNextSubWindow();
+}
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd *pFrame)
+{
+    if (pFrame->isHidden() && !pFrame->isMinimized())
+        pFrame->show();
+    m_pMdiArea->setActiveSubWindow(pFrame);
+}

@@ -1,0 +1,42 @@
+#include "app/frame/WinApp.h"
+#include "app/core/ProfileStore.h"
+
+#include <QDir>
+
+namespace {
+CWinApp *g_pApp = nullptr;
+}
+
+CWinApp::CWinApp() : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%d"), 4)
+{
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CWinApp *CWinApp::Get()
+{
+    return g_pApp;
+}
+
+void CWinApp::LoadStdProfileSettings(int nMaxMRU)
+{
+    m_recentFiles = CRecentFileList(QStringLiteral("Recent File List"), QStringLiteral("File%d"), nMaxMRU);
+    m_recentFiles.ReadList(CProfileStore::Instance());
+}
+
+void CWinApp::AddToRecentFileList(const QString &strPath)
+{
+    m_recentFiles.Add(strPath);
+    m_recentFiles.WriteList(CProfileStore::Instance());
+    Q_EMIT recentFilesChanged();
+}
+
+QString CWinApp::DefaultFileFolder() const
+{
+    return QDir::currentPath();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The browser document: the one document behind the on-board browser window.
+#include "app/frame/Document.h"
+
+class CBrowserDoc : public CDocument
+{
+    Q_OBJECT
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Whether a file is coloured, from the "SyntaxColoringOn" and "SyntaxFileSize"
+// settings (already read, with their defaults 0 and -1) and the file's size in
+// bytes. Returns the size limit (1 or more) when the file is coloured; 0 when
+// colouring is off, the limit is 0 or the file is not below the limit; -1 when
+// the limit is negative.
+qint64 ColoringVerdict(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize);

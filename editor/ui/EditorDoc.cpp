@@ -1,0 +1,44 @@
+#include "editor/ui/EditorDoc.h"
+#include "app/core/CommandIds.h"
+#include "app/core/FileBytes.h"
+#include "editor/ui/EditorView.h"
+
+CEditorDoc::CEditorDoc()
+{
+    OnCommand(Cmd::FileSave, [this]() { DoFileSave(); });
+    OnCommand(Cmd::FileSaveAs, [this]() { DoSave(QString()); });
+}
+
+CEditorView *CEditorDoc::GetView() const
+{
+    return dynamic_cast<CEditorView *>(GetFirstView());
+}
+
+bool CEditorDoc::LoadFile(const QString &strPath)
+{
+    QByteArray data;
+    QString strError;
+    if (!FileBytes::ReadRegularFile(strPath, &data, &strError)) {
+        SetLastError(strError);
+        return false;
+    }
+    if (CEditorView *pView = GetView())
+        pView->SetBytes(data);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CEditorDoc::OnSaveDocument(const QString &strPath)
+{
+    CEditorView *pView = GetView();
+    if (!pView)
+        return false;
+    QString strError;
+    if (!FileBytes::SaveFileSafely(strPath, pView->GetBytes(), &strError)) {
+        SetLastError(strError);
+        return false;
+    }
+    pView->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    SetModifiedFlag(false);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Common ground of the two editor documents: the file's bytes go into the view unchanged and come
+// back out unchanged; saving never damages the old file.
+#include "app/frame/Document.h"
+
+class CEditorView;
+
+class CEditorDoc : public CDocument
+{
+    Q_OBJECT
+public:
+    CEditorDoc();
+    CEditorView *GetView() const;
+
+    bool OnSaveDocument(const QString &strPath) override;
+
+protected:
+    // Reads the file into the first view; false with LastError() set on failure.
+    bool LoadFile(const QString &strPath);
+};

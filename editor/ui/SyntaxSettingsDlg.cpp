@@ -1,0 +1,85 @@
+#include "editor/ui/SyntaxSettingsDlg.h"
+#include "app/core/DecimalPrefix.h"
+#include "app/core/ProfileStore.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    setObjectName(QStringLiteral("CSyntaxSettingsDlg"));
+    auto *pGroup = new QGroupBox(QStringLiteral("Syntax Coloring"), this);
+    m_pOn = new QRadioButton(QStringLiteral("Syntax coloring On"), pGroup);
+    m_pOn->setObjectName(QStringLiteral("1214"));
+    m_pOff = new QRadioButton(QStringLiteral("Syntax coloring Off"), pGroup);
+    m_pOff->setObjectName(QStringLiteral("1215"));
+    m_pHelpText = new QLabel(pGroup);
+    m_pHelpText->setObjectName(QStringLiteral("1213"));
+    m_pHelpText->setWordWrap(true);
+    m_pHelpText->setMinimumWidth(280);
+    auto *pSizeLabel = new QLabel(QStringLiteral("File size"), pGroup);
+    m_pFileSize = new QComboBox(pGroup);
+    m_pFileSize->setObjectName(QStringLiteral("1216"));
+    m_pFileSize->setEditable(true);
+    m_pFileSize->addItems({QStringLiteral("5000"), QStringLiteral("7000"), QStringLiteral("10000"),
+                           QStringLiteral("12000"), QStringLiteral("15000"), QStringLiteral("17000"),
+                           QStringLiteral("20000"), QStringLiteral("25000")});
+    pSizeLabel->setBuddy(m_pFileSize);
+
+    auto *pGroupLayout = new QVBoxLayout(pGroup);
+    pGroupLayout->addWidget(m_pOn);
+    pGroupLayout->addWidget(m_pOff);
+    pGroupLayout->addWidget(m_pHelpText);
+    auto *pSizeRow = new QHBoxLayout;
+    pSizeRow->addWidget(pSizeLabel);
+    pSizeRow->addWidget(m_pFileSize, 1);
+    pGroupLayout->addLayout(pSizeRow);
+
+    auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    pButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pGroup);
+    pLayout->addWidget(pButtons);
+
+    connect(m_pOn, &QRadioButton::clicked, this, [this]() { m_nColoringOn = 1; UpdateHelpText(); });
+    connect(m_pOff, &QRadioButton::clicked, this, [this]() { m_nColoringOn = 0; UpdateHelpText(); });
+    OnInitDialog();
+}
+
+void CSyntaxSettingsDlg::OnInitDialog()
+{
+    const int nSize = GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 0);
+    const int nOn = GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), 0);
+    (nOn ? m_pOn : m_pOff)->setChecked(true);
+    m_pFileSize->setEditText(QString::number(nSize));
+    m_pFileSize->setEnabled(nOn != 0);
+    m_nColoringOn = nOn;
+    UpdateHelpText();
+}
+
+void CSyntaxSettingsDlg::UpdateHelpText()
+{
+    m_pFileSize->setEnabled(m_nColoringOn != 0);
+    m_pHelpText->setText(m_nColoringOn == 0
+        ? QStringLiteral("No syntax coloring.")
+        : QStringLiteral("Set the maximum size of a file that Tarnbeck should allow syntax coloring on. "
+                         "Slower machines(100 mhz and lower) should stay below 10000 bites to prevent lock-up."));
+}
+
+void CSyntaxSettingsDlg::accept()
+{
+    m_nFileSize = ParseDecimalPrefix(m_pFileSize->currentText());
+    WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), m_nFileSize);
+    WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), m_nColoringOn);
+    QDialog::accept();
+}
