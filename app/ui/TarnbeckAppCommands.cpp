@@ -7,6 +7,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
+#include "browser/BrowserCommands.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 
@@ -19,6 +20,7 @@ void CTarnbeckApp::ShowAboutBox()
 void CTarnbeckApp::RegisterCommands()
 {
     OnCommand(Cmd::AppAbout, [this]() { ShowAboutBox(); });
+    RegisterBrowserCommands(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());

@@ -1,0 +1,6 @@
+#include "browser/BrowserCommands.h"
+#include "app/ui/TarnbeckApp.h"
+
+void RegisterBrowserCommands(CTarnbeckApp &)
+{
+}
