@@ -1,5 +1,6 @@
 #pragma once
-// The on-board browser view.
+// The on-board browser view: shows pages and pictures, reports the address of each finished page and
+// the link under the mouse in the status bar, and puts the page title into the main window's caption.
 #include "app/frame/View.h"
 
 #include <QWebEngineView>
@@ -10,7 +11,14 @@ class CBrowserView : public QWebEngineView, public CView
 public:
     explicit CBrowserView(QWidget *pParent = nullptr);
     QWidget *GetWidget() override { return this; }
+    // First showing: the application's current file.
     void OnInitialUpdate() override;
-    // Shows a local path (as a file address) or an http(s) address.
+    // Shows a local path (as a file address, whatever characters its name holds) or an address.
     void Navigate(const QString &strUrl);
+    static QUrl UrlFromText(const QString &strUrl);
+
+private:
+    void OnNavigateComplete(bool bOk);
+    void OnStatusTextChange(const QString &strText);
+    void OnTitleChange(const QString &strTitle);
 };

@@ -1,5 +1,7 @@
 #include "projects/ProjectDoc.h"
 #include "app/core/FileBytes.h"
+#include "app/core/ProfileStore.h"
+#include "app/core/RecentFileList.h"
 
 bool CProjectDoc::OnOpenDocument(const QString &strPath)
 {
@@ -10,4 +12,13 @@ bool CProjectDoc::OnOpenDocument(const QString &strPath)
         return false;
     }
     return CDocument::OnOpenDocument(strPath);
+}
+
+void CProjectDoc::SetPathName(const QString &strPath, bool bAddToMRU)
+{
+    CRecentFileList listProjects(QStringLiteral("Recent Project List"), QStringLiteral("Project%d"), 4);
+    listProjects.ReadList(CProfileStore::Instance());
+    listProjects.Add(strPath);
+    listProjects.WriteList(CProfileStore::Instance());
+    CDocument::SetPathName(strPath, bAddToMRU);
 }

@@ -8,4 +8,6 @@ class CProjectDoc : public CDocument
     Q_OBJECT
 public:
     bool OnOpenDocument(const QString &strPath) override;
+    // Records the path at the top of the recent-project list, then takes it as the document's path.
+    void SetPathName(const QString &strPath, bool bAddToMRU = true) override;
 };

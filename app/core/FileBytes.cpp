@@ -105,6 +105,13 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
 bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError)
 {
     const QFileInfo info(strPath);
+    // A link of that name is replaced (never followed); a folder, pipe or device is left alone.
+    struct stat st;
+    if (::lstat(QFile::encodeName(strPath).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        Fail(pstrError, strPath, S_ISDIR(st.st_mode) ? QStringLiteral("a folder of that name exists")
+                                                     : QStringLiteral("this is not a regular file"));
+        return false;
+    }
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
         Fail(pstrError, strPath, temp.errorString());

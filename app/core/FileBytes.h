@@ -14,6 +14,7 @@ bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrErr
 bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError);
 
 // Writes a file of a fixed name (such as the preview copy) through a new temporary file renamed over
-// the name: a symlink or other non-regular entry of that name is replaced, never followed.
+// the name: a symlink of that name is replaced, never followed; a folder, pipe or device of that name
+// is refused.
 bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError);
 }

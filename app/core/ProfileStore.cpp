@@ -45,6 +45,12 @@ QString CProfileStore::DefaultFileName()
 CProfileStore::CProfileStore(const QString &strFile)
 {
     QDir().mkpath(QFileInfo(strFile).absolutePath());
+    // The store is private to the user: create it 0600 before anything is written, so that no copy of
+    // it is ever readable by others (later saves replace it and keep its mode).
+    if (!QFileInfo::exists(strFile)) {
+        QFile file(strFile);
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    }
     m_pSettings = std::make_unique<QSettings>(strFile, QSettings::IniFormat);
     IndexKeys();
 }

@@ -22,6 +22,12 @@ QString CRecentFileList::NormalizePath(const QString &strPath)
     return QDir::cleanPath(QFileInfo(strPath).absoluteFilePath());
 }
 
+QString CRecentFileList::ComparablePath(const QString &strPath)
+{
+    const QString strCanonical = strPath.isEmpty() ? QString() : QFileInfo(strPath).canonicalFilePath();
+    return strCanonical.isEmpty() ? NormalizePath(strPath) : strCanonical;
+}
+
 void CRecentFileList::ReadList(const CProfileStore &store)
 {
     m_listFiles.clear();
@@ -47,8 +53,9 @@ void CRecentFileList::Add(const QString &strPath)
     const QString strNew = NormalizePath(strPath);
     if (strNew.isEmpty())
         return;
+    const QString strSame = ComparablePath(strNew);
     for (int i = m_listFiles.size() - 1; i >= 0; --i)
-        if (NormalizePath(m_listFiles[i]) == strNew)
+        if (ComparablePath(m_listFiles[i]) == strSame)
             m_listFiles.removeAt(i);
     m_listFiles.prepend(strNew);
     while (m_listFiles.size() > m_nSize)

@@ -1,7 +1,7 @@
 #pragma once
 // A most-recent-first list of file paths kept in the settings store under one section, with entry
 // keys made from a format such as "File%d" or "Project%d" (1-based). Paths are compared with case
-// after making them absolute and clean: on Linux /s/Index.html and /s/index.html are two files.
+// (ComparablePath): on Linux /s/Index.html and /s/index.html are two files.
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +20,11 @@ public:
     QString operator[](int nIndex) const { return nIndex < m_listFiles.size() ? m_listFiles[nIndex] : QString(); }
     const QStringList &Files() const { return m_listFiles; }
 
+    // Absolute and clean, with its case: the form a path is stored and shown in.
     static QString NormalizePath(const QString &strPath);
+    // The form two paths are compared in: the canonical path of an existing file (links and "."
+    // resolved), else the normalised path. Case counts.
+    static QString ComparablePath(const QString &strPath);
 
 private:
     QString EntryKey(int nIndex) const;

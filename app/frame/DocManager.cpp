@@ -32,9 +32,9 @@ QList<CDocument *> CDocManager::AllDocuments() const
 
 CDocument *CDocManager::FindOpenDocument(const QString &strPath) const
 {
-    const QString strWanted = CRecentFileList::NormalizePath(strPath);
+    const QString strWanted = CRecentFileList::ComparablePath(strPath);
     for (CDocument *pDoc : AllDocuments())
-        if (!pDoc->GetPathName().isEmpty() && CRecentFileList::NormalizePath(pDoc->GetPathName()) == strWanted)
+        if (!pDoc->GetPathName().isEmpty() && CRecentFileList::ComparablePath(pDoc->GetPathName()) == strWanted)
             return pDoc;
     return nullptr;
 }
@@ -61,7 +61,6 @@ CDocument *CDocManager::OpenDocumentFile(CDocTemplate *pTemplate, const QString 
     QString strError;
     CDocument *pDoc = pTemplate->OpenDocumentFile(strPath, true, &strError);
     if (!pDoc && !strError.isEmpty())
-        CPrompt::MessageBox(QStringLiteral("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(strPath), strError),
-                            QMessageBox::Ok, QMessageBox::Warning);
+        CPrompt::MessageBox(CDocument::FileFailureText(QStringLiteral("open"), strPath, strError), QMessageBox::Ok, QMessageBox::Warning);
     return pDoc;
 }

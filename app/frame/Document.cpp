@@ -14,8 +14,27 @@ CDocument::CDocument() = default;
 
 CDocument::~CDocument()
 {
+    DetachFromTemplate();
+    for (CView *pView : std::as_const(m_listViews))
+        pView->SetDocument(nullptr);
+}
+
+void CDocument::DetachFromTemplate()
+{
     if (m_pDocTemplate)
         m_pDocTemplate->RemoveDocument(this);
+    m_pDocTemplate = nullptr;
+}
+
+QString CDocument::FileFailureText(const QString &strAction, const QString &strPath, const QString &strReason)
+{
+    // The reason from the file layer already names the file; other reasons get the name put first.
+    const QString strName = QDir::toNativeSeparators(strPath);
+    if (strReason.contains(strName))
+        return QStringLiteral("Cannot %1 %2").arg(strAction, strReason);
+    if (strReason.isEmpty())
+        return QStringLiteral("Cannot %1 %2.").arg(strAction, strName);
+    return QStringLiteral("Cannot %1 %2: %3").arg(strAction, strName, strReason);
 }
 
 void CDocument::SetTitle(const QString &strTitle)
@@ -63,6 +82,8 @@ void CDocument::OnCloseDocument()
     if (m_bClosing)
         return;
     m_bClosing = true;
+    // The document leaves its kind's list at once, so that nothing finds it while its windows go.
+    DetachFromTemplate();
     // Close every frame that shows this document, then the document goes.
     const QList<CView *> views = m_listViews;
     for (CView *pView : views) {
@@ -101,10 +122,9 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
             return false;
         }
     }
+    m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
-        CPrompt::MessageBox(QStringLiteral("Cannot save %1.\n%2")
-                                .arg(QDir::toNativeSeparators(strPath), m_strLastError),
-                            QMessageBox::Ok, QMessageBox::Warning);
+        CPrompt::MessageBox(FileFailureText(QStringLiteral("write"), strPath, m_strLastError), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     if (bReplacePath && strPath != m_strPathName)
@@ -140,6 +160,7 @@ void CDocument::RemoveView(CView *pView)
     m_listViews.removeAll(pView);
     if (m_listViews.isEmpty() && !m_bClosing) {
         m_bClosing = true;
+        DetachFromTemplate();
         deleteLater();
     }
 }

@@ -31,7 +31,11 @@ public:
     virtual bool OnOpenDocument(const QString &strPath);
     virtual bool OnSaveDocument(const QString &strPath);
     virtual void OnCloseDocument();
+    // Takes the document out of its kind's list of open documents (its last window is closing).
+    void DetachFromTemplate();
     QString LastError() const { return m_strLastError; }
+    // The message of a failed open or save ("open", "write"): names the file and the reason.
+    static QString FileFailureText(const QString &strAction, const QString &strPath, const QString &strReason);
 
     // File Save: to the document's path, or through Save As when it has none. Failures are shown.
     bool DoFileSave();

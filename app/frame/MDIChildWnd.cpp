@@ -89,6 +89,9 @@ void CMDIChildWnd::closeEvent(QCloseEvent *pEvent)
     }
     OnFrameClosing();
     QMdiSubWindow::closeEvent(pEvent);
+    // The last window of a document is going: the document is no longer open from now on.
+    if (pEvent->isAccepted() && pDoc && pDoc->GetViews().size() == 1)
+        pDoc->DetachFromTemplate();
 }
 
 void CMDIChildWnd::SetNormalGeometry(const QRect &rc)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QWidget>
 
 CPrompt::Handler &CPrompt::CurrentHandler()
@@ -45,6 +46,59 @@ QMessageBox::StandardButton CPrompt::MessageBox(const QString &strText, QMessage
 }
 
 namespace {
+struct CFilterEntry
+{
+    QString m_strText;
+    QStringList m_listPatterns;
+};
+
+// The two-part form "Text|*.A;*.B|Text|*.*||": each text is shown as written; its patterns match
+// without regard to case, and "*.*" matches every name (also those without a dot).
+QList<CFilterEntry> ParseTwoPartFilter(const QString &strFilter)
+{
+    QList<CFilterEntry> entries;
+    if (!strFilter.contains(QLatin1Char('|')))
+        return entries;
+    const QStringList parts = strFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        CFilterEntry entry;
+        entry.m_strText = parts[i];
+        for (QString strPattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            strPattern = strPattern.trimmed();
+            entry.m_listPatterns << (strPattern == QLatin1String("*.*") ? QStringLiteral("*") : strPattern);
+        }
+        entries << entry;
+    }
+    return entries;
+}
+} // namespace
+
+void CPrompt::ApplyFilter(QFileDialog &dlg, const QString &strFilter)
+{
+    const QList<CFilterEntry> entries = ParseTwoPartFilter(strFilter);
+    if (entries.isEmpty()) {
+        if (!strFilter.isEmpty())
+            dlg.setNameFilter(strFilter);
+        return;
+    }
+    QStringList listTexts;
+    for (const CFilterEntry &entry : entries)
+        listTexts << entry.m_strText;
+    dlg.setNameFilters(listTexts);
+    // The dialog reads patterns out of the texts; put the real patterns in after it, each time.
+    auto fnUse = [&dlg, entries](const QString &strText) {
+        auto *pModel = dlg.findChild<QFileSystemModel *>();
+        for (const CFilterEntry &entry : entries)
+            if (pModel && entry.m_strText == strText)
+                pModel->setNameFilters(entry.m_listPatterns);
+    };
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, fnUse);
+    fnUse(listTexts.first());
+}
+
+namespace {
 QStringList AskFiles(CPromptRequest::Kind nKind, const QString &strCaption, const QString &strDir,
                      const QString &strFilter, const CPrompt::Handler &handler)
 {
@@ -57,8 +111,9 @@ QStringList AskFiles(CPromptRequest::Kind nKind, const QString &strCaption, cons
         return handler(req).m_listFiles;
     }
     // Qt's own dialog: its patterns match without regard to case, as users of ".GIF" filters expect.
-    QFileDialog dlg(CPrompt::Parent(), strCaption, strDir, strFilter);
+    QFileDialog dlg(CPrompt::Parent(), strCaption, strDir);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    CPrompt::ApplyFilter(dlg, strFilter);
     switch (nKind) {
     case CPromptRequest::OpenFile: dlg.setFileMode(QFileDialog::ExistingFile); break;
     case CPromptRequest::OpenFiles: dlg.setFileMode(QFileDialog::ExistingFiles); break;

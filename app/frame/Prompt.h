@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 struct CPromptRequest
@@ -43,6 +44,11 @@ public:
     static QString GetExistingDirectory(const QString &strCaption, const QString &strDir);
     // Runs a modal dialog; a test handler may fill it in and decide the result instead.
     static int Exec(QDialog &dlg);
+
+    // File dialog filters come in Qt's form ("Text (*.a);;Text (*.b)") or in the two-part form
+    // "Text|*.A|Text|*.*||", whose texts are shown exactly as written. Patterns match without
+    // regard to case, and "*.*" lists every file.
+    static void ApplyFilter(QFileDialog &dlg, const QString &strFilter);
 
     // Tests install a handler; it sees every request. Returns the previous handler.
     static Handler SetHandler(Handler handler);

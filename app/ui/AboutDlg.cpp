@@ -5,14 +5,20 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 CAboutDlg::CAboutDlg(QWidget *pParent) : QDialog(pParent)
 {
     setWindowTitle(QStringLiteral("About Tarnbeck"));
     setObjectName(QStringLiteral("CAboutDlg"));
     auto *pIcon = new QLabel(this);
-    pIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = style()->standardIcon(QStyle::SP_FileIcon);
+    pIcon->setPixmap(icon.pixmap(32, 32));
+    pIcon->setObjectName(QStringLiteral("icon"));
     auto *pName = new QLabel(QStringLiteral("Tarnbeck"), this);
+    pName->setObjectName(QStringLiteral("name"));
     auto *pVersion = new QLabel(QStringLiteral("Version 3.602"), this);
     pVersion->setObjectName(QStringLiteral("version"));
     auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

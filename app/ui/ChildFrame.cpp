@@ -1,5 +1,6 @@
 #include "app/ui/ChildFrame.h"
 #include "app/core/ProfileStore.h"
+#include "app/ui/FrameRules.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QMdiArea>
@@ -22,45 +23,34 @@ void CChildFrame::ApplyPlacement(CMDIChildWnd *pFrame, const CWindowPlacement &w
     // Keep the window reachable inside the MDI area, whatever the stored numbers say.
     if (QMdiArea *pArea = pFrame->mdiArea()) {
         const QRect area = pArea->viewport()->rect();
-        if (area.width() > 50 && area.height() > 50) {
-            rc.setWidth(qBound(100, rc.width(), area.width()));
-            rc.setHeight(qBound(60, rc.height(), area.height()));
-            rc.moveLeft(qBound(0, rc.left(), area.width() - rc.width()));
-            rc.moveTop(qBound(0, rc.top(), area.height() - rc.height()));
-        }
+        if (area.width() > 50 && area.height() > 50)
+            rc = FrameRules::ClampRect(rc, area, QSize(100, 60));
     }
     if (rc.isValid())
         pFrame->SetNormalGeometry(rc);
 }
 
+int CChildFrame::OwnShowState() const
+{
+    // A window that has not been shown yet reports the state it would open in: maximised when the
+    // active window is maximised, else normal.
+    if (!testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        QMdiSubWindow *pActive = mdiArea() ? mdiArea()->activeSubWindow() : nullptr;
+        return (pActive && pActive != this && pActive->isMaximized()) ? CWindowPlacement::ShowMaximized
+                                                                       : CWindowPlacement::ShowNormal;
+    }
+    return ShowState();
+}
+
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
-    const int n = ShowState() == 0 && !isVisible() ? -1 : ShowState();
     const QString strPending = TheApp() ? TheApp()->m_strPendingPlacement : QString();
-    CWindowPlacement wp;
-    if (!strPending.isEmpty()) {
-        if (!CWindowPlacement::Parse(strPending, &wp)) {
-            CMDIChildWnd::ActivateFrame(nCmdShow);
-            return;
-        }
-        if (wp.m_nShowCmd > 3)
-            wp.m_nShowCmd = 1;
-        ApplyPlacement(this, wp);
-        CMDIChildWnd::ActivateFrame(int(wp.m_nShowCmd));
-        return;
-    }
-    if (n > 0) {
-        CMDIChildWnd::ActivateFrame(nCmdShow);
-        return;
-    }
-    if (CWindowPlacement::Parse(GetProfileString(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")), &wp)) {
-        if (n < 0 || wp.m_nShowCmd > 3)
-            wp.m_nShowCmd = 1;
-        ApplyPlacement(this, wp);
-        CMDIChildWnd::ActivateFrame(int(wp.m_nShowCmd));
-        return;
-    }
-    CMDIChildWnd::ActivateFrame(n >= 0 && n <= 3 ? n : 1);
+    const FrameRules::CChildShowing showing = FrameRules::ChildFrameShowing(
+        OwnShowState(), strPending, GetProfileString(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")),
+        nCmdShow);
+    if (showing.m_bApply)
+        ApplyPlacement(this, showing.m_wp);
+    CMDIChildWnd::ActivateFrame(showing.m_nShow);
 }
 
 void CChildFrame::OnFrameClosing()

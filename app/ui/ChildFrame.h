@@ -17,4 +17,7 @@ public:
 
 protected:
     void OnFrameClosing() override;
+
+private:
+    int OwnShowState() const;
 };

@@ -1,6 +1,5 @@
 #include "app/ui/MainFrame.h"
 #include "app/core/CommandIds.h"
-#include "app/core/PathRules.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/WindowPlacement.h"
 #include "app/frame/CommandRouter.h"
@@ -8,19 +7,22 @@
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
+#include "app/ui/Accelerators.h"
+#include "app/ui/CommandIcons.h"
+#include "app/ui/CommandPrompts.h"
+#include "app/ui/LockIndicators.h"
 #include "app/ui/MenuResources.h"
 #include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -31,6 +33,9 @@ CMainFrame::CMainFrame()
 {
     setWindowTitle(QStringLiteral("Tarnbeck"));
     setObjectName(QStringLiteral("CMainFrame"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(CommandIcons::ProgramIcon());
     SetFirstRunGeometry();
 }
 
@@ -41,6 +46,7 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::SetFirstRunGeometry()
 {
+    // The screen less 50 pixels each way: left 25, top 0.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int nHeight = screen.height() - 50;
     const int nWidth = screen.width() - 50;
@@ -53,57 +59,48 @@ bool CMainFrame::Create(bool bShowSplash)
 {
     CCommandRouter::Instance().SetChain([this]() { return CommandChain(); });
     CreateStatusBar();
+    CreateToolBars();
     CreateDockingBars();
-    RegisterFrameCommands();
-    for (int nResource : {128, 129, 130, 136, 145}) {
-        auto *pBar = new QMenuBar(this);
-        MenuResources::BuildMenuBar(nResource, pBar);
-        pBar->hide();
-        m_mapMenuBars.insert(nResource, pBar);
-    }
+    RegisterBarCommands();
+    RegisterWindowCommands();
+    RegisterPageCommands();
+    RegisterEnableRules();
+    CreateMenus();
+    CAccelerators::Install(this);
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this]() { UpdateMenuForActiveChild(); });
-    connect(TheApp(), &CWinApp::recentFilesChanged, this, [this]() {
-        for (QMenuBar *pBar : std::as_const(m_mapMenuBars))
-            FillRecentFileItems(pBar);
-    });
-    for (QMenuBar *pBar : std::as_const(m_mapMenuBars))
-        FillRecentFileItems(pBar);
-    UpdateMenuForActiveChild();
     // Enable rules also run when the program is idle.
     m_pIdleTimer = new QTimer(this);
     m_pIdleTimer->setInterval(250);
-    connect(m_pIdleTimer, &QTimer::timeout, this, []() { CCommandRouter::Instance().UpdateAll(); });
+    connect(m_pIdleTimer, &QTimer::timeout, this, &CMainFrame::OnIdle);
     m_pIdleTimer->start();
+    OnIdle();
     if (bShowSplash)
         CSplashWnd::ShowSplashScreen(this);
     return true;
 }
 
-void CMainFrame::CreateStatusBar()
+void CMainFrame::OnIdle()
 {
-    m_pStatusText = new QLabel(this);
-    statusBar()->addWidget(m_pStatusText, 1);
-    for (const char *pszName : {"CAP", "NUM", "SCRL"}) {
-        auto *pPane = new QLabel(this);
-        pPane->setObjectName(QLatin1String(pszName));
-        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
-        statusBar()->addPermanentWidget(pPane);
-    }
-    statusBar()->setObjectName(QStringLiteral("59393"));
+    CCommandRouter::Instance().UpdateAll();
+    if (m_pLockIndicators)
+        m_pLockIndicators->Update();
 }
 
-void CMainFrame::CreateDockingBars()
+void CMainFrame::CreateMenus()
 {
-    m_wndProjectBar = new QDockWidget(QStringLiteral("Project Bar"), this);
-    m_wndProjectBar->setObjectName(QStringLiteral("59396"));
-    m_wndProjectBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    m_wndProjectBar->setWidget(new QWidget(m_wndProjectBar));
-    addDockWidget(Qt::LeftDockWidgetArea, m_wndProjectBar);
-    m_wndListBar = new QDockWidget(QStringLiteral("List Bar"), this);
-    m_wndListBar->setObjectName(QStringLiteral("59400"));
-    m_wndListBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    m_wndListBar->setWidget(new QWidget(m_wndListBar));
-    addDockWidget(Qt::LeftDockWidgetArea, m_wndListBar);
+    for (int nResource : {128, 129, 130, 136, 145}) {
+        auto *pBar = new QMenuBar(this);
+        pBar->setObjectName(QStringLiteral("menu %1").arg(nResource));
+        MenuResources::BuildMenuBar(nResource, pBar);
+        pBar->hide();
+        m_mapMenuBars.insert(nResource, pBar);
+        FillRecentFileItems(pBar);
+    }
+    connect(TheApp(), &CWinApp::recentFilesChanged, this, [this]() {
+        for (QMenuBar *pBar : std::as_const(m_mapMenuBars))
+            FillRecentFileItems(pBar);
+    });
+    UpdateMenuForActiveChild();
 }
 
 void CMainFrame::FillRecentFileItems(QMenuBar *pBar)
@@ -111,10 +108,12 @@ void CMainFrame::FillRecentFileItems(QMenuBar *pBar)
     for (QMenu *pMenu : pBar->findChildren<QMenu *>()) {
         QAction *pPlace = nullptr;
         for (QAction *pAction : pMenu->actions()) {
-            if (pAction->property("recentList").toBool())
+            if (pAction->property("recentList").toBool()) {
                 pPlace = pAction;
-            else if (pAction->property("recentEntry").isValid())
-                pAction->deleteLater(), pMenu->removeAction(pAction);
+            } else if (pAction->property("recentEntry").isValid()) {
+                pMenu->removeAction(pAction);
+                pAction->deleteLater();
+            }
         }
         if (!pPlace)
             continue;
@@ -123,6 +122,7 @@ void CMainFrame::FillRecentFileItems(QMenuBar *pBar)
         for (int i = 0; i < files.size(); ++i) {
             auto *pEntry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]), pMenu);
             pEntry->setProperty("recentEntry", i);
+            CommandPrompts::Apply(pEntry, Cmd::FileMruFirst);
             pMenu->insertAction(pPlace, pEntry);
             const QString strPath = files[i];
             connect(pEntry, &QAction::triggered, TheApp(), [strPath]() { TheApp()->OpenDocumentFile(strPath); });
@@ -158,15 +158,15 @@ void CMainFrame::UpdateMenuForActiveChild()
     CMDIChildWnd *pChild = MDIGetActive();
     const int nResource = (pChild && pChild->GetDocTemplate()) ? pChild->GetDocTemplate()->GetResourceId() : 128;
     if (nResource != m_nCurrentMenu && m_mapMenuBars.contains(nResource)) {
-        QMenuBar *pOld = menuWidget() ? qobject_cast<QMenuBar *>(menuWidget()) : nullptr;
-        if (pOld)
+        // setMenuBar deletes the bar it replaces: take the old one out first, it is shown again later.
+        if (QWidget *pOld = menuWidget()) {
             pOld->hide();
-        // setMenuBar deletes the previous bar, so keep it by taking it out first.
-        if (pOld)
             pOld->setParent(this);
+        }
         setMenuWidget(nullptr);
-        setMenuBar(m_mapMenuBars.value(nResource));
-        m_mapMenuBars.value(nResource)->show();
+        QMenuBar *pBar = m_mapMenuBars.value(nResource);
+        setMenuBar(pBar);
+        pBar->show();
         m_nCurrentMenu = nResource;
     }
     CCommandRouter::Instance().UpdateAll();
@@ -177,26 +177,22 @@ void CMainFrame::ShowStatusText(const QString &strText)
     m_pStatusText->setText(strText);
 }
 
+void CMainFrame::ShowFolderInListBar(const QString &strPath)
+{
+    if (m_linkListBar.m_fnSetFolder)
+        m_linkListBar.m_fnSetFolder(strPath);
+}
+
 void CMainFrame::RestorePlacement(int nStartShow)
 {
     CWindowPlacement wp;
-    if (!CWindowPlacement::Parse(GetProfileString(kSettings, QStringLiteral("WindowPos")), &wp)) {
-        setProperty("startShow", nStartShow);
-        return;
+    const bool bStored = CWindowPlacement::Parse(GetProfileString(kSettings, QStringLiteral("WindowPos")), &wp);
+    if (bStored) {
+        // Keep the window on the screen that is there now, whatever the stored numbers say.
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        setGeometry(FrameRules::ClampRect(wp.NormalRect(), avail, QSize(200, 150)));
     }
-    if (nStartShow != 1)
-        wp.m_nShowCmd = 2;
-    if (wp.m_nShowCmd > 3)
-        wp.m_nShowCmd = 1;
-    // Keep the window on the screen that is there now.
-    QRect rc = wp.NormalRect();
-    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-    rc.setWidth(qBound(200, rc.width(), avail.width()));
-    rc.setHeight(qBound(150, rc.height(), avail.height()));
-    rc.moveLeft(qBound(avail.left(), rc.left(), avail.right() + 1 - rc.width()));
-    rc.moveTop(qBound(avail.top(), rc.top(), avail.bottom() + 1 - rc.height()));
-    setGeometry(rc);
-    setProperty("startShow", int(wp.m_nShowCmd));
+    setProperty("startShow", FrameRules::MainWindowShowState(bStored, wp, nStartShow));
 }
 
 void CMainFrame::RestoreBarState()
@@ -209,19 +205,11 @@ void CMainFrame::RestoreBarState()
 void CMainFrame::ShowAtStart()
 {
     switch (property("startShow").toInt()) {
-    case 0: break;
-    case 2: showMinimized(); break;
-    case 3: showMaximized(); break;
+    case CWindowPlacement::Hide: break;
+    case CWindowPlacement::ShowMinimized: showMinimized(); break;
+    case CWindowPlacement::ShowMaximized: showMaximized(); break;
     default: show(); break;
     }
-}
-
-void CMainFrame::RegisterFrameCommands()
-{
-    OnCommand(Cmd::AppExit, [this]() {
-        TheApp()->SaveStateOnExit();
-        close();
-    });
 }
 
 bool CMainFrame::CloseAllDocuments()
@@ -237,7 +225,8 @@ void CMainFrame::closeEvent(QCloseEvent *pEvent)
 {
     // Placement and bar layout are stored first; then modified documents are offered for saving.
     CWindowPlacement wp;
-    wp.m_nShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+    wp.m_nShowCmd = isMinimized() ? CWindowPlacement::ShowMinimized
+                                  : isMaximized() ? CWindowPlacement::ShowMaximized : CWindowPlacement::ShowNormal;
     wp.SetNormalRect(normalGeometry().isValid() ? normalGeometry() : geometry());
     wp.m_nFlags = 0;
     WriteProfileString(kSettings, QStringLiteral("WindowPos"), wp.Format());

@@ -1,16 +1,22 @@
 #pragma once
-// The main window: MDI area, menus of the active window's kind, status bar, toolbars and the two
-// docking bars; it keeps its placement and the bar layout from one run to the next.
+// The main window: MDI area, menus of the active window's kind, status bar, five toolbars and the
+// two docking bars; it keeps its placement and the bar layout from one run to the next, and carries
+// out the commands that act on the frame, its bars and its child windows.
 #include "app/frame/MDIFrameWnd.h"
+#include "app/ui/FrameLinks.h"
 
+#include <QHash>
 #include <QPointer>
 
+class CLockIndicators;
+class CMDIChildWnd;
+class CView;
 class QDockWidget;
 class QLabel;
-class QMdiSubWindow;
 class QMenuBar;
+class QStatusBar;
 class QTimer;
-class CView;
+class QToolBar;
 
 class CMainFrame : public CMDIFrameWnd
 {
@@ -19,6 +25,7 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // Creates the bars, menus and commands; false when a part of the frame cannot be made.
     bool Create(bool bShowSplash);
     // Start-up: the stored placement with the start show state; then the bar layout; then show.
     void RestorePlacement(int nStartShow);
@@ -29,27 +36,71 @@ public:
     CView *GetActiveView() const;
     // The command chain: active view, its document, the child frame, this frame, the application.
     QList<CCmdTarget *> CommandChain() const;
-    // Re-reads the menu of the active window's kind.
+    // Shows the menu of the active window's kind.
     void UpdateMenuForActiveChild();
+    QMenuBar *MenuBarFor(int nResource) const { return m_mapMenuBars.value(nResource); }
+
+    // The next MDI child window, or none at the end of a walk (the next call starts again).
+    CMDIChildWnd *GetNextMDIChild();
+    // Shows a folder's files in the List bar.
+    void ShowFolderInListBar(const QString &strPath);
 
     int m_nBrowserLevel = 2;
-    QDockWidget *m_wndProjectBar = nullptr;
+    QPointer<CMDIChildWnd> m_pWalkChild;
+    QStatusBar *m_wndStatusBar = nullptr;
     QDockWidget *m_wndListBar = nullptr;
+    QDockWidget *m_wndProjectBar = nullptr;
+    QToolBar *m_wndFontBar = nullptr;
+    QToolBar *m_wndToolBar = nullptr;
+    QToolBar *m_wndBrowseBar = nullptr;
+    QToolBar *m_wndTagsBar = nullptr;
+    QToolBar *m_wndOperationBar = nullptr;
     QLabel *m_pStatusText = nullptr;
+    CLockIndicators *m_pLockIndicators = nullptr;
+
+    CListBarLink m_linkListBar;
+    CProjectBarLink m_linkProjectBar;
 
 protected:
     void closeEvent(QCloseEvent *pEvent) override;
 
 private:
-    void CreateStatusBar();
-    void CreateDockingBars();
+    // MainFrame.cpp
     void SetFirstRunGeometry();
+    void CreateMenus();
     void FillRecentFileItems(QMenuBar *pBar);
-    void RegisterFrameCommands();
     bool CloseAllDocuments();
+    void OnIdle();
+
+    // MainFrameBars.cpp: status bar, toolbars, docking bars and their commands.
+    void CreateStatusBar();
+    void CreateToolBars();
+    void CreateDockingBars();
+    void RegisterBarCommands();
+    void RegisterToggle(std::initializer_list<int> ids, QWidget *pBar);
+    void ToggleFontBar();
+    void DockOrFloat(QDockWidget *pBar, const FrameRules::CDockKeys &keys);
+    void StoreDockedState(QDockWidget *pBar, const FrameRules::CDockKeys &keys);
+    void AllowDocking(QDockWidget *pBar);
+
+    // MainFrameWindows.cpp: child-window arrangement and the platform's window commands.
+    void RegisterWindowCommands();
+    void CycleWindows();
+    void TileWindows(bool bHorizontal);
+    void ArrangeIcons();
+    void SyncScroll(int nColumns, int nLines);
+    void NewWindow();
+    void NextPane(bool bForward);
+
+    // MainFrameCommands.cpp: page, folder and help commands, and the enable rules kept here.
+    void RegisterPageCommands();
+    void RegisterEnableRules();
+    void OpenInSystemBrowser();
+    void ShowAsWebPage();
+    void MoveDirectory(bool bUp);
+    bool IsBrowserActive() const;
 
     QHash<int, QMenuBar *> m_mapMenuBars;
     int m_nCurrentMenu = 0;
     QTimer *m_pIdleTimer = nullptr;
-    bool m_bClosing = false;
 };

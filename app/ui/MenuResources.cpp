@@ -1,5 +1,7 @@
 #include "app/ui/MenuResources.h"
 #include "app/frame/CommandRouter.h"
+#include "app/ui/CommandIcons.h"
+#include "app/ui/CommandPrompts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -156,6 +158,9 @@ int AddItems(const QStringList &lines, int nLine, int nIndent, QMenuBar *pBar, Q
             QAction *pAction = pMenu->addAction(strItem.mid(nSpace + 1));
             if (nID == 57616)
                 pAction->setProperty("recentList", true);
+            if (CommandIcons::HasMenuImage(nID))
+                pAction->setIcon(CommandIcons::Icon(nID));
+            CommandPrompts::Apply(pAction, nID);
             CCommandRouter::Instance().Bind(pAction, nID);
         }
     }

@@ -60,6 +60,10 @@ void CSplashWnd::HideSplashScreen()
 bool CSplashWnd::eventFilter(QObject *, QEvent *pEvent)
 {
     switch (pEvent->type()) {
+    case QEvent::ShortcutOverride:
+        // Claim the key so that no shortcut runs on it; its key press then ends the splash.
+        pEvent->accept();
+        return true;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:

@@ -165,8 +165,10 @@ void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
 
 void CTarnbeckApp::ReopenRecentFiles(int nCount)
 {
+    // Each open moves its file to the top of the list; the entries are taken as they were.
+    const QStringList listFiles = RecentFileList().Files();
     for (int i = 0; i < nCount; ++i) {
-        const QString strEntry = RecentFileList()[i];
+        const QString strEntry = listFiles.value(i);
         if (strEntry.isEmpty())
             break;
         const QString strKey = QStringLiteral("w%1").arg(qMin(i, 3) + 1);
@@ -230,7 +232,10 @@ bool CTarnbeckApp::TakeOverCopyList()
 
 QString CTarnbeckApp::GetOsName() const
 {
-    return QSysInfo::prettyProductName();
+    const QString strName = QSysInfo::prettyProductName();
+    if (strName.isEmpty())
+        CPrompt::MessageBox(QStringLiteral("Failed to get correct Operating System."));
+    return strName;
 }
 
 int CTarnbeckApp::GetBrowserLevel() const

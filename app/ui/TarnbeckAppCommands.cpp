@@ -8,6 +8,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "browser/BrowserCommands.h"
+#include "wizards/ui/WizardCommands.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 
@@ -21,6 +22,7 @@ void CTarnbeckApp::RegisterCommands()
 {
     OnCommand(Cmd::AppAbout, [this]() { ShowAboutBox(); });
     RegisterBrowserCommands(*this);
+    RegisterWizardCommands(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());

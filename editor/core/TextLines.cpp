@@ -30,3 +30,20 @@ qsizetype LineEndOf(QByteArrayView text, qsizetype nPos)
         ++nPos;
     return nPos;
 }
+
+QByteArray WithLineEnds(QByteArrayView text, QByteArrayView eol)
+{
+    QByteArray result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            result.append(eol);
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            result.append(c);
+        }
+    }
+    return result;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 // Line bounds in document bytes, where CR, LF and CR LF each end a line. A
@@ -12,3 +13,6 @@ qsizetype LineStartOf(QByteArrayView text, qsizetype nPos);
 // The end of the line that holds nPos: the position of its line end, or the
 // size of the text on the last line. The line end itself is not included.
 qsizetype LineEndOf(QByteArrayView text, qsizetype nPos);
+
+// The text with every line end (CR LF, CR or LF) turned into eol.
+QByteArray WithLineEnds(QByteArrayView text, QByteArrayView eol);

@@ -2,20 +2,29 @@
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
+#include "editor/core/TextLines.h"
+#include "editor/ui/EditorAccessible.h"
+#include "editor/ui/FindReplaceDlg.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
 {
+    InstallEditorAccessibility();
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     setUtf8(true);
-    setWrapMode(QsciScintilla::WrapNone);
     setEolMode(QsciScintilla::EolUnix);
     setEolVisibility(false);
     setMarginWidth(1, 0);
@@ -31,13 +40,26 @@ CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
         if (CDocument *pDoc = GetDocument())
             pDoc->SetModifiedFlag(bModified);
     });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int nPos, int nType, const char *, int nLength, int, int, int, int, int, int) {
+                OnBeforeModify(nPos, nType, nLength);
+            });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { SendCursorEvent(); });
     RegisterEditCommands();
 }
 
 CEditorView::~CEditorView() = default;
 
+void CEditorView::SetEventMask()
+{
+    // Only the reports before a change: they say where it happens and how long it is, and they do
+    // not run the per-change work that the text notifications cost in a large text.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+}
+
 void CEditorView::SetBytes(const QByteArray &data)
 {
+    ++m_nSilent;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, (unsigned long)data.size(), data.constData());
@@ -45,24 +67,27 @@ void CEditorView::SetBytes(const QByteArray &data)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0);
+    --m_nSilent;
     const QByteArray eol = LineEnd();
     setEolMode(eol == "\r\n" ? EolWindows : eol == "\r" ? EolMac : EolUnix);
+    OnTextReplaced();
 }
 
 QByteArray CEditorView::GetBytes() const
 {
-    auto *pThis = const_cast<CEditorView *>(this);
-    const long nLength = pThis->SendScintilla(SCI_GETLENGTH);
-    const char *p = reinterpret_cast<const char *>(pThis->SendScintilla(SCI_GETCHARACTERPOINTER));
+    const long nLength = SendScintilla(SCI_GETLENGTH);
+    const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     return QByteArray(p, nLength);
 }
 
 QByteArray CEditorView::LineEnd() const
 {
-    auto *pThis = const_cast<CEditorView *>(this);
-    const long nLength = pThis->SendScintilla(SCI_GETLENGTH);
-    const char *p = reinterpret_cast<const char *>(pThis->SendScintilla(SCI_GETRANGEPOINTER, 0, nLength));
-    for (long i = 0; i < nLength; ++i) {
+    const long nLength = SendScintilla(SCI_GETLENGTH);
+    // The first line end lies within the first line; only that much of the text is looked at.
+    const long nFirstLineEnd = SendScintilla(SCI_GETLINEENDPOSITION, 0L);
+    const long nLook = qMin(nLength, nFirstLineEnd + 2);
+    const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, 0UL, nLook));
+    for (long i = 0; i < nLook; ++i) {
         if (p[i] == '\n')
             return QByteArrayLiteral("\n");
         if (p[i] == '\r')
@@ -71,12 +96,8 @@ QByteArray CEditorView::LineEnd() const
     return QByteArrayLiteral("\n");
 }
 
-void CEditorView::ReplaceSel(const QByteArray &text)
+void CEditorView::ReplaceSelBytes(const QByteArray &data)
 {
-    QByteArray data = text;
-    const QByteArray eol = LineEnd();
-    if (eol != "\n")
-        data.replace('\n', eol);
     const long nStart = SendScintilla(SCI_GETSELECTIONSTART);
     const long nEnd = SendScintilla(SCI_GETSELECTIONEND);
     SendScintilla(SCI_BEGINUNDOACTION);
@@ -86,28 +107,37 @@ void CEditorView::ReplaceSel(const QByteArray &text)
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
+void CEditorView::ReplaceSel(const QByteArray &text)
+{
+    QByteArray data = text;
+    const QByteArray eol = LineEnd();
+    if (eol != "\n")
+        data.replace('\n', eol);
+    RunEdit({EditRequestReplaceSel}, [this, &data]() { ReplaceSelBytes(data); });
+}
+
 void CEditorView::PastePlainText()
 {
     const QMimeData *pMime = QApplication::clipboard()->mimeData();
-    if (!pMime || !pMime->hasText())
+    if (!pMime || !pMime->hasText() || isReadOnly())
         return;
-    ReplaceSel(pMime->text().toUtf8());
+    const QByteArray data = WithLineEnds(pMime->text().toUtf8(), LineEnd());
+    RunEdit({EditRequestPaste}, [this, &data]() { ReplaceSelBytes(data); });
 }
 
 void CEditorView::SetEditorFont(const QFont &font)
 {
     m_fontEditor = font;
-    ApplyFontToStyles(font);
+    // Every style takes the default style's font; then the token styles get their colours back.
+    const QByteArray family = font.family().toUtf8();
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, family.constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, long(qRound(font.pointSizeF() * SC_FONT_SIZE_MULTIPLIER)));
+    SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, 0L);
+    SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, 0L);
+    SendScintilla(SCI_STYLESETCHARACTERSET, STYLE_DEFAULT, long(SC_CHARSET_DEFAULT));
+    SendScintilla(SCI_STYLECLEARALL);
+    DefineStyles();
     UpdateTabWidth();
-}
-
-void CEditorView::ApplyFontToStyles(const QFont &font)
-{
-    setFont(font);
-    for (int nStyle = 0; nStyle <= STYLE_DEFAULT; ++nStyle) {
-        SendScintilla(SCI_STYLESETFONT, nStyle, font.family().toUtf8().constData());
-        SendScintilla(SCI_STYLESETSIZEFRACTIONAL, nStyle, long(font.pointSizeF() * SC_FONT_SIZE_MULTIPLIER));
-    }
 }
 
 void CEditorView::UpdateTabWidth()
@@ -115,16 +145,200 @@ void CEditorView::UpdateTabWidth()
     // 288 twips = 14.4 points; the control counts tabs in space widths.
     const QFontMetricsF fm(m_fontEditor);
     const double dSpacePt = fm.horizontalAdvance(QLatin1Char(' ')) * 72.0 / logicalDpiX();
-    int nColumns = dSpacePt > 0 ? qRound(14.4 / dSpacePt) : 1;
+    const int nColumns = dSpacePt > 0 ? qRound(14.4 / dSpacePt) : 1;
     setTabWidth(qMax(1, nColumns));
+}
+
+CCharFormat CEditorView::DefaultCharFormat() const
+{
+    CCharFormat cf;
+    cf.m_dwMask = CCharFormat::CFM_FACE | CCharFormat::CFM_SIZE;
+    cf.m_strFaceName = m_fontEditor.family();
+    cf.m_yHeight = qRound(m_fontEditor.pointSizeF() * 20);
+    return cf;
+}
+
+int CEditorView::OnFontBarNotify(int nCode, CCharFormat &cf)
+{
+    switch (nCode) {
+    case FontBarGetDefault:
+        cf = DefaultCharFormat();
+        return 1;
+    case FontBarApplyFormat: {
+        // The whole text takes the format, which becomes the default; caret, selection and the
+        // first visible line stay as they were.
+        const long nAnchor = SendScintilla(SCI_GETANCHOR);
+        const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
+        const long nFirstLine = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+        QFont font = m_fontEditor;
+        if ((cf.m_dwMask & CCharFormat::CFM_FACE) && !cf.m_strFaceName.isEmpty())
+            font.setFamily(cf.m_strFaceName);
+        if ((cf.m_dwMask & CCharFormat::CFM_SIZE) && cf.m_yHeight > 0)
+            font.setPointSizeF(cf.m_yHeight / 20.0);
+        SetEditorFont(font);
+        SendScintilla(SCI_SETSEL, nAnchor, nCaret);
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, nFirstLine);
+        return 1;
+    }
+    case FontBarReturn:
+        OnFontBarReturn();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CEditorView::RunEdit(const QList<EEditRequest> &listRequests, const std::function<void()> &fnEdit)
+{
+    if (m_nEditDepth == 0 && !m_bAnnounced)
+        m_listRequests = listRequests;
+    ++m_nEditDepth;
+    fnEdit();
+    --m_nEditDepth;
+    if (m_nEditDepth == 0)
+        FinishEdit();
+}
+
+void CEditorView::OnBeforeModify(int nPos, int nType, int nLength)
+{
+    if (m_nSilent)
+        return;
+    const bool bUndoRedo = (nType & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+    if (!m_bAnnounced) {
+        if (m_nEditDepth == 0) {
+            // Nobody announced this edit: it is "other", finished once the control is done.
+            m_listRequests = {EditRequestOther};
+            if (!m_bFinishQueued) {
+                m_bFinishQueued = true;
+                QMetaObject::invokeMethod(this, [this]() { FinishEdit(); }, Qt::QueuedConnection);
+            }
+        }
+        if (bUndoRedo || m_listRequests.isEmpty())
+            m_listRequests = {EditRequestOther};
+        m_bAnnounced = true;
+        for (EEditRequest nRequest : std::as_const(m_listRequests)) {
+            AnnounceEdit(nRequest);
+            m_bOtherAnnounced = nRequest == EditRequestOther;
+        }
+    } else if (bUndoRedo && !m_bOtherAnnounced) {
+        AnnounceEdit(EditRequestOther);
+        m_bOtherAnnounced = true;
+    }
+    const bool bInsert = (nType & SC_MOD_BEFOREINSERT) != 0;
+    OnTextChanging(nPos, bInsert, nLength);
+    if (QAccessible::isActive())
+        RecordTextEvent(bInsert, nPos, nLength);
+}
+
+void CEditorView::FinishEdit()
+{
+    m_bFinishQueued = false;
+    if (!m_bAnnounced || m_nEditDepth > 0)
+        return;
+    m_bAnnounced = false;
+    m_bOtherAnnounced = false;
+    m_listRequests.clear();
+    EditFinished();
+    SendTextEvents();
+}
+
+EEditRequest CEditorView::RequestForKey(QKeyEvent *pEvent, int *pnCommand) const
+{
+    const int nModifiers = int(pEvent->modifiers()
+                               & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QsciCommand *pCommand = standardCommands()->boundTo(pEvent->key() | nModifiers);
+    *pnCommand = pCommand ? int(pCommand->command()) : 0;
+    switch (*pnCommand) {
+    case 0:
+        return (!pEvent->text().isEmpty() && pEvent->text().at(0).isPrint()) ? EditRequestChar
+                                                                               : EditRequestOtherKey;
+    case SCI_CUT:
+    case SCI_LINECUT:
+        return EditRequestCut;
+    case SCI_PASTE:
+        return EditRequestPaste;
+    case SCI_DELETEBACK:
+    case SCI_DELETEBACKNOTLINE:
+    case SCI_DELWORDLEFT:
+    case SCI_DELLINELEFT:
+        return EditRequestBackspace;
+    case SCI_CLEAR:
+    case SCI_DELWORDRIGHT:
+    case SCI_DELWORDRIGHTEND:
+    case SCI_DELLINERIGHT:
+        return EditRequestDelete;
+    case SCI_NEWLINE:
+    case SCI_TAB:
+        return EditRequestChar;
+    default:
+        return EditRequestOtherKey;
+    }
+}
+
+void CEditorView::keyPressEvent(QKeyEvent *pEvent)
+{
+    int nCommand = 0;
+    const EEditRequest nRequest = RequestForKey(pEvent, &nCommand);
+    if (nCommand == SCI_PASTE || pEvent->matches(QKeySequence::Paste)) {
+        // Paste is the command's: plain text only.
+        CCommandRouter::Instance().Execute(Cmd::EditPaste);
+        pEvent->accept();
+        return;
+    }
+    RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
+}
+
+void CEditorView::inputMethodEvent(QInputMethodEvent *pEvent)
+{
+    RunEdit({EditRequestChar}, [this, pEvent]() { QsciScintilla::inputMethodEvent(pEvent); });
+}
+
+void CEditorView::dropEvent(QDropEvent *pEvent)
+{
+    // Text dragged within the view moves: it is cut and pasted in one edit.
+    const bool bMove = (pEvent->source() == this || pEvent->source() == viewport())
+                       && pEvent->dropAction() == Qt::MoveAction;
+    const QList<EEditRequest> listRequests = bMove ? QList<EEditRequest>{EditRequestCut, EditRequestPaste}
+                                                   : QList<EEditRequest>{EditRequestPaste};
+    RunEdit(listRequests, [this, pEvent]() { QsciScintilla::dropEvent(pEvent); });
+}
+
+void CEditorView::mousePressEvent(QMouseEvent *pEvent)
+{
+    // The middle button pastes the desktop's selection.
+    const EEditRequest nRequest = pEvent->button() == Qt::MiddleButton ? EditRequestPaste : EditRequestOther;
+    RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::mousePressEvent(pEvent); });
+}
+
+void CEditorView::cut()
+{
+    RunEdit({EditRequestCut}, [this]() { QsciScintilla::cut(); });
+}
+
+void CEditorView::paste()
+{
+    PastePlainText();
+}
+
+void CEditorView::undo()
+{
+    RunEdit({EditRequestOther}, [this]() { QsciScintilla::undo(); });
+}
+
+void CEditorView::redo()
+{
+    RunEdit({EditRequestOther}, [this]() { QsciScintilla::redo(); });
+}
+
+void CEditorView::removeSelectedText()
+{
+    RunEdit({EditRequestDelete}, [this]() { QsciScintilla::removeSelectedText(); });
 }
 
 void CEditorView::RegisterEditCommands()
 {
     OnCommand(Cmd::EditUndo, [this]() { undo(); });
     OnUpdate(Cmd::EditUndo, [this](CCmdUI &ui) { ui.Enable(isUndoAvailable()); });
-    OnCommand(Cmd::EditRepeat, [this]() { redo(); });
-    OnUpdate(Cmd::EditRepeat, [this](CCmdUI &ui) { ui.Enable(isRedoAvailable()); });
     OnCommand(Cmd::EditCut, [this]() { cut(); });
     OnUpdate(Cmd::EditCut, [this](CCmdUI &ui) { ui.Enable(hasSelectedText() && !isReadOnly()); });
     OnCommand(Cmd::EditCopy, [this]() { copy(); });
@@ -135,16 +349,16 @@ void CEditorView::RegisterEditCommands()
         ui.Enable(!isReadOnly() && pMime && pMime->hasText());
     });
     OnCommand(Cmd::EditClear, [this]() { removeSelectedText(); });
-    OnUpdate(Cmd::EditClear, [this](CCmdUI &ui) { ui.Enable(hasSelectedText()); });
-}
-
-void CEditorView::keyPressEvent(QKeyEvent *pEvent)
-{
-    if (pEvent->matches(QKeySequence::Paste)) {
-        CCommandRouter::Instance().Execute(Cmd::EditPaste);
-        return;
-    }
-    QsciScintilla::keyPressEvent(pEvent);
+    OnUpdate(Cmd::EditClear, [this](CCmdUI &ui) { ui.Enable(hasSelectedText() && !isReadOnly()); });
+    // Find, Replace and Repeat (find the last text again).
+    OnCommand(Cmd::EditFind, [this]() { ShowFindDialog(false); });
+    OnCommand(Cmd::EditReplace, [this]() { ShowFindDialog(true); });
+    OnUpdate(Cmd::EditReplace, [this](CCmdUI &ui) { ui.Enable(!isReadOnly()); });
+    OnCommand(Cmd::EditRepeat, [this]() { RepeatFind(); });
+    OnUpdate(Cmd::EditRepeat, [](CCmdUI &ui) { ui.Enable(!CFindReplaceDlg::LastSearch().m_strFind.isEmpty()); });
+    // Printing.
+    OnCommand(Cmd::FilePrint, [this]() { PrintDocument(); });
+    OnCommand(Cmd::FilePrintPreview, [this]() { PrintPreview(); });
 }
 
 void CEditorView::contextMenuEvent(QContextMenuEvent *pEvent)

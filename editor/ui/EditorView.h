@@ -1,12 +1,27 @@
 #pragma once
 // The edit control under both editors: QScintilla holding the file's bytes exactly. Valid UTF-8 shows
 // as text; other bytes show as blobs and are kept. New line ends follow the file's first line end.
+//
+// Every edit is announced before it happens: the view runs each kind of edit (typed key, cut, paste,
+// programmatic replacement, undo) through RunEdit, which names the request behind it. The control
+// reports only "about to insert" and "about to delete" (no text notifications, so typing in a large
+// text stays cheap); the first such report of an edit raises the announcement, and when the edit is
+// done the view finishes it (the HTML view recolours the touched lines). An edit nobody announced
+// counts as "other" and is finished from the event loop.
 #include "app/frame/View.h"
+#include "editor/core/ChangeTracking.h"
+#include "editor/core/CharFormat.h"
+#include "editor/core/FindOptions.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArray>
 #include <QFont>
+#include <QList>
+#include <QMarginsF>
+#include <functional>
+
+class QPrinter;
 
 class CEditorView : public QsciScintilla, public CView
 {
@@ -18,30 +33,108 @@ public:
     QWidget *GetWidget() override { return this; }
 
     // Replaces the whole text with the bytes; the undo history is emptied and the text is unmodified.
+    // Not announced as an edit and not coloured.
     void SetBytes(const QByteArray &data);
     QByteArray GetBytes() const;
-    // Replaces the selection as one undoable edit; each "\n" becomes the document's line end.
+    // Replaces the selection as one undoable edit, announced as a replacement by the program; each
+    // "\n" becomes the document's line end.
     virtual void ReplaceSel(const QByteArray &text);
-    // Inserts the clipboard's plain text (never rich text).
+    // Inserts the clipboard's plain text (never rich text), its line ends turned into the document's.
     void PastePlainText();
     // The line end in use: that of the first line, LF when there is none.
     QByteArray LineEnd() const;
 
-    // Font: the view's display font; set as the font of every style.
+    // Font: the view's display font, given to every style; it is the view's default format.
     void SetEditorFont(const QFont &font);
     QFont EditorFont() const { return m_fontEditor; }
     // Tab stops every 288 twips, as a whole number of the font's space widths (at least 1).
     void UpdateTabWidth();
 
-    // Context menu built by the subclass.
-    virtual QMenu *CreateContextMenu() { return nullptr; }
+    // Font bar notifications (EFontBarCode). Answers 1 when the code was handled.
+    int OnFontBarNotify(int nCode, CCharFormat &cf);
+    CCharFormat DefaultCharFormat() const;
+
+    // Runs an edit announced with the requests (one, or a cut and a paste for text moved inside the
+    // view). Nested edits belong to the outermost one.
+    void RunEdit(const QList<EEditRequest> &listRequests, const std::function<void()> &fnEdit);
+
+    // Find and replace on the view's text; each selects what it found.
+    bool FindNext(const CFindOptions &options);
+    bool ReplaceCurrent(const CFindOptions &options);
+    int ReplaceAll(const CFindOptions &options);
+    // Opens the Find (or Replace) dialog for this view; Repeat finds the last text again.
+    void ShowFindDialog(bool bReplace);
+    void RepeatFind();
+
+    // Printing with the view's margins (half an inch on each side).
+    void ConfigurePrinter(QPrinter &printer) const;
+    void PrintDocument();
+    void PrintPreview();
+    QMarginsF m_marginsPrint{0.5, 0.5, 0.5, 0.5}; // inches
+
+    // Character offsets (code points) for the accessible interface, found through the line
+    // character index: no count from the start of the text.
+    int PositionToOffset(long nPos) const;
+    long OffsetToPosition(int nOffset) const;
+    int CharacterCount() const;
+
+    // The edit commands of the control, announced.
+    void cut() override;
+    void paste() override;
+    void undo() override;
+    void redo() override;
+    void removeSelectedText() override;
 
     void keyPressEvent(QKeyEvent *pEvent) override;
 
 protected:
+    // Hooks of the edit announcement, for the HTML view's colouring.
+    virtual void AnnounceEdit(EEditRequest) {}
+    virtual void EditFinished() {}
+    virtual void OnTextChanging(long, bool, long) {}
+    virtual void OnTextReplaced() {}
+    virtual void OnFontBarReturn() {}
+    // The styles after a font change: the HTML view gives its token styles their colours.
+    virtual void DefineStyles() {}
+    // Context menu built by the subclass; the caller deletes it.
+    virtual QMenu *CreateContextMenu() { return nullptr; }
+
+    void SetEventMask();
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
-    void RegisterEditCommands();
-    virtual void ApplyFontToStyles(const QFont &font);
+    void inputMethodEvent(QInputMethodEvent *pEvent) override;
+    void dropEvent(QDropEvent *pEvent) override;
+    void mousePressEvent(QMouseEvent *pEvent) override;
 
     QFont m_fontEditor;
+
+private:
+    struct CTextEvent
+    {
+        bool m_bInsert = false;
+        long m_nPos = 0;
+        long m_nLength = 0;
+        int m_nOffset = 0;
+        QString m_strText;
+    };
+
+    void RegisterEditCommands();
+    void ReplaceSelBytes(const QByteArray &data);
+    EEditRequest RequestForKey(QKeyEvent *pEvent, int *pnCommand) const;
+    void OnBeforeModify(int nPos, int nType, int nLength);
+    void FinishEdit();
+    void EnsureCharacterIndex() const;
+    void RecordTextEvent(bool bInsert, long nPos, long nLength);
+    void CompleteInsertText();
+    void SendTextEvents();
+    void SendCursorEvent();
+    bool SearchFrom(const QByteArray &pattern, int nFlags, long nFrom, long nTo, long *pnStart, long *pnEnd);
+
+    int m_nEditDepth = 0;
+    QList<EEditRequest> m_listRequests;
+    bool m_bAnnounced = false;
+    bool m_bOtherAnnounced = false;
+    bool m_bFinishQueued = false;
+    int m_nSilent = 0;
+    QList<CTextEvent> m_listTextEvents;
+    int m_nCursorOffset = -1;
 };

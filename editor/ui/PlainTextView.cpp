@@ -1,16 +1,26 @@
 #include "editor/ui/PlainTextView.h"
 #include "app/core/ProfileStore.h"
+#include "app/ui/MenuResources.h"
 #include "editor/ui/EditorFont.h"
 
 CPlainTextView::CPlainTextView(QWidget *pParent) : CEditorView(pParent)
 {
+    SetupEditor();
+}
+
+void CPlainTextView::SetupEditor()
+{
+    // Tab stops, default format, event mask, then word wrap off.
+    UpdateTabWidth();
     SetEditorFont(EditorFont::MakeFont(GetProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace")),
                                        EditorFont::StoredSizeCapped(200)));
+    SetEventMask();
     setWrapMode(QsciScintilla::WrapNone);
 }
 
 void CPlainTextView::OnInitialUpdate()
 {
+    // The base step has nothing to do; the print margins are set with the view; then the display font.
     GetEditorFont();
 }
 
@@ -26,5 +36,5 @@ QFont CPlainTextView::GetEditorFont()
 
 QMenu *CPlainTextView::CreateContextMenu()
 {
-    return nullptr;
+    return MenuResources::BuildPopup(125);
 }

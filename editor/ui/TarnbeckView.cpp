@@ -3,17 +3,21 @@
 #include "app/core/PathRules.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/Prompt.h"
+#include "app/ui/MenuResources.h"
 #include "app/ui/TarnbeckApp.h"
 #include "editor/core/LanguageChoice.h"
-#include "editor/core/WordSet.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
 
+#include <QColor>
 #include <QDir>
 #include <QMenu>
 
 CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
 {
+    m_timerColoring.setSingleShot(true);
+    m_timerColoring.setInterval(0);
+    connect(&m_timerColoring, &QTimer::timeout, this, [this]() { ColorNextChunk(); });
     SetupEditor();
 }
 
@@ -33,6 +37,27 @@ void CTarnbeckView::SetupEditor()
     if (strFace.isEmpty())
         strFace = QStringLiteral("Courier New");
     SetEditorFont(EditorFont::MakeFont(strFace, EditorFont::StoredSizeCapped(180)));
+    SetEventMask();
+}
+
+void CTarnbeckView::DefineStyles()
+{
+    // One set of five token styles (and the plain style) for every language.
+    struct CTokenStyle
+    {
+        int m_nStyle;
+        QColor m_color;
+        bool m_bBold;
+    };
+    static const CTokenStyle s_aStyles[] = {
+        {StylePlain, QColor(0, 0, 0), false},       {StyleComment, QColor(96, 128, 0), false},
+        {StyleNumber, QColor(0, 0, 0), false},      {StyleString, QColor(120, 100, 50), false},
+        {StyleKeyword, QColor(0, 0, 255), false},   {StyleConstant, QColor(0, 0, 0), true},
+    };
+    for (const CTokenStyle &style : s_aStyles) {
+        SendScintilla(SCI_STYLESETFORE, (unsigned long)style.m_nStyle, style.m_color);
+        SendScintilla(SCI_STYLESETBOLD, (unsigned long)style.m_nStyle, long(style.m_bBold));
+    }
 }
 
 void CTarnbeckView::OnInitialUpdate()
@@ -52,6 +77,11 @@ QFont CTarnbeckView::GetEditorFont()
     return m_fontEditor;
 }
 
+QMenu *CTarnbeckView::CreateContextMenu()
+{
+    return MenuResources::BuildPopup(110);
+}
+
 void CTarnbeckView::SelectLanguageByFileName(const QString &strFileName)
 {
     if (!m_bColoring && TheApp() && TheApp()->GetSyntaxColoringLimit(strFileName) >= 1)
@@ -66,26 +96,239 @@ void CTarnbeckView::SelectLanguageByFileName(const QString &strFileName)
     ColorizeAll();
 }
 
-int CTarnbeckView::FindKeyword(const QString &strWord) const
+void CTarnbeckView::AddKeywords(const QString &strList)
 {
-    return int(CWordSet::FindListWord(m_strKeywords, strWord));
+    m_strKeywords += strList;
+    m_pTokenizer.reset();
 }
 
-int CTarnbeckView::FindConstant(const QString &strWord) const
+void CTarnbeckView::AddConstants(const QString &strList)
 {
-    return int(CWordSet::FindListWord(m_strConstants, strWord));
+    m_strConstants += strList;
+    m_pTokenizer.reset();
 }
 
-void CTarnbeckView::ColorizeRange(long, long)
+void CTarnbeckView::SetStringChars(const QString &str)
 {
+    m_strStringChars = str;
+    m_pTokenizer.reset();
 }
 
-void CTarnbeckView::ColorizeLines(long, long)
+const CSyntaxTokenizer &CTarnbeckView::Tokenizer()
 {
+    // Rebuilt after any change of the lists: words are then found by hashing, never by a list scan.
+    if (!m_pTokenizer) {
+        m_pTokenizer = std::make_unique<CSyntaxTokenizer>(m_strKeywords, m_strConstants, m_strStringChars,
+                                                          m_chComment);
+        m_indexKeywords.SetList(m_strKeywords);
+        m_indexConstants.SetList(m_strConstants);
+    }
+    return *m_pTokenizer;
+}
+
+int CTarnbeckView::FindKeyword(const QString &strWord)
+{
+    Tokenizer();
+    return int(m_indexKeywords.Find(strWord));
+}
+
+int CTarnbeckView::FindConstant(const QString &strWord)
+{
+    Tokenizer();
+    return int(m_indexConstants.Find(strWord));
+}
+
+long CTarnbeckView::ChunkEnd(long nFrom, long nLimit) const
+{
+    // Chunks end at a line start: no token crosses a line end, so chunks colour as the whole would.
+    if (nLimit - nFrom <= kChunk)
+        return nLimit;
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)(nFrom + kChunk));
+    const long nNext = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)(nLine + 1));
+    return (nNext <= nFrom || nNext > nLimit) ? nLimit : nNext;
+}
+
+void CTarnbeckView::ColorizeRange(long nStart, long nEnd)
+{
+    if (!m_bColoring || m_bInColoring)
+        return;
+    const long nLength = SendScintilla(SCI_GETLENGTH);
+    nStart = qBound(0L, nStart, nLength);
+    nEnd = qBound(0L, nEnd, nLength);
+    if (nStart >= nEnd)
+        return;
+    m_bInColoring = 1;
+    const CSyntaxTokenizer &tokenizer = Tokenizer();
+    for (long nFrom = nStart; nFrom < nEnd;) {
+        const long nTo = ChunkEnd(nFrom, nEnd);
+        const long n = nTo - nFrom;
+        const char *pText = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, n));
+        if (m_baStyles.size() < n)
+            m_baStyles.resize(n);
+        tokenizer.StyleRange(pText, n, m_baStyles.data());
+        ApplyStyleBuffer(nFrom, m_baStyles.constData(), n);
+        nFrom = nTo;
+    }
+    // A large pass does not keep its buffers.
+    if (m_baStyles.size() > 64 * 1024) {
+        m_baStyles = QByteArray();
+        m_baOldStyles = QByteArray();
+    }
+    m_bInColoring = 0;
+}
+
+void CTarnbeckView::ApplyStyleBuffer(long nPos, const char *pStyles, long nLength)
+{
+    // A chunk-sized range is written in one call: the control itself keeps unchanged bytes and
+    // redraws only what changed. A shorter range is compared first and only its differing runs are
+    // written (runs a few bytes apart are written together).
+    constexpr long kCompareLimit = 64 * 1024;
+    constexpr long kJoinGap = 16;
+    if (nLength > kCompareLimit) {
+        WriteStyles(nPos, pStyles, nLength);
+        return;
+    }
+    if (m_baOldStyles.size() < 2 * nLength + 2)
+        m_baOldStyles.resize(2 * nLength + 2);
+    char *pOld = m_baOldStyles.data();
+    SendScintilla(SCI_GETSTYLEDTEXT, nPos, nPos + nLength, pOld);
+    long i = 0;
+    while (i < nLength) {
+        if (pOld[2 * i + 1] == pStyles[i]) {
+            ++i;
+            continue;
+        }
+        long nLastDiff = i;
+        for (long j = i + 1; j < nLength && j - nLastDiff <= kJoinGap; ++j) {
+            if (pOld[2 * j + 1] != pStyles[j])
+                nLastDiff = j;
+        }
+        WriteStyles(nPos + i, pStyles + i, nLastDiff + 1 - i);
+        i = nLastDiff + 1;
+    }
+}
+
+void CTarnbeckView::WriteStyles(long nPos, const char *pStyles, long nLength)
+{
+    SendScintilla(SCI_STARTSTYLING, (unsigned long)nPos, 0xffL);
+    SendScintilla(SCI_SETSTYLINGEX, (unsigned long)nLength, pStyles);
+}
+
+void CTarnbeckView::ApplyTokenStyle(long nFrom, long nTo, int nStyle)
+{
+    if (nFrom >= nTo)
+        return;
+    const QByteArray styles(nTo - nFrom, char(nStyle));
+    ApplyStyleBuffer(nFrom, styles.constData(), styles.size());
+}
+
+void CTarnbeckView::ColorizeLines(long a, long b)
+{
+    if (!m_bColoring)
+        return;
+    if (b < a)
+        std::swap(a, b);
+    const long nLength = SendScintilla(SCI_GETLENGTH);
+    a = qBound(0L, a, nLength);
+    b = qBound(0L, b, nLength);
+    const long nFrom = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)a));
+    const long nTo = SendScintilla(SCI_GETLINEENDPOSITION, SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)b));
+    ScheduleColoring(nFrom, nTo);
 }
 
 void CTarnbeckView::ColorizeAll()
 {
+    ScheduleColoring(0, SendScintilla(SCI_GETLENGTH));
+}
+
+void CTarnbeckView::ScheduleColoring(long nFrom, long nTo)
+{
+    if (!m_bColoring || nFrom >= nTo)
+        return;
+    if (nTo - nFrom <= kSyncLimit) {
+        ColorizeRange(nFrom, nTo);
+        return;
+    }
+    // A large range keeps the window responsive: what is on the screen now, the rest from the event
+    // loop in chunks (before, after or around the visible lines alike).
+    const long nFirstLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const long nLastLine = nFirstLine + SendScintilla(SCI_LINESONSCREEN) + 1;
+    const long nVisibleFrom = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nFirstLine);
+    const long nVisibleTo = SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)nLastLine);
+    ColorizeRange(qMax(nFrom, nVisibleFrom), qMin(nTo, nVisibleTo));
+    if (IsColoringPending()) {
+        m_nPendingFrom = qMin(m_nPendingFrom, nFrom);
+        m_nPendingTo = qMax(m_nPendingTo, nTo);
+    } else {
+        m_nPendingFrom = nFrom;
+        m_nPendingTo = nTo;
+    }
+    m_timerColoring.start();
+}
+
+void CTarnbeckView::ColorNextChunk()
+{
+    if (!IsColoringPending())
+        return;
+    const long nLength = SendScintilla(SCI_GETLENGTH);
+    m_nPendingTo = qMin(m_nPendingTo, nLength);
+    // An edit may have moved the pending start into a line: colour from that line's start.
+    const long nFrom = SendScintilla(SCI_POSITIONFROMLINE,
+                                     SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)qMin(m_nPendingFrom, nLength)));
+    const long nTo = ChunkEnd(nFrom, m_nPendingTo);
+    ColorizeRange(nFrom, nTo);
+    m_nPendingFrom = nTo;
+    if (IsColoringPending())
+        m_timerColoring.start();
+    else
+        m_nPendingFrom = m_nPendingTo = 0;
+}
+
+void CTarnbeckView::OnTextChanging(long nPos, bool bInsert, long nLength)
+{
+    // Keep the range still waiting for colour on the same text.
+    if (!IsColoringPending())
+        return;
+    auto map = [&](long p) {
+        if (bInsert)
+            return p > nPos ? p + nLength : p;
+        if (p <= nPos)
+            return p;
+        return p < nPos + nLength ? nPos : p - nLength;
+    };
+    m_nPendingFrom = map(m_nPendingFrom);
+    m_nPendingTo = bInsert && m_nPendingTo == nPos ? m_nPendingTo + nLength : map(m_nPendingTo);
+}
+
+void CTarnbeckView::OnTextReplaced()
+{
+    m_timerColoring.stop();
+    m_nPendingFrom = m_nPendingTo = 0;
+}
+
+void CTarnbeckView::OnProtected(EEditRequest nRequest)
+{
+    const int nNewType = ChangeTypeAfter(m_nChangeType, nRequest);
+    if (StoresSelection(nRequest, nNewType)) {
+        m_chrgSaved[0] = SendScintilla(SCI_GETSELECTIONSTART);
+        m_chrgSaved[1] = SendScintilla(SCI_GETSELECTIONEND);
+    }
+    m_nChangeType = nNewType;
+}
+
+void CTarnbeckView::OnChange()
+{
+    if (m_bInColoring)
+        return;
+    const CCharRange selection{SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND)};
+    const CRecolourPlan plan = PlanRecolouring(m_nChangeType, selection, CCharRange{m_chrgSaved[0], m_chrgSaved[1]});
+    if (plan.m_bAll) {
+        ColorizeAll();
+    } else {
+        for (int i = 0; i < plan.m_nCount; ++i)
+            ColorizeLines(long(plan.m_aLines[i].m_nMin), long(plan.m_aLines[i].m_nMax));
+    }
+    m_nChangeType = ChangeNone;
 }
 
 QString CTarnbeckView::WritePreviewCopy(const QString &strDocPath)
@@ -94,6 +337,7 @@ QString CTarnbeckView::WritePreviewCopy(const QString &strDocPath)
     // A page that is itself named tempFile.html is shown as saved: its own file is never overwritten.
     if (QDir::cleanPath(strPreview) == QDir::cleanPath(strDocPath))
         return strDocPath;
+    // Each line without its line end and its trailing control characters, ended by CR LF.
     const QByteArray text = GetBytes();
     QByteArray out;
     out.reserve(text.size() + text.size() / 16 + 2);
@@ -114,14 +358,9 @@ QString CTarnbeckView::WritePreviewCopy(const QString &strDocPath)
     }
     QString strError;
     if (!FileBytes::ReplaceFile(strPreview, out, &strError)) {
-        CPrompt::MessageBox(QStringLiteral("Cannot write the preview %1").arg(strError), QMessageBox::Ok,
+        CPrompt::MessageBox(QStringLiteral("Cannot write the preview copy.\n%1").arg(strError), QMessageBox::Ok,
                             QMessageBox::Warning);
         return QString();
     }
     return strPreview;
-}
-
-QMenu *CTarnbeckView::CreateContextMenu()
-{
-    return nullptr;
 }

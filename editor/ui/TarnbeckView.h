@@ -1,10 +1,21 @@
 #pragma once
-// The HTML editor view: the edit control with the colouring state, the language lists and the
+// The HTML editor view: the edit control with the colouring engine, the language lists and the
 // preview copy of unsaved text.
+//
+// The engine styles text into a buffer with the tokenizer and writes the buffer to the control in
+// bulk; a short range is first compared with the styles it has, and only the runs that differ are
+// written, so an unchanged line causes no write. Each edit is announced (OnProtected) and recoloured
+// after it by its type (OnChange): a typed key recolours its line, an undo the whole text. A whole
+// text larger than one chunk is coloured visible part first, the rest in chunks from the event loop.
+#include "editor/core/ChangeTracking.h"
+#include "editor/core/ListWordIndex.h"
+#include "editor/core/SyntaxTokenizer.h"
 #include "editor/ui/EditorView.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
+#include <memory>
 
 class CTarnbeckDoc;
 
@@ -12,9 +23,6 @@ class CTarnbeckView : public CEditorView
 {
     Q_OBJECT
 public:
-    enum ChangeType { ChangeNone, ChangeOther, ChangeInsert, ChangeDelete, ChangeBackspace, ChangeCut,
-                      ChangePaste, ChangeMove };
-
     explicit CTarnbeckView(QWidget *pParent = nullptr);
     ~CTarnbeckView() override;
 
@@ -22,8 +30,9 @@ public:
     void OnInitialUpdate() override;
 
     void SelectLanguageByFileName(const QString &strFileName);
-    // Writes the text to "tempFile.html" beside the document; returns the preview path, or an empty
-    // text when it could not be written (the reason is then shown).
+    // Writes the text to "tempFile.html" beside the document and returns the path to show: the
+    // document's own path when it is itself named so (its file is never overwritten), or an empty
+    // text when the copy could not be written (the reason is then shown).
     QString WritePreviewCopy(const QString &strDocPath);
     QFont GetEditorFont();
 
@@ -31,18 +40,22 @@ public:
     void ColorizeRange(long nStart, long nEnd);
     void ColorizeLines(long a, long b);
     void ColorizeAll();
-    void AddKeywords(const QString &strList) { m_strKeywords += strList; }
-    void AddConstants(const QString &strList) { m_strConstants += strList; }
-    void SetStringChars(const QString &str) { m_strStringChars = str; }
-    int FindKeyword(const QString &strWord) const;
-    int FindConstant(const QString &strWord) const;
+    void ApplyTokenStyle(long nFrom, long nTo, int nStyle);
+    void AddKeywords(const QString &strList);
+    void AddConstants(const QString &strList);
+    void SetStringChars(const QString &str);
+    int FindKeyword(const QString &strWord);
+    int FindConstant(const QString &strWord);
     bool IsStringChar(char c) const { return m_strStringChars.contains(QLatin1Char(c)); }
-
-    QMenu *CreateContextMenu() override;
+    // Change announcement (before an edit) and recolouring (after it).
+    void OnProtected(EEditRequest nRequest);
+    void OnChange();
+    // True while part of the text still waits to be coloured from the event loop.
+    bool IsColoringPending() const { return m_nPendingFrom < m_nPendingTo; }
 
     // Colouring state.
     int m_bColoring = 1;
-    char m_chComment = 1;
+    char m_chComment = CSyntaxTokenizer::DefaultComment;
     QString m_strStringChars;
     QString m_strKeywords;
     QString m_strConstants;
@@ -50,8 +63,35 @@ public:
     int m_nChangeType = ChangeNone;
     long m_chrgSaved[2] = {0, 0};
 
+    // Bytes coloured per step from the event loop, and the most coloured at once.
+    static constexpr long kChunk = 512 * 1024;
+    static constexpr long kSyncLimit = 1024 * 1024;
+
+protected:
+    void AnnounceEdit(EEditRequest nRequest) override { OnProtected(nRequest); }
+    void EditFinished() override { OnChange(); }
+    void OnTextChanging(long nPos, bool bInsert, long nLength) override;
+    void OnTextReplaced() override;
+    void OnFontBarReturn() override { setFocus(); }
+    void DefineStyles() override;
+    QMenu *CreateContextMenu() override;
+
 private:
     void SetupEditor();
+    const CSyntaxTokenizer &Tokenizer();
+    void ApplyStyleBuffer(long nPos, const char *pStyles, long nLength);
+    void WriteStyles(long nPos, const char *pStyles, long nLength);
+    long ChunkEnd(long nFrom, long nLimit) const;
+    void ScheduleColoring(long nFrom, long nTo);
+    void ColorNextChunk();
 
     bool m_bFontSet = false;
+    std::unique_ptr<CSyntaxTokenizer> m_pTokenizer;
+    CListWordIndex m_indexKeywords;
+    CListWordIndex m_indexConstants;
+    QByteArray m_baStyles;
+    QByteArray m_baOldStyles;
+    QTimer m_timerColoring;
+    long m_nPendingFrom = 0;
+    long m_nPendingTo = 0;
 };
