@@ -1,6 +1,73 @@
 #include "wizards/ui/WizardCommands.h"
-#include "app/ui/TarnbeckApp.h"
 
-void RegisterWizardCommands(CTarnbeckApp &)
+#include "app/core/CommandIds.h"
+#include "app/frame/Document.h"
+#include "app/frame/Prompt.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
+#include "editor/ui/TarnbeckView.h"
+#include "wizards/core/WizardCommandTable.h"
+#include "wizards/ui/BodyTagDlg.h"
+#include "wizards/ui/ColorTagDlg.h"
+#include "wizards/ui/FontTagDlg.h"
+#include "wizards/ui/ImageTagDlg.h"
+#include "wizards/ui/ListWizardDlg.h"
+#include "wizards/ui/PositionalDlg.h"
+#include "wizards/ui/TableWizSheet.h"
+#include "wizards/ui/WizardInsertion.h"
+
+namespace {
+// Runs the command's dialog; when it ends as the command requires, its text goes into the page.
+template <class TDialog> void RunWizard(int nId, TDialog &dlg)
 {
+    const CWizardCommand &command = WizardCommand(nId);
+    if (InsertsOnEnd(command, CPrompt::Exec(dlg)))
+        InsertIntoActiveEditor(dlg.m_strResult, QLatin1String(command.m_pszNoWindow));
+}
+
+QWidget *DialogParent()
+{
+    return TheApp()->MainFrame();
+}
+
+void UpdateWizard(const CWizardCommand &command, CCmdUI &ui)
+{
+    const CTarnbeckView *pView = ActiveHtmlView();
+    const CDocument *pDoc = pView ? pView->GetDocument() : nullptr;
+    ui.Enable(pDoc && IsWizardEnabledFor(command, pDoc->GetPathName()));
+}
+} // namespace
+
+void RegisterWizardCommands(CTarnbeckApp &app)
+{
+    app.OnCommand(Cmd::WizBody, [] {
+        CBodyTagDlg dlg(FirstHtmlPageFolder(), DialogParent());
+        RunWizard(Cmd::WizBody, dlg);
+    });
+    app.OnCommand(Cmd::WizFont, [] {
+        CFontTagDlg dlg(DialogParent());
+        RunWizard(Cmd::WizFont, dlg);
+    });
+    app.OnCommand(Cmd::WizTable, [] {
+        CTableWizSheet sheet(TheApp()->m_strProjectPath, GetWizardBaseDir(), DialogParent());
+        RunWizard(Cmd::WizTable, sheet);
+    });
+    app.OnCommand(Cmd::WizImage, [] {
+        CImageTagDlg dlg(GetWizardBaseDir(), DialogParent());
+        RunWizard(Cmd::WizImage, dlg);
+    });
+    app.OnCommand(Cmd::WizColor, [] {
+        CColorTagDlg dlg(DialogParent());
+        RunWizard(Cmd::WizColor, dlg);
+    });
+    app.OnCommand(Cmd::WizAlign, [] {
+        CPositionalDlg dlg(DialogParent());
+        RunWizard(Cmd::WizAlign, dlg);
+    });
+    app.OnCommand(Cmd::WizList, [] {
+        CListWizardDlg dlg(DialogParent());
+        RunWizard(Cmd::WizList, dlg);
+    });
+    for (const CWizardCommand &command : WizardCommands())
+        app.OnUpdate(command.m_nId, [&command](CCmdUI &ui) { UpdateWizard(command, ui); });
 }
