@@ -91,6 +91,7 @@ void CMainFrame::CreateMenus()
     for (int nResource : {128, 129, 130, 136, 145}) {
         auto *pBar = new QMenuBar(this);
         pBar->setObjectName(QStringLiteral("menu %1").arg(nResource));
+        pBar->setNativeMenuBar(false);
         MenuResources::BuildMenuBar(nResource, pBar);
         pBar->hide();
         m_mapMenuBars.insert(nResource, pBar);
@@ -158,15 +159,11 @@ void CMainFrame::UpdateMenuForActiveChild()
     CMDIChildWnd *pChild = MDIGetActive();
     const int nResource = (pChild && pChild->GetDocTemplate()) ? pChild->GetDocTemplate()->GetResourceId() : 128;
     if (nResource != m_nCurrentMenu && m_mapMenuBars.contains(nResource)) {
-        // setMenuBar deletes the bar it replaces: take the old one out first, it is shown again later.
-        if (QWidget *pOld = menuWidget()) {
-            pOld->hide();
-            pOld->setParent(this);
-        }
-        setMenuWidget(nullptr);
-        QMenuBar *pBar = m_mapMenuBars.value(nResource);
-        setMenuBar(pBar);
-        pBar->show();
+        // The window's one menu bar shows the menus of the resource; each resource's menus are kept
+        // in a hidden bar of their own.
+        QMenuBar *pBar = menuBar();
+        pBar->clear();
+        pBar->addActions(m_mapMenuBars.value(nResource)->actions());
         m_nCurrentMenu = nResource;
     }
     CCommandRouter::Instance().UpdateAll();

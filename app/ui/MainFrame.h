@@ -38,7 +38,9 @@ public:
     QList<CCmdTarget *> CommandChain() const;
     // Shows the menu of the active window's kind.
     void UpdateMenuForActiveChild();
+    // The menus of a menu resource, and the resource whose menus show now.
     QMenuBar *MenuBarFor(int nResource) const { return m_mapMenuBars.value(nResource); }
+    int CurrentMenu() const { return m_nCurrentMenu; }
 
     // The next MDI child window, or none at the end of a walk (the next call starts again).
     CMDIChildWnd *GetNextMDIChild();

@@ -1,0 +1,162 @@
+#include "app/ui/FrameRules.h"
+#include "app/core/PathRules.h"
+
+#include <QSize>
+
+namespace FrameRules {
+
+int DockSideFor(const QRect &rcBar, const QRect &rcFrameClient)
+{
+    const int nWidth = rcFrameClient.width();
+    const int nHeight = rcFrameClient.height();
+    int nSide = rcBar.left() > nWidth / 2 ? DockRight : DockLeft;
+    if (rcBar.top() >= nHeight / 2 && rcBar.left() <= 40)
+        nSide = DockBottom;
+    return nSide;
+}
+
+int ValidDockSide(int nSide, int nDefault)
+{
+    return (nSide >= DockTop && nSide <= DockBottom) ? nSide : nDefault;
+}
+
+CDockKeys ProjectBarKeys()
+{
+    return {QStringLiteral("TreeBar"), DockLeft};
+}
+
+CDockKeys ListBarKeys()
+{
+    return {QStringLiteral("ListBar"), DockBottom};
+}
+
+QList<QRect> TileRects(const QRect &rcArea, int nCount, bool bHorizontal)
+{
+    QList<QRect> list;
+    if (nCount <= 0)
+        return list;
+    const int nTotal = bHorizontal ? rcArea.height() : rcArea.width();
+    const int nStep = nTotal / nCount;
+    for (int i = 0; i < nCount; ++i) {
+        const int nStart = i * nStep;
+        const int nSize = (i == nCount - 1) ? nTotal - nStart : nStep;
+        if (bHorizontal)
+            list.append(QRect(rcArea.left(), rcArea.top() + nStart, rcArea.width(), nSize));
+        else
+            list.append(QRect(rcArea.left() + nStart, rcArea.top(), nSize, rcArea.height()));
+    }
+    return list;
+}
+
+QList<QRect> IconRects(const QRect &rcArea, const QList<QSize> &sizes)
+{
+    QList<QRect> list;
+    int nX = rcArea.left();
+    int nRowBottom = rcArea.bottom() + 1;
+    int nRowHeight = 0;
+    for (const QSize &size : sizes) {
+        if (nX > rcArea.left() && nX + size.width() > rcArea.right() + 1) {
+            nX = rcArea.left();
+            nRowBottom -= nRowHeight;
+            nRowHeight = 0;
+        }
+        list.append(QRect(QPoint(nX, nRowBottom - size.height()), size));
+        nX += size.width();
+        nRowHeight = qMax(nRowHeight, size.height());
+    }
+    return list;
+}
+
+QRect ClampRect(const QRect &rc, const QRect &rcArea, const QSize &minSize)
+{
+    QRect out = rc;
+    out.setWidth(qBound(qMin(minSize.width(), rcArea.width()), rc.width(), rcArea.width()));
+    out.setHeight(qBound(qMin(minSize.height(), rcArea.height()), rc.height(), rcArea.height()));
+    out.moveLeft(qBound(rcArea.left(), rc.left(), rcArea.right() + 1 - out.width()));
+    out.moveTop(qBound(rcArea.top(), rc.top(), rcArea.bottom() + 1 - out.height()));
+    return out;
+}
+
+int MainWindowShowState(bool bStored, const CWindowPlacement &wp, int nStartShow)
+{
+    if (!bStored)
+        return nStartShow;
+    if (nStartShow != CWindowPlacement::ShowNormal)
+        return CWindowPlacement::ShowMinimized;
+    return wp.m_nShowCmd > CWindowPlacement::ShowMaximized ? int(CWindowPlacement::ShowNormal) : int(wp.m_nShowCmd);
+}
+
+CChildShowing ChildFrameShowing(int n, const QString &strPending, const QString &strStored, int nRequested)
+{
+    CChildShowing showing;
+    const bool bOwnStateOdd = n < 0 || n > 3;
+    CWindowPlacement wp;
+    if (!strPending.isEmpty()) {
+        if (CWindowPlacement::Parse(strPending, &wp)) {
+            if (bOwnStateOdd || wp.m_nShowCmd > 3)
+                wp.m_nShowCmd = CWindowPlacement::ShowNormal;
+            showing.m_bApply = true;
+            showing.m_wp = wp;
+            showing.m_nShow = int(wp.m_nShowCmd);
+        } else {
+            showing.m_nShow = nRequested;
+        }
+    } else if (n > 0) {
+        showing.m_nShow = n;
+    } else if (CWindowPlacement::Parse(strStored, &wp)) {
+        if (bOwnStateOdd || wp.m_nShowCmd > 3)
+            wp.m_nShowCmd = CWindowPlacement::ShowNormal;
+        showing.m_bApply = true;
+        showing.m_wp = wp;
+        showing.m_nShow = int(wp.m_nShowCmd);
+    } else {
+        showing.m_nShow = bOwnStateOdd ? int(CWindowPlacement::ShowNormal) : n;
+    }
+    // The child activation that ends every case: a requested state wins; without one the window
+    // keeps the state it was given, and an editor window is never left hidden.
+    if (nRequested >= 0)
+        showing.m_nShow = nRequested;
+    else if (showing.m_nShow <= 0)
+        showing.m_nShow = CWindowPlacement::ShowNormal;
+    return showing;
+}
+
+bool CanMoveDirectory(const CListBarState &state, bool bUp)
+{
+    if (!state.m_bHasSelection || state.m_nItems < 2)
+        return false;
+    return bUp ? state.m_bAtTop != 1 : state.m_bAtBottom != 1;
+}
+
+namespace {
+bool HasExtension(const QString &strPath, std::initializer_list<const char *> exts)
+{
+    const QString strExt = PathRules::LowerExtension(strPath);
+    for (const char *psz : exts)
+        if (strExt == QLatin1String(psz))
+            return true;
+    return false;
+}
+} // namespace
+
+bool IsWebPage(const QString &strPath)
+{
+    return HasExtension(strPath, {".html", ".htm"});
+}
+
+bool IsWebPageOrStyle(const QString &strPath)
+{
+    return HasExtension(strPath, {".html", ".htm", ".css"});
+}
+
+bool IsBrowsable(const QString &strPath)
+{
+    return HasExtension(strPath, {".html", ".htm", ".jpg", ".gif"});
+}
+
+bool IsJavaSource(const QString &strPath)
+{
+    return HasExtension(strPath, {".java", ".jav"});
+}
+
+} // namespace FrameRules

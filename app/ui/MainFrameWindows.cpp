@@ -1,0 +1,164 @@
+// The main frame's window commands: cycle, tile, cascade, arrange icons, a new window on the active
+// document, sync-scroll of every editor, and moving the focus between the panes.
+#include "app/core/CommandIds.h"
+#include "app/frame/DocManager.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
+#include "app/ui/FrameRules.h"
+#include "app/ui/InactiveCaption.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
+#include "editor/ui/EditorView.h"
+#include "editor/ui/TarnbeckView.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+
+void CMainFrame::RegisterWindowCommands()
+{
+    OnCommand(Cmd::Cycle, [this]() { CycleWindows(); });
+    OnCommand(Cmd::TileHorz, [this]() { TileWindows(true); });
+    OnCommand(Cmd::TileVert, [this]() { TileWindows(false); });
+    OnCommand(Cmd::SyncDown, [this]() { SyncScroll(0, 1); });
+    OnCommand(Cmd::SyncUp, [this]() { SyncScroll(0, -1); });
+    OnCommand(Cmd::SyncLeft, [this]() { SyncScroll(-1, 0); });
+    OnCommand(Cmd::SyncRight, [this]() { SyncScroll(1, 0); });
+    // The usual window commands.
+    OnCommand(Cmd::WindowNew, [this]() { NewWindow(); });
+    OnCommand(Cmd::WindowCascade, [this]() { MdiArea()->cascadeSubWindows(); });
+    OnCommand(Cmd::WindowTileHorz, [this]() { TileWindows(true); });
+    OnCommand(Cmd::WindowTileButton, [this]() { TileWindows(false); });
+    OnCommand(Cmd::WindowArrange, [this]() { ArrangeIcons(); });
+    for (int nID : {Cmd::WindowNew, Cmd::WindowCascade, Cmd::WindowTileHorz, Cmd::WindowTileButton,
+                    Cmd::WindowArrange})
+        OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() != nullptr); });
+    // Close: the active document with all its windows, after offering to save it.
+    OnCommand(Cmd::FileClose, [this]() {
+        CMDIChildWnd *pChild = MDIGetActive();
+        CDocument *pDoc = pChild ? pChild->GetActiveDocument() : nullptr;
+        if (pDoc && pDoc->SaveModified())
+            pDoc->OnCloseDocument();
+    });
+    OnUpdate(Cmd::FileClose, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() && MDIGetActive()->GetActiveDocument()); });
+    OnCommand(Cmd::NextPane, [this]() { NextPane(true); });
+    OnCommand(Cmd::PrevPane, [this]() { NextPane(false); });
+    // A window that is activated shows its caption as the platform draws it again.
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *pWindow) {
+        InactiveCaption::Clear(pWindow);
+    });
+}
+
+CMDIChildWnd *CMainFrame::GetNextMDIChild()
+{
+    const QList<CMDIChildWnd *> children = ChildFrames();
+    int nNext = 0;
+    if (m_pWalkChild) {
+        const int nIndex = int(children.indexOf(m_pWalkChild.data()));
+        nNext = nIndex < 0 ? int(children.size()) : nIndex + 1;
+    }
+    if (nNext >= children.size()) {
+        m_pWalkChild = nullptr;
+        return nullptr;
+    }
+    m_pWalkChild = children[nNext];
+    return m_pWalkChild;
+}
+
+void CMainFrame::CycleWindows()
+{
+    MDINext();
+    // The browser window keeps the page's name as its caption, drawn as inactive.
+    CDocTemplate *pBrowser = TheApp()->m_pBrowserTemplate;
+    if (!pBrowser || pBrowser->GetDocuments().isEmpty())
+        return;
+    if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pBrowser->GetDocuments().first()->GetFirstView())) {
+        pFrame->setWindowTitle(TheApp()->m_strBrowserTitle);
+        InactiveCaption::Draw(pFrame);
+    }
+}
+
+void CMainFrame::TileWindows(bool bHorizontal)
+{
+    // Hidden and minimised windows keep their places.
+    QList<CMDIChildWnd *> windows;
+    for (CMDIChildWnd *pChild : ChildFrames())
+        if (!pChild->isHidden() && !pChild->isMinimized())
+            windows.append(pChild);
+    const QList<QRect> rects = FrameRules::TileRects(MdiArea()->viewport()->rect(), int(windows.size()), bHorizontal);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->SetNormalGeometry(rects[i]);
+    }
+}
+
+void CMainFrame::ArrangeIcons()
+{
+    QList<CMDIChildWnd *> icons;
+    QList<QSize> sizes;
+    for (CMDIChildWnd *pChild : ChildFrames())
+        if (pChild->isMinimized() && !pChild->isHidden()) {
+            icons.append(pChild);
+            sizes.append(pChild->size());
+        }
+    const QList<QRect> rects = FrameRules::IconRects(MdiArea()->viewport()->rect(), sizes);
+    for (int i = 0; i < icons.size(); ++i)
+        icons[i]->move(rects[i].topLeft());
+}
+
+void CMainFrame::SyncScroll(int nColumns, int nLines)
+{
+    if (!MDIGetActive())
+        return;
+    // Every editor scrolls its text one line or one column; browser and project windows stay still.
+    for (CMDIChildWnd *pChild = GetNextMDIChild(); pChild; pChild = GetNextMDIChild())
+        if (auto *pEditor = dynamic_cast<CEditorView *>(pChild->GetActiveView()))
+            pEditor->SendScintilla(QsciScintillaBase::SCI_LINESCROLL, long(nColumns), long(nLines));
+}
+
+void CMainFrame::NewWindow()
+{
+    CMDIChildWnd *pActive = MDIGetActive();
+    CDocument *pDoc = pActive ? pActive->GetActiveDocument() : nullptr;
+    CDocTemplate *pTemplate = pDoc ? pDoc->GetDocTemplate() : nullptr;
+    if (!pTemplate)
+        return;
+    if (TheApp()->DocManager().m_fnBeforeOpen)
+        TheApp()->DocManager().m_fnBeforeOpen(pTemplate, pDoc->GetPathName());
+    CMDIChildWnd *pFrame = pTemplate->CreateNewFrame(pDoc);
+    // An editor's second window shows the same text: both views share one edit buffer.
+    auto *pOld = dynamic_cast<CEditorView *>(pActive->GetActiveView());
+    auto *pNew = dynamic_cast<CEditorView *>(pFrame->GetActiveView());
+    if (pOld && pNew) {
+        pNew->setDocument(pOld->document());
+        if (auto *pHtml = dynamic_cast<CTarnbeckView *>(pNew))
+            pHtml->SelectLanguageByFileName(pDoc->GetPathName());
+    }
+    pTemplate->InitialUpdateFrame(pFrame, pDoc, true);
+}
+
+void CMainFrame::NextPane(bool bForward)
+{
+    // The panes: the active window's view, the Project bar and the List bar, where they show.
+    QList<QWidget *> panes;
+    if (CView *pView = GetActiveView())
+        panes.append(pView->GetWidget());
+    for (QDockWidget *pBar : {m_wndProjectBar, m_wndListBar})
+        if (!pBar->isHidden() && pBar->widget())
+            panes.append(pBar->widget());
+    if (panes.isEmpty())
+        return;
+    QWidget *pFocus = QApplication::focusWidget();
+    int nCurrent = -1;
+    for (int i = 0; i < panes.size(); ++i)
+        if (pFocus && (pFocus == panes[i] || panes[i]->isAncestorOf(pFocus)))
+            nCurrent = i;
+    const int nCount = int(panes.size());
+    const int nNext = nCurrent < 0 ? 0 : (nCurrent + (bForward ? 1 : nCount - 1)) % nCount;
+    QWidget *pTarget = panes[nNext];
+    pTarget->window()->activateWindow();
+    pTarget->setFocus(bForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}

@@ -1,0 +1,8 @@
+// The resources themselves are compiled into every program that links resources_rc; this library
+// only carries them.
+namespace TarnbeckResources {
+int Version()
+{
+    return 1;
+}
+}

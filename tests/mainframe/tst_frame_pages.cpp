@@ -1,0 +1,191 @@
+// The page commands (Show as Web Page, Open in I.E.) and the help and printer commands.
+#include "FrameFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
+#include "app/ui/HelpWnd.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
+#include "editor/ui/EditorView.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWhatsThis>
+#include <memory>
+
+namespace {
+CCommandRouter &Router()
+{
+    return CCommandRouter::Instance();
+}
+
+QByteArray ReadFile(const QString &strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Records the addresses the desktop is asked to open.
+class CUrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> m_listUrls;
+public Q_SLOTS:
+    void Open(const QUrl &url) { m_listUrls.append(url); }
+};
+} // namespace
+
+class TestFramePages : public QObject
+{
+    Q_OBJECT
+    CMainFrame *m_pFrame = nullptr;
+
+    // Opens the page in a folder of its own and types text at its start.
+    CDocument *OpenAndType(const QString &strFolder, const QString &strName, const QByteArray &content,
+                           const QString &strTyped)
+    {
+        QDir().mkpath(FrameFixture::Path(strFolder));
+        CDocument *pDoc = FrameFixture::Open(strFolder + QLatin1Char('/') + strName, content);
+        if (!pDoc || strTyped.isEmpty())
+            return pDoc;
+        auto *pEditor = dynamic_cast<CEditorView *>(pDoc->GetFirstView());
+        pEditor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
+        pEditor->setFocus();
+        QTest::keyClicks(pEditor, strTyped);
+        return pDoc;
+    }
+
+    CMDIChildWnd *BrowserFrame() const
+    {
+        CDocument *pDoc = TheApp()->m_pBrowserTemplate->GetDocuments().value(0);
+        return pDoc ? FrameFixture::FrameOf(pDoc) : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_pFrame = FrameFixture::Start();
+        QVERIFY(m_pFrame);
+    }
+
+    void cleanup()
+    {
+        FrameFixture::CloseAll();
+    }
+
+    void showModifiedPageWritesThePreview()
+    {
+        // A folder with a blank in its name: the preview lands beside the page.
+        CDocument *pDoc = OpenAndType(QStringLiteral("my site"), QStringLiteral("p.html"),
+                                      "a\t\nb \x01\nlast \xc3\xa9\nc", QStringLiteral("typed "));
+        QVERIFY(pDoc && pDoc->IsModified());
+        const QString strCurrent = TheApp()->m_strCurrentFile;
+        QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
+        const QString strPreview = FrameFixture::Path(QStringLiteral("my site/tempFile.html"));
+        QCOMPARE(ReadFile(strPreview), QByteArray("typed a\r\nb \r\nlast \xc3\xa9\r\nc\r\n"));
+        QCOMPARE(ReadFile(pDoc->GetPathName()), QByteArray("a\t\nb \x01\nlast \xc3\xa9\nc"));
+        QVERIFY(pDoc->IsModified());
+        // The browser shows the typed text under the page's name; the current file stays.
+        CMDIChildWnd *pBrowser = BrowserFrame();
+        QVERIFY(pBrowser);
+        QCOMPARE(pBrowser->windowTitle(), QStringLiteral("p.html"));
+        QCOMPARE(TheApp()->m_strBrowserTitle, QStringLiteral("p.html"));
+        QCOMPARE(TheApp()->m_strCurrentFile, strCurrent);
+        auto *pView = dynamic_cast<QWebEngineView *>(pBrowser->GetActiveView()->GetWidget());
+        QVERIFY(pView);
+        // The text arrives later; a request still on its way must find its place alive.
+        auto pShown = std::make_shared<QString>();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&]() {
+                pView->page()->toPlainText([pShown](const QString &str) { *pShown = str; });
+                return pShown->contains(QLatin1String("typed a"));
+            }(),
+            30000);
+    }
+
+    void showModifiedPreviewFileItselfWritesNothing()
+    {
+        const QByteArray saved("<p>own text</p>\n");
+        CDocument *pDoc = OpenAndType(QStringLiteral("own"), QStringLiteral("tempFile.html"), saved,
+                                      QStringLiteral("unsaved "));
+        QVERIFY(pDoc && pDoc->IsModified());
+        QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
+        QCOMPARE(ReadFile(pDoc->GetPathName()), saved);
+        QCOMPARE(QDir(FrameFixture::Path(QStringLiteral("own"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("tempFile.html")});
+        QVERIFY(pDoc->IsModified());
+        QVERIFY(BrowserFrame());
+    }
+
+    void showUnmodifiedPageShowsTheFile()
+    {
+        CDocument *pDoc = OpenAndType(QStringLiteral("plain"), QStringLiteral("q.htm"), "<p>q</p>\n", QString());
+        QVERIFY(pDoc && !pDoc->IsModified());
+        QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
+        QVERIFY(!QFile::exists(FrameFixture::Path(QStringLiteral("plain/tempFile.html"))));
+        QCOMPARE(TheApp()->m_strCurrentFile, pDoc->GetPathName());
+        QTRY_COMPARE(BrowserFrame()->windowTitle(), QStringLiteral("q.htm"));
+    }
+
+    void openInSystemBrowserGivesAFileAddress()
+    {
+        CUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+        CDocument *pDoc = OpenAndType(QStringLiteral("a#1 b"), QStringLiteral("p.html"), "<p>x</p>\n",
+                                      QStringLiteral("unsaved "));
+        QVERIFY(Router().Execute(Cmd::OpenInBrowser));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(recorder.m_listUrls.size(), 1);
+        QCOMPARE(recorder.m_listUrls.first().toLocalFile(), pDoc->GetPathName());
+        // The file on disk is shown; the page is not saved for it.
+        QVERIFY(pDoc->IsModified());
+        QCOMPARE(ReadFile(pDoc->GetPathName()), QByteArray("<p>x</p>\n"));
+    }
+
+    void openInSystemBrowserNeedsAnEngine()
+    {
+        FrameFixture::Open(QStringLiteral("level.html"), "<p>x</p>\n");
+        QVERIFY(Router().Query(Cmd::OpenInBrowser).m_bEnabled);
+        m_pFrame->m_nBrowserLevel = 0;
+        QVERIFY(!Router().Query(Cmd::OpenInBrowser).m_bEnabled);
+        m_pFrame->m_nBrowserLevel = 2;
+    }
+
+    void helpTopicsShowTheProgramsHelp()
+    {
+        QVERIFY(Router().Execute(Cmd::HelpTopics));
+        CHelpWnd *pHelp = CHelpWnd::Current();
+        QVERIFY(pHelp);
+        QTRY_VERIFY(pHelp->isVisible());
+        QCOMPARE(pHelp->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+        QVERIFY(pHelp->toPlainText().contains(QLatin1String("Show as Web Page")));
+        // F1 reuses the one help window.
+        QVERIFY(Router().Execute(Cmd::Help));
+        QCOMPARE(CHelpWnd::Current(), pHelp);
+        pHelp->close();
+    }
+
+    void whatsThisEntersHelpMode()
+    {
+        QVERIFY(Router().Execute(Cmd::ContextHelp));
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QWhatsThis::leaveWhatsThisMode();
+    }
+
+    void printSetupShowsItsDialog()
+    {
+        FrameFixture::Dialogs().clear();
+        QVERIFY(Router().Execute(Cmd::FilePrintSetup));
+        QCOMPARE(FrameFixture::Dialogs(), QStringList{QStringLiteral("Print Setup")});
+    }
+};
+
+TARNBECK_FRAME_TEST_MAIN(TestFramePages)
+#include "tst_frame_pages.moc"

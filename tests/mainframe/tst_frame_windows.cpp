@@ -1,0 +1,373 @@
+// Child windows: placements, Cycle with the browser caption, tiling, sync-scroll of every editor,
+// a second window on one text, the walk over the child windows, the panes, and the enable rules
+// the frame keeps for commands handled elsewhere.
+#include "FrameFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/core/ProfileStore.h"
+#include "app/core/WindowPlacement.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
+#include "app/ui/InactiveCaption.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
+#include "editor/ui/EditorView.h"
+
+#include <QDockWidget>
+#include <QMdiArea>
+
+namespace {
+CCommandRouter &Router()
+{
+    return CCommandRouter::Instance();
+}
+
+CEditorView *EditorOf(CMDIChildWnd *pFrame)
+{
+    return pFrame ? dynamic_cast<CEditorView *>(pFrame->GetActiveView()) : nullptr;
+}
+
+QByteArray LongText()
+{
+    QByteArray text;
+    for (int i = 0; i < 300; ++i)
+        text += "line " + QByteArray::number(i) + ' ' + QByteArray(300, 'x') + '\n';
+    return text;
+}
+
+const QString kSettings = QStringLiteral("Settings");
+} // namespace
+
+class TestFrameWindows : public QObject
+{
+    Q_OBJECT
+    CMainFrame *m_pFrame = nullptr;
+
+    CMDIChildWnd *OpenFrame(const QString &strName, const QByteArray &content = "<p>text</p>\n")
+    {
+        return FrameFixture::FrameOf(FrameFixture::Open(strName, content));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_pFrame = FrameFixture::Start();
+        QVERIFY(m_pFrame);
+    }
+
+    void cleanup()
+    {
+        FrameFixture::CloseAll();
+        TheApp()->m_strPendingPlacement.clear();
+        CProfileStore::Instance().RemoveKey(kSettings, QStringLiteral("QVTypeWindowPos"));
+    }
+
+    void pendingPlacementOfAReopenedFile()
+    {
+        TheApp()->m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
+        CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("w2.html"));
+        QVERIFY(pFrame);
+        QVERIFY(pFrame->isMinimized());
+        QCOMPARE(pFrame->NormalGeometry(), QRect(30, 40, 300, 200));
+    }
+
+    void newWindowAfterStartKeepsItsOwnPlacement()
+    {
+        WriteProfileString(kSettings, QStringLiteral("QVTypeWindowPos"), QStringLiteral("0,3,-1,-1,-1,-1,50,60,450,360"));
+        CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("fresh.html"));
+        QVERIFY(pFrame);
+        QVERIFY(!pFrame->isMaximized());
+        QVERIFY(!pFrame->isMinimized());
+        QVERIFY(pFrame->isVisible());
+    }
+
+    void closingAnEditorStoresItsPlacement()
+    {
+        CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("closing.html"));
+        pFrame->SetNormalGeometry(QRect(20, 30, 400, 250));
+        pFrame->showMaximized();
+        pFrame->close();
+        CWindowPlacement wp;
+        QVERIFY(CWindowPlacement::Parse(GetProfileString(kSettings, QStringLiteral("QVTypeWindowPos")), &wp));
+        QCOMPARE(wp.m_nFlags, unsigned(CWindowPlacement::RestoreToMaximized));
+        QCOMPARE(wp.m_nShowCmd, unsigned(CWindowPlacement::ShowMaximized));
+        QCOMPARE(wp.NormalRect(), QRect(20, 30, 400, 250));
+    }
+
+    void defaultShowStatesOfBrowserAndProject()
+    {
+        CDocument *pProject = FrameFixture::Open(QStringLiteral("site.qvp"), "project\n");
+        QVERIFY(FrameFixture::FrameOf(pProject)->isHidden());
+        const QString strPage = FrameFixture::Path(QStringLiteral("shown.html"));
+        FrameFixture::Open(QStringLiteral("shown.html"), "<p>shown</p>\n");
+        TheApp()->ShowInBrowser(strPage, strPage);
+        CDocument *pBrowser = TheApp()->m_pBrowserTemplate->GetDocuments().value(0);
+        QVERIFY(pBrowser);
+        QTRY_VERIFY(FrameFixture::FrameOf(pBrowser)->isMaximized());
+    }
+
+    void walkOverChildWindows()
+    {
+        CMDIChildWnd *pA = OpenFrame(QStringLiteral("a.html"));
+        CMDIChildWnd *pB = OpenFrame(QStringLiteral("b.txt"), "b\n");
+        CMDIChildWnd *pHidden = FrameFixture::FrameOf(FrameFixture::Open(QStringLiteral("walk.qvp"), "p\n"));
+        QVERIFY(pHidden->isHidden());
+        for (int nRound = 0; nRound < 2; ++nRound) {
+            QCOMPARE(m_pFrame->GetNextMDIChild(), pA);
+            QCOMPARE(m_pFrame->GetNextMDIChild(), pB);
+            QCOMPARE(m_pFrame->GetNextMDIChild(), pHidden);
+            QCOMPARE(m_pFrame->GetNextMDIChild(), nullptr);
+        }
+    }
+
+    void syncScrollMovesEveryEditor()
+    {
+        QList<CEditorView *> editors;
+        for (const char *pszName : {"s1.html", "s2.html", "s3.txt"})
+            editors << EditorOf(OpenFrame(QLatin1String(pszName), LongText()));
+        QVERIFY(Router().Execute(Cmd::TileHorz));
+        const struct { int nID; long nLine; bool bScrolledRight; } steps[] = {
+            {Cmd::SyncDown, 1, false}, {Cmd::SyncDown, 2, false}, {Cmd::SyncUp, 1, false},
+            {Cmd::SyncRight, 1, true}, {Cmd::SyncLeft, 1, false},
+        };
+        for (const auto &step : steps) {
+            QVERIFY(Router().Execute(step.nID));
+            for (CEditorView *pEditor : editors) {
+                QCOMPARE(pEditor->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), step.nLine);
+                QCOMPARE(pEditor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) > 0, step.bScrolledRight);
+            }
+        }
+    }
+
+    void cycleKeepsTheBrowserCaption()
+    {
+        OpenFrame(QStringLiteral("one.html"));
+        OpenFrame(QStringLiteral("two.html"));
+        const QString strPage = FrameFixture::Path(QStringLiteral("one.html"));
+        TheApp()->ShowInBrowser(strPage, strPage);
+        CMDIChildWnd *pBrowser = FrameFixture::FrameOf(TheApp()->m_pBrowserTemplate->GetDocuments().value(0));
+        QVERIFY(pBrowser);
+        QCOMPARE(TheApp()->m_strBrowserTitle, QStringLiteral("one.html"));
+        QSet<CMDIChildWnd *> activated;
+        for (int i = 0; i < 3; ++i) {
+            pBrowser->setWindowTitle(QStringLiteral("changed by the page"));
+            QVERIFY(Router().Execute(Cmd::Cycle));
+            activated.insert(m_pFrame->MDIGetActive());
+            QCOMPARE(pBrowser->windowTitle(), QStringLiteral("one.html"));
+            QVERIFY(InactiveCaption::IsDrawnInactive(pBrowser));
+        }
+        QCOMPARE(activated.size(), 3);
+        // Activated by the user, the browser's caption is drawn as usual again.
+        QCOMPARE(m_pFrame->MDIGetActive(), pBrowser);
+        m_pFrame->MDIActivate(m_pFrame->ChildFrames().first());
+        m_pFrame->MDIActivate(pBrowser);
+        QVERIFY(!InactiveCaption::IsDrawnInactive(pBrowser));
+    }
+
+    void tile_data()
+    {
+        QTest::addColumn<int>("nID");
+        QTest::addColumn<bool>("bHorizontal");
+        QTest::newRow("Ctrl+keypad / stacks") << int(Cmd::TileHorz) << true;
+        QTest::newRow("Ctrl+keypad * side by side") << int(Cmd::TileVert) << false;
+        QTest::newRow("Window menu Tile stacks") << int(Cmd::WindowTileHorz) << true;
+        QTest::newRow("Browse bar Tile side by side") << int(Cmd::WindowTileButton) << false;
+    }
+
+    void tile()
+    {
+        QFETCH(int, nID);
+        QFETCH(bool, bHorizontal);
+        QList<CMDIChildWnd *> frames;
+        for (const char *pszName : {"t1.html", "t2.html", "t3.html"})
+            frames << OpenFrame(QLatin1String(pszName));
+        frames[1]->showMaximized();
+        CMDIChildWnd *pIcon = OpenFrame(QStringLiteral("t4.html"));
+        pIcon->showMinimized();
+        const QPoint ptIcon = pIcon->pos();
+        QVERIFY(Router().Execute(nID));
+        const QRect area = m_pFrame->MdiArea()->viewport()->rect();
+        for (int i = 0; i < 3; ++i) {
+            const QRect rc = frames[i]->geometry();
+            QVERIFY(!frames[i]->isMaximized());
+            if (bHorizontal) {
+                QCOMPARE(rc.width(), area.width());
+                QCOMPARE(rc.top(), i * (area.height() / 3));
+            } else {
+                QCOMPARE(rc.height(), area.height());
+                QCOMPARE(rc.left(), i * (area.width() / 3));
+            }
+        }
+        QVERIFY(pIcon->isMinimized());
+        QCOMPARE(pIcon->pos(), ptIcon);
+    }
+
+    void cascadeOverlapsTheWindows()
+    {
+        QList<CMDIChildWnd *> frames;
+        for (const char *pszName : {"c1.html", "c2.html", "c3.html"})
+            frames << OpenFrame(QLatin1String(pszName));
+        QVERIFY(Router().Execute(Cmd::TileVert));
+        QVERIFY(Router().Execute(Cmd::WindowCascade));
+        // Each window a step further right and down, all of the same size.
+        QList<QPoint> corners;
+        for (CMDIChildWnd *pFrame : frames)
+            corners << pFrame->pos();
+        std::sort(corners.begin(), corners.end(), [](const QPoint &a, const QPoint &b) { return a.y() < b.y(); });
+        QVERIFY(corners[0].x() < corners[1].x() && corners[1].x() < corners[2].x());
+        QVERIFY(corners[0].y() < corners[1].y() && corners[1].y() < corners[2].y());
+        QCOMPARE(frames[0]->size(), frames[2]->size());
+    }
+
+    void arrangeIconsAlongTheBottom()
+    {
+        CMDIChildWnd *pA = OpenFrame(QStringLiteral("i1.html"));
+        CMDIChildWnd *pB = OpenFrame(QStringLiteral("i2.html"));
+        OpenFrame(QStringLiteral("i3.html"));
+        pA->showMinimized();
+        pB->showMinimized();
+        pA->move(300, 10);
+        QVERIFY(Router().Execute(Cmd::WindowArrange));
+        const int nBottom = m_pFrame->MdiArea()->viewport()->rect().bottom();
+        QCOMPARE(pA->geometry().bottom(), nBottom);
+        QCOMPARE(pA->x(), 0);
+        QCOMPARE(pB->geometry().bottom(), nBottom);
+        QCOMPARE(pB->x(), pA->width());
+    }
+
+    void newWindowShowsTheSameText()
+    {
+        CMDIChildWnd *pFirst = OpenFrame(QStringLiteral("shared.html"), "<p>one</p>\n");
+        CDocument *pDoc = pFirst->GetActiveDocument();
+        QVERIFY(Router().Execute(Cmd::WindowNew));
+        QCOMPARE(pDoc->GetViews().size(), 2);
+        CEditorView *pSecond = dynamic_cast<CEditorView *>(pDoc->GetViews().last());
+        QVERIFY(pSecond);
+        QCOMPARE(pSecond->GetBytes(), QByteArray("<p>one</p>\n"));
+        pSecond->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
+        pSecond->setFocus();
+        QTest::keyClicks(pSecond, QStringLiteral("new "));
+        QCOMPARE(EditorOf(pFirst)->GetBytes(), QByteArray("new <p>one</p>\n"));
+        QVERIFY(pDoc->IsModified());
+        // Closing one of the two windows keeps the document open, unasked.
+        CMDIChildWnd::FromView(pSecond)->close();
+        QTRY_COMPARE(pDoc->GetViews().size(), 1);
+        QVERIFY(pDoc->IsModified());
+        QCOMPARE(EditorOf(pFirst)->GetBytes(), QByteArray("new <p>one</p>\n"));
+    }
+
+    void closeAsksForAModifiedDocument()
+    {
+        CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("close.html"), "<p>c</p>\n");
+        CDocument *pDoc = pFrame->GetActiveDocument();
+        QVERIFY(Router().Execute(Cmd::WindowNew));
+        EditorOf(pFrame)->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
+        QTest::keyClicks(EditorOf(pFrame), QStringLiteral("x"));
+        QVERIFY(pDoc->IsModified());
+        FrameFixture::Messages().clear();
+        QVERIFY(Router().Execute(Cmd::FileClose));
+        // The fixture answers No: both windows of the document close, the file stays as it was.
+        QCOMPARE(FrameFixture::Messages().size(), 1);
+        QTRY_VERIFY(m_pFrame->ChildFrames().isEmpty());
+        QVERIFY(!Router().Query(Cmd::FileClose).m_bEnabled);
+    }
+
+    void nextPaneMovesTheFocus()
+    {
+        CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("pane.html"));
+        QWidget *pEditor = EditorOf(pFrame);
+        m_pFrame->activateWindow();
+        pEditor->setFocus();
+        QTRY_VERIFY(pEditor->hasFocus());
+        QWidget *pProject = m_pFrame->m_wndProjectBar->widget();
+        QWidget *pList = m_pFrame->m_wndListBar->widget();
+        QVERIFY(Router().Execute(Cmd::NextPane));
+        QTRY_VERIFY(pProject->hasFocus());
+        QVERIFY(Router().Execute(Cmd::NextPane));
+        QTRY_VERIFY(pList->hasFocus());
+        QVERIFY(Router().Execute(Cmd::NextPane));
+        QTRY_VERIFY(pEditor->hasFocus());
+        QVERIFY(Router().Execute(Cmd::PrevPane));
+        QTRY_VERIFY(pList->hasFocus());
+    }
+
+    void enableRules_data()
+    {
+        QTest::addColumn<QString>("strOpen");  // files opened in order; the last one is active
+        QTest::addColumn<int>("nID");
+        QTest::addColumn<bool>("bEnabled");
+        QTest::newRow("Cycle, no window") << QString() << int(Cmd::Cycle) << false;
+        QTest::newRow("Cycle, one window") << QStringLiteral("a.html") << int(Cmd::Cycle) << true;
+        QTest::newRow("Cycle, only a hidden project") << QStringLiteral("p.qvp") << int(Cmd::Cycle) << true;
+        QTest::newRow("tile, editor active") << QStringLiteral("a.html") << int(Cmd::TileHorz) << true;
+        QTest::newRow("tile, browser active") << QStringLiteral("a.html browser") << int(Cmd::TileVert) << false;
+        QTest::newRow("sync-scroll, browser active") << QStringLiteral("a.html browser") << int(Cmd::SyncDown) << false;
+        QTest::newRow("sync-scroll, no window") << QString() << int(Cmd::SyncUp) << false;
+        QTest::newRow("Show as Web Page, .html") << QStringLiteral("a.html") << int(Cmd::ShowAsWebPage) << true;
+        QTest::newRow("Show as Web Page, .HTM") << QStringLiteral("b.HTM") << int(Cmd::ShowAsWebPage) << true;
+        QTest::newRow("Show as Web Page, .css") << QStringLiteral("c.css") << int(Cmd::ShowAsWebPage) << false;
+        QTest::newRow("Show as Web Page, plain text") << QStringLiteral("d.txt") << int(Cmd::ShowAsWebPage) << false;
+        QTest::newRow("Open in I.E., .html") << QStringLiteral("a.html") << int(Cmd::OpenInBrowser) << true;
+        QTest::newRow("Open in I.E., no window") << QString() << int(Cmd::OpenInBrowser) << false;
+        QTest::newRow("Font wizard, .htm") << QStringLiteral("b.htm") << int(Cmd::WizFont) << true;
+        QTest::newRow("Font wizard, .css") << QStringLiteral("c.css") << int(Cmd::WizFont) << false;
+        QTest::newRow("Colour wizard, .css") << QStringLiteral("c.css") << int(Cmd::WizColor) << true;
+        QTest::newRow("List wizard, plain text") << QStringLiteral("d.txt") << int(Cmd::WizList) << false;
+        QTest::newRow("Edit document, browser of an open page") << QStringLiteral("a.html browser")
+                                                                << int(Cmd::EditDocument) << true;
+        QTest::newRow("Edit document, editor active") << QStringLiteral("a.html") << int(Cmd::EditDocument) << false;
+        QTest::newRow("Project Save As, no project") << QStringLiteral("a.html") << int(Cmd::ProjectSaveAs) << false;
+        QTest::newRow("Close Web Project, project open") << QStringLiteral("p.qvp") << int(Cmd::ProjectClose) << true;
+        QTest::newRow("Save Project, unmodified") << QStringLiteral("p.qvp") << int(Cmd::ProjectSave) << false;
+        QTest::newRow("Edit selected file, no tree yet") << QString() << int(Cmd::TreeEditFile) << false;
+        QTest::newRow("New Window, editor active") << QStringLiteral("a.html") << int(Cmd::WindowNew) << true;
+        QTest::newRow("Cascade, no window") << QString() << int(Cmd::WindowCascade) << false;
+    }
+
+    void enableRules()
+    {
+        QFETCH(QString, strOpen);
+        QFETCH(int, nID);
+        QFETCH(bool, bEnabled);
+        const QStringList items = strOpen.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &strItem : items) {
+            if (strItem == QLatin1String("browser")) {
+                const QString strPage = FrameFixture::Path(items.first());
+                TheApp()->ShowInBrowser(strPage, strPage);
+            } else {
+                QVERIFY(FrameFixture::Open(strItem, "content\n"));
+            }
+        }
+        QCOMPARE(Router().Query(nID).m_bEnabled, bEnabled);
+    }
+
+    void projectTreeSelectionRules_data()
+    {
+        QTest::addColumn<QString>("strSelected");
+        QTest::addColumn<bool>("bEdit");
+        QTest::addColumn<bool>("bShow");
+        QTest::addColumn<bool>("bCompile");
+        QTest::newRow("page") << QStringLiteral("/w/index.html") << true << true << false;
+        QTest::newRow("picture") << QStringLiteral("/w/logo.GIF") << false << true << false;
+        QTest::newRow("java source") << QStringLiteral("/w/App.java") << true << false << true;
+        QTest::newRow("folder") << QStringLiteral("/w/images") << false << false << false;
+    }
+
+    void projectTreeSelectionRules()
+    {
+        QFETCH(QString, strSelected);
+        QFETCH(bool, bEdit);
+        QFETCH(bool, bShow);
+        QFETCH(bool, bCompile);
+        m_pFrame->m_linkProjectBar.m_fnProjectTreeSelection = [strSelected]() { return strSelected; };
+        QCOMPARE(Router().Query(Cmd::TreeEditFile).m_bEnabled, bEdit);
+        QCOMPARE(Router().Query(Cmd::ShowPage).m_bEnabled, bShow);
+        QCOMPARE(Router().Query(Cmd::JavaCompile).m_bEnabled, bCompile);
+        m_pFrame->m_linkProjectBar = CProjectBarLink();
+    }
+};
+
+TARNBECK_FRAME_TEST_MAIN(TestFrameWindows)
+#include "tst_frame_windows.moc"
