@@ -3,6 +3,10 @@
 #include "app/core/FileBytes.h"
 #include "editor/ui/EditorView.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 CEditorDoc::CEditorDoc()
 {
     OnCommand(Cmd::FileSave, [this]() { DoFileSave(); });
@@ -16,14 +20,20 @@ CEditorView *CEditorDoc::GetView() const
 
 bool CEditorDoc::LoadFile(const QString &strPath)
 {
-    QByteArray data;
-    QString strError;
-    if (!FileBytes::ReadRegularFile(strPath, &data, &strError)) {
-        SetLastError(strError);
-        return false;
+    {
+        QByteArray data;
+        QString strError;
+        if (!FileBytes::ReadRegularFile(strPath, &data, &strError)) {
+            SetLastError(strError);
+            return false;
+        }
+        if (CEditorView *pView = GetView())
+            pView->SetBytes(data);
     }
-    if (CEditorView *pView = GetView())
-        pView->SetBytes(data);
+#ifdef __GLIBC__
+    // The file's bytes now live in the control; give the read buffer back to the system.
+    malloc_trim(0);
+#endif
     SetModifiedFlag(false);
     return true;
 }

@@ -62,6 +62,8 @@ void CEditorView::SetBytes(const QByteArray &data)
     ++m_nSilent;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
     SendScintilla(SCI_CLEARALL);
+    // Room for the text and a little typing, so that loading does not leave a grown buffer behind.
+    SendScintilla(SCI_ALLOCATE, (unsigned long)(data.size() + 4096));
     SendScintilla(SCI_APPENDTEXT, (unsigned long)data.size(), data.constData());
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
@@ -332,7 +334,8 @@ void CEditorView::redo()
 
 void CEditorView::removeSelectedText()
 {
-    RunEdit({EditRequestDelete}, [this]() { QsciScintilla::removeSelectedText(); });
+    // Edit > Clear and Delete: not the Delete key, so "other".
+    RunEdit({EditRequestOther}, [this]() { QsciScintilla::removeSelectedText(); });
 }
 
 void CEditorView::RegisterEditCommands()

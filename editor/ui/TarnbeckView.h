@@ -11,13 +11,13 @@
 #include "editor/core/ListWordIndex.h"
 #include "editor/core/SyntaxTokenizer.h"
 #include "editor/ui/EditorView.h"
+#include "editor/ui/TarnbeckDoc.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTimer>
 #include <memory>
 
-class CTarnbeckDoc;
 
 class CTarnbeckView : public CEditorView
 {

@@ -1,0 +1,232 @@
+// Speed and memory of the editor on generated HTML of 1 MB and 10 MB. Prints one figure per line as
+// "name: value unit". Timings are the best (passes) or the median (keystrokes) of several runs.
+#include "HtmlSample.h"
+#include "app/core/FileBytes.h"
+#include "app/core/ProfileStore.h"
+#include "editor/core/LanguageChoice.h"
+#include "editor/core/SyntaxTokenizer.h"
+#include "editor/ui/TarnbeckDoc.h"
+#include "editor/ui/TarnbeckView.h"
+
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void Print(const QByteArray &name, double dValue, const char *pszUnit)
+{
+    std::printf("%s: %.*f %s\n", name.constData(), dValue < 10 ? 2 : 1, dValue, pszUnit);
+    std::fflush(stdout);
+}
+
+double ResidentMb()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Median(QList<double> list)
+{
+    std::sort(list.begin(), list.end());
+    return list.isEmpty() ? 0 : list[list.size() / 2];
+}
+
+double Ms(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+const CLanguageLists &HtmlLists()
+{
+    static const CLanguageLists s_lists = ChooseLanguageLists(QStringLiteral("page.html"));
+    return s_lists;
+}
+
+void SetHtmlProfile(CTarnbeckView &view)
+{
+    view.m_bColoring = 1;
+    view.AddKeywords(HtmlLists().m_strKeywords);
+    view.AddConstants(HtmlLists().m_strConstants);
+    view.SetStringChars(HtmlLists().m_strStringChars);
+}
+
+class CPaintCounter : public QObject
+{
+public:
+    int m_nPaints = 0;
+    bool eventFilter(QObject *, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
+
+// The whole-text figures for one size of text.
+void BenchPasses(const QByteArray &text, const QByteArray &suffix)
+{
+    const CLanguageLists &lists = HtmlLists();
+    const CSyntaxTokenizer tokenizer(lists.m_strKeywords, lists.m_strConstants, lists.m_strStringChars);
+    QByteArray styles(text.size(), Qt::Uninitialized);
+    double dBest = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        tokenizer.StyleRange(text.constData(), text.size(), styles.data());
+        dBest = std::min(dBest, Ms(timer));
+    }
+    Print("tokenize_mbps_" + suffix, (text.size() / 1e6) / (dBest / 1000.0), "MB/s");
+
+    double dFull = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        CTarnbeckView view;
+        view.SetBytes(text);
+        SetHtmlProfile(view);
+        QElapsedTimer timer;
+        timer.start();
+        view.ColorizeRange(0, view.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        dFull = std::min(dFull, Ms(timer));
+    }
+    Print("full_pass_ms_" + suffix, dFull, "ms");
+
+    double dLexer = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QsciScintilla sci;
+        QsciLexerHTML lexer;
+        sci.setLexer(&lexer);
+        sci.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)text.size(), text.constData());
+        QElapsedTimer timer;
+        timer.start();
+        sci.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        dLexer = std::min(dLexer, Ms(timer));
+        sci.setLexer(nullptr);
+    }
+    Print("qscilexerhtml_full_pass_ms_" + suffix, dLexer, "ms");
+
+    double dFloor = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        QsciScintilla sci;
+        sci.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)text.size(), text.constData());
+        QElapsedTimer timer;
+        timer.start();
+        sci.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xffL);
+        sci.SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, (unsigned long)styles.size(), styles.constData());
+        dFloor = std::min(dFloor, Ms(timer));
+    }
+    Print("floor_full_pass_ms_" + suffix, dFloor, "ms");
+    Print("full_pass_speedup_vs_qscilexerhtml_" + suffix, dLexer / dFull, "x");
+}
+
+// Opening a coloured 10 MB page, then typing in its middle.
+void BenchTyping(const QString &strPath)
+{
+    // An editor window is already open (its window, fonts and control cost nothing more per page);
+    // the page is then opened as the HTML editor opens a page: read, profile chosen, coloured (the
+    // part off the screen from the event loop), shown.
+    CTarnbeckView viewOpen;
+    viewOpen.resize(1000, 700);
+    viewOpen.show();
+    if (!QTest::qWaitForWindowExposed(&viewOpen))
+        qFatal("the editor window was not shown");
+    const double dRssBefore = ResidentMb();
+    auto *pView = new CTarnbeckView;
+    pView->m_bColoring = 1;
+    auto *pDoc = new CTarnbeckDoc;
+    pDoc->AddView(pView);
+    if (!pDoc->OnOpenDocument(strPath))
+        qFatal("%s", qPrintable(pDoc->LastError()));
+    while (pView->IsColoringPending())
+        QCoreApplication::processEvents();
+    pView->resize(1000, 700);
+    pView->show();
+    if (!QTest::qWaitForWindowExposed(pView))
+        qFatal("the editor window was not shown");
+    QCoreApplication::processEvents();
+    // A screen reader asks for the editor's accessible text; the interface then exists.
+    QAccessibleInterface *pAccessible = QAccessible::queryAccessibleInterface(pView);
+    if (!pAccessible || !pAccessible->textInterface())
+        qFatal("the editor has no accessible text");
+    Print("rss_open_10mb", ResidentMb() - dRssBefore, "MB");
+
+    const long nMiddleLine = pView->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 2;
+    const long nPos = pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, (unsigned long)nMiddleLine) + 6;
+    pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, (unsigned long)nPos);
+    pView->setFocus();
+    QTest::qWait(50);
+
+    QList<double> listTotal;
+    for (int i = 0; i < 21; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(pView, Qt::Key_X, Qt::NoModifier);
+        listTotal.append(Ms(timer));
+        QCoreApplication::processEvents();
+    }
+    Print("keystroke_total_10mb", Median(listTotal), "ms");
+
+    CPaintCounter counter;
+    pView->viewport()->installEventFilter(&counter);
+    QList<double> listPaint;
+    for (int i = 0; i < 21; ++i) {
+        QTest::qWait(20);
+        const int nPaints = counter.m_nPaints;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(pView, Qt::Key_Y, Qt::NoModifier);
+        while (counter.m_nPaints == nPaints && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        listPaint.append(Ms(timer));
+    }
+    Print("keystroke_paint_10mb", Median(listPaint), "ms");
+    std::fprintf(stderr, "accessibility bridge active: %s\n", QAccessible::isActive() ? "yes" : "no");
+    // What one offset lookup of a text event costs here, against counting from the start of the text.
+    const long nCaret = pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    pView->PositionToOffset(0);
+    QElapsedTimer timer;
+    timer.start();
+    const int nOffset = pView->PositionToOffset(nCaret);
+    const double dIndexed = Ms(timer);
+    timer.start();
+    const long nCounted = pView->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, nCaret);
+    std::fprintf(stderr, "offset of the caret: %.3f ms through the line index, %.3f ms counted (%d, %ld)\n",
+                 dIndexed, Ms(timer), nOffset, nCounted);
+    delete pView;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    CProfileStore::SetFileName(dir.filePath(QStringLiteral("bench.conf")));
+
+    // The 10 MB page is written to disk first and opened as a document opens it, before anything
+    // else has used memory.
+    const QString strPath = dir.filePath(QStringLiteral("page10.html"));
+    {
+        QString strError;
+        if (!FileBytes::ReplaceFile(strPath, MakeHtmlSample(10 * 1000 * 1000), &strError))
+            qFatal("%s", qPrintable(strError));
+    }
+    BenchTyping(strPath);
+    BenchPasses(MakeHtmlSample(1000 * 1000), "1mb");
+    BenchPasses(MakeHtmlSample(10 * 1000 * 1000), "10mb");
+    return 0;
+}

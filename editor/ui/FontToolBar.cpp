@@ -1,0 +1,153 @@
+#include "editor/ui/FontToolBar.h"
+#include "app/core/DecimalPrefix.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/core/ProfileStore.h"
+#include "editor/ui/EditorView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+const QString kStartup = QStringLiteral("Startup");
+constexpr int kFontBarToggle = 32914;
+}
+
+CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_nBarId(nBarId)
+{
+    setObjectName(QString::number(nBarId));
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFontMetrics fm(font);
+    const int w = fm.averageCharWidth();
+
+    m_wndFaceBox = new QComboBox(this);
+    m_wndFaceBox->setObjectName(QString::number(IDC_FACEBOX));
+    m_wndFaceBox->setEditable(false);
+    m_wndFaceBox->setFixedWidth(36 * w);
+    m_wndFaceBox->setMaxVisibleItems(16);
+    m_wndFaceBox->setFont(font);
+    addWidget(m_wndFaceBox);
+    auto *pGap = new QWidget(this);
+    pGap->setFixedWidth(12);
+    addWidget(pGap);
+
+    m_wndSizeBox = new QComboBox(this);
+    m_wndSizeBox->setObjectName(QString::number(IDC_SIZEBOX));
+    m_wndSizeBox->setEditable(true);
+    m_wndSizeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_wndSizeBox->setCompleter(nullptr);
+    m_wndSizeBox->lineEdit()->setMaxLength(4);
+    m_wndSizeBox->setFixedWidth(10 * w + fm.height());
+    m_wndSizeBox->setMaxVisibleItems(16);
+    m_wndSizeBox->setFont(font);
+    addWidget(m_wndSizeBox);
+    addSeparator();
+
+    auto *pToggle = new QAction(QIcon::fromTheme(QStringLiteral("preferences-desktop-font")),
+                                QStringLiteral("Fonts toolbar"), this);
+    pToggle->setToolTip(QStringLiteral("Show / Hide Fonts toolbar"));
+    CCommandRouter::Instance().Bind(pToggle, kFontBarToggle);
+    addAction(pToggle);
+
+    FillBoxes();
+    connect(m_wndFaceBox, &QComboBox::activated, this, [this]() { ApplyFace(); });
+    connect(m_wndSizeBox, &QComboBox::activated, this, [this]() { ApplySize(); });
+    for (QObject *pObject : {static_cast<QObject *>(m_wndFaceBox), static_cast<QObject *>(m_wndSizeBox),
+                             static_cast<QObject *>(m_wndSizeBox->lineEdit())})
+        pObject->installEventFilter(this);
+}
+
+void CFontToolBar::FillBoxes()
+{
+    QStringList listFamilies = QFontDatabase::families();
+    listFamilies.removeDuplicates();
+    std::sort(listFamilies.begin(), listFamilies.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    m_wndFaceBox->addItems(listFamilies);
+    m_wndSizeBox->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+                            QStringLiteral("12"), QStringLiteral("14")});
+
+    // The first face that begins with the stored name, without regard to case; none when not installed.
+    QString strFace = GetProfileString(kStartup, QStringLiteral("FontFace"), QStringLiteral("Courier New"));
+    if (strFace.isEmpty())
+        strFace = QStringLiteral("Courier New");
+    int nFace = -1;
+    for (int i = 0; i < m_wndFaceBox->count() && nFace < 0; ++i)
+        if (m_wndFaceBox->itemText(i).startsWith(strFace, Qt::CaseInsensitive))
+            nFace = i;
+    m_wndFaceBox->setCurrentIndex(nFace);
+
+    // The stored size is read with an upper bound of 280 twips.
+    const int nTwips = qMin(GetProfileInt(kStartup, QStringLiteral("FontSize"), 200), 280);
+    m_wndSizeBox->setCurrentIndex(-1);
+    m_wndSizeBox->setEditText(QString::number(nTwips / 20));
+}
+
+void CFontToolBar::ApplyFace()
+{
+    const QString strFace = m_wndFaceBox->currentText();
+    if (strFace.isEmpty())
+        return;
+    WriteProfileString(kStartup, QStringLiteral("FontFace"), strFace);
+    CCharFormat cf;
+    cf.m_dwMask = CCharFormat::CFM_FACE;
+    cf.m_strFaceName = strFace;
+    SendNotify(FontBarApplyFormat, &cf);
+}
+
+void CFontToolBar::ApplySize()
+{
+    // The edit field shows the chosen entry, or what was typed (at most 4 characters).
+    const int nTwips = ParseDecimalPrefix(m_wndSizeBox->currentText().left(4)) * 20;
+    if (nTwips <= 0)
+        return;
+    WriteProfileInt(kStartup, QStringLiteral("FontSize"), nTwips);
+    CCharFormat cf;
+    cf.m_dwMask = CCharFormat::CFM_SIZE;
+    cf.m_yHeight = nTwips;
+    SendNotify(FontBarApplyFormat, &cf);
+}
+
+void CFontToolBar::SendNotify(int nCode, CCharFormat *pFormat)
+{
+    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+    CMDIChildWnd *pChild = pMain ? pMain->MDIGetActive() : nullptr;
+    auto *pView = pChild ? dynamic_cast<CEditorView *>(pChild->GetActiveView()) : nullptr;
+    if (!pView)
+        return;
+    CCharFormat cf;
+    pView->OnFontBarNotify(nCode, pFormat ? *pFormat : cf);
+}
+
+bool CFontToolBar::IsInside(QObject *pObject, QWidget *pBox) const
+{
+    for (QObject *p = pObject; p; p = p->parent())
+        if (p == pBox)
+            return true;
+    return false;
+}
+
+bool CFontToolBar::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pEvent->type() != QEvent::KeyPress)
+        return QToolBar::eventFilter(pWatched, pEvent);
+    const int nKey = static_cast<QKeyEvent *>(pEvent)->key();
+    if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+        if (IsInside(pWatched, m_wndFaceBox))
+            ApplyFace();
+        else if (IsInside(pWatched, m_wndSizeBox))
+            ApplySize();
+        SendNotify(FontBarReturn, nullptr);
+        return true;
+    }
+    if (nKey == Qt::Key_Escape) {
+        SendNotify(FontBarReturn, nullptr);
+        return true;
+    }
+    return QToolBar::eventFilter(pWatched, pEvent);
+}
