@@ -134,9 +134,7 @@ void CMainFrame::RegisterEnableRules()
     OnUpdate(Cmd::Cycle, [this](CCmdUI &ui) { ui.Enable(!ChildFrames().isEmpty()); });
     for (int nID : {Cmd::TileHorz, Cmd::SyncDown, Cmd::SyncUp, Cmd::SyncLeft, Cmd::SyncRight, Cmd::TileVert})
         OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() && !IsBrowserActive()); });
-    for (int nID : {Cmd::WizFont, Cmd::WizAlign, Cmd::WizList})
-        OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(FrameRules::IsWebPage(ActiveHtmlViewPath(this))); });
-    OnUpdate(Cmd::WizColor, [this](CCmdUI &ui) { ui.Enable(FrameRules::IsWebPageOrStyle(ActiveHtmlViewPath(this))); });
+    // The wizard commands' rules (Font, Colour, Align, List among them) live with the wizard commands.
     // Rules on the project tree's selected item.
     const auto treeSelection = [this]() {
         return m_linkProjectBar.m_fnProjectTreeSelection ? m_linkProjectBar.m_fnProjectTreeSelection() : QString();

@@ -14,6 +14,8 @@
 #include "editor/ui/TarnbeckDoc.h"
 
 #include <QByteArray>
+#include <QStringList>
+#include <functional>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -63,6 +65,11 @@ public:
     int m_nChangeType = ChangeNone;
     long m_chrgSaved[2] = {0, 0};
 
+    // Files dropped on the view become the text this function makes of each path (an empty text
+    // inserts nothing). Without it, a drop is the control's own.
+    using DropFileTextFn = std::function<QString(const QString &strPath)>;
+    static void SetDropFileText(DropFileTextFn fn);
+
     // Bytes coloured per step from the event loop, and the most coloured at once.
     static constexpr long kChunk = 512 * 1024;
     static constexpr long kSyncLimit = 1024 * 1024;
@@ -75,8 +82,13 @@ protected:
     void OnFontBarReturn() override { setFocus(); }
     void DefineStyles() override;
     QMenu *CreateContextMenu() override;
+    void dragEnterEvent(QDragEnterEvent *pEvent) override;
+    void dragMoveEvent(QDragMoveEvent *pEvent) override;
+    void dropEvent(QDropEvent *pEvent) override;
 
 private:
+    static QStringList DroppedFiles(const QMimeData *pMime);
+
     void SetupEditor();
     const CSyntaxTokenizer &Tokenizer();
     void ApplyStyleBuffer(long nPos, const char *pStyles, long nLength);

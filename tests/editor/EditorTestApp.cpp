@@ -8,22 +8,11 @@
 #include "editor/ui/EditorView.h"
 
 #include <QCoreApplication>
-#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTest>
 
 namespace EditorTestApp {
 namespace {
-// The main window swaps menu bars when the kind of the active window changes, and the window asks
-// for the bar it hands back to be deleted although it shows it again later. Until the window keeps
-// its bars, the tests keep them alive.
-class CKeepAlive : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *pEvent) override { return pEvent->type() == QEvent::DeferredDelete; }
-};
-
 QStringList &Messages()
 {
     static QStringList s_list;
@@ -51,9 +40,6 @@ CTarnbeckApp *Start(const QString &strFolder)
     pApp->m_bShowSplash = false;
     if (!pApp->InitInstance({}))
         return nullptr;
-    auto *pKeeper = new CKeepAlive(pApp);
-    for (QMenuBar *pBar : pApp->MainFrame()->findChildren<QMenuBar *>())
-        pBar->installEventFilter(pKeeper);
     // The main window must be the active one: the active child window is found through it.
     pApp->MainFrame()->activateWindow();
     if (!QTest::qWaitForWindowActive(pApp->MainFrame()))

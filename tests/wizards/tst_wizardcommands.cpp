@@ -15,6 +15,9 @@
 #include "wizards/ui/WizardInsertion.h"
 
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QTimer>
 #include <QWizard>
@@ -86,6 +89,7 @@ private slots:
     void noWindowLeftMessage();
     void otherKindOfViewDiscards();
     void crLfPageKeepsItsLineEnds();
+    void droppedFilesBecomeTags();
     void insertedTextIsColoured();
     void baseDirWithoutHtmlView_data();
     void baseDirWithoutHtmlView();
@@ -330,6 +334,25 @@ void TestWizardCommands::otherKindOfViewDiscards()
     QCOMPARE(m_pApp->m_prompts.Messages(), QStringList());
     QCOMPARE(pView->GetBytes(), original);
     QVERIFY(!pText->GetActiveDocument()->IsModified());
+}
+
+// A picture and a page dropped from a file manager become an image tag and a link relative to the
+// page's folder; a file of another kind inserts nothing.
+void TestWizardCommands::droppedFilesBecomeTags()
+{
+    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("page.html"), QByteArray()));
+    QVERIFY(pView);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(m_pApp->Path(QStringLiteral("img/a#1.gif"))),
+                  QUrl::fromLocalFile(m_pApp->Path(QStringLiteral("notes.css"))),
+                  QUrl::fromLocalFile(m_pApp->Path(QStringLiteral("other.html")))});
+    // As from a file manager: the view accepts the drag as it enters, then takes the drop.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pView->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pView->viewport(), &drop);
+    QCOMPARE(pView->GetBytes(), QByteArray("<IMG SRC=\"img/a%231.gif\" BORDER=\"0\"><A HREF=\"other.html\"> </A>\n"));
 }
 
 // Each line end of the inserted text takes the page's own, so the saved file has no lone LF.

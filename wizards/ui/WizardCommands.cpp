@@ -6,6 +6,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "editor/ui/TarnbeckView.h"
+#include "wizards/core/LinkTagBuilder.h"
 #include "wizards/core/WizardCommandTable.h"
 #include "wizards/ui/BodyTagDlg.h"
 #include "wizards/ui/ColorTagDlg.h"
@@ -40,6 +41,10 @@ void UpdateWizard(const CWizardCommand &command, CCmdUI &ui)
 
 void RegisterWizardCommands(CTarnbeckApp &app)
 {
+    // Pages and pictures dropped on a page become links or image tags relative to the base folder.
+    CTarnbeckView::SetDropFileText([](const QString &strPath) {
+        return CLinkTagBuilder(GetWizardBaseDir()).BuildTag(strPath);
+    });
     app.OnCommand(Cmd::WizBody, [] {
         CBodyTagDlg dlg(FirstHtmlPageFolder(), DialogParent());
         RunWizard(Cmd::WizBody, dlg);
