@@ -90,26 +90,24 @@ CChildShowing ChildFrameShowing(int n, const QString &strPending, const QString 
 {
     CChildShowing showing;
     const bool bOwnStateOdd = n < 0 || n > 3;
-    CWindowPlacement wp;
-    if (!strPending.isEmpty()) {
-        if (CWindowPlacement::Parse(strPending, &wp)) {
-            if (bOwnStateOdd || wp.m_nShowCmd > 3)
-                wp.m_nShowCmd = CWindowPlacement::ShowNormal;
-            showing.m_bApply = true;
-            showing.m_wp = wp;
-            showing.m_nShow = int(wp.m_nShowCmd);
-        } else {
-            showing.m_nShow = nRequested;
-        }
-    } else if (n > 0) {
-        showing.m_nShow = n;
-    } else if (CWindowPlacement::Parse(strStored, &wp)) {
+    // A stored placement is applied with its own show state, made normal where it cannot stand.
+    const auto takeStored = [&](const QString &strText) {
+        CWindowPlacement wp;
+        if (!CWindowPlacement::Parse(strText, &wp))
+            return false;
         if (bOwnStateOdd || wp.m_nShowCmd > 3)
             wp.m_nShowCmd = CWindowPlacement::ShowNormal;
         showing.m_bApply = true;
         showing.m_wp = wp;
         showing.m_nShow = int(wp.m_nShowCmd);
-    } else {
+        return true;
+    };
+    if (!strPending.isEmpty()) {
+        if (!takeStored(strPending))
+            showing.m_nShow = nRequested;
+    } else if (n > 0) {
+        showing.m_nShow = n;
+    } else if (!takeStored(strStored)) {
         showing.m_nShow = bOwnStateOdd ? int(CWindowPlacement::ShowNormal) : n;
     }
     // The child activation that ends every case: a requested state wins; without one the window
