@@ -27,8 +27,23 @@ QString ErrnoText(int nErr)
     return QString::fromLocal8Bit(std::strerror(nErr));
 }
 
-bool SyncHandle(int fd, const QString &strPath, QString *pstrError)
+// Writes every byte to the handle and syncs it to the disk, each step checked with its reason
+// (the file classes would report a full disk during their final flush as an unknown error).
+bool WriteAndSync(int fd, const QByteArray &data, const QString &strPath, QString *pstrError)
 {
+    const char *p = data.constData();
+    qsizetype nLeft = data.size();
+    while (nLeft > 0) {
+        const ssize_t n = ::write(fd, p, size_t(qMin<qsizetype>(nLeft, 1 << 20)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(pstrError, strPath, ErrnoText(errno));
+            return false;
+        }
+        p += n;
+        nLeft -= n;
+    }
     if (::fsync(fd) != 0) {
         Fail(pstrError, strPath, ErrnoText(errno));
         return false;
@@ -86,12 +101,7 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
         Fail(pstrError, strPath, file.errorString());
         return false;
     }
-    if (file.write(data) != data.size() || !file.flush()) {
-        Fail(pstrError, strPath, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!SyncHandle(file.handle(), strPath, pstrError)) {
+    if (!WriteAndSync(file.handle(), data, strPath, pstrError)) {
         file.cancelWriting();
         return false;
     }
@@ -121,11 +131,7 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
     const mode_t nMask = ::umask(0);
     ::umask(nMask);
     ::fchmod(temp.handle(), 0666 & ~nMask);
-    if (temp.write(data) != data.size() || !temp.flush()) {
-        Fail(pstrError, strPath, temp.errorString());
-        return false;
-    }
-    if (!SyncHandle(temp.handle(), strPath, pstrError))
+    if (!WriteAndSync(temp.handle(), data, strPath, pstrError))
         return false;
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(strPath).constData()) != 0) {
         Fail(pstrError, strPath, ErrnoText(errno));

@@ -61,6 +61,7 @@ CDocument *CDocManager::OpenDocumentFile(CDocTemplate *pTemplate, const QString 
     QString strError;
     CDocument *pDoc = pTemplate->OpenDocumentFile(strPath, true, &strError);
     if (!pDoc && !strError.isEmpty())
-        CPrompt::MessageBox(CDocument::FileFailureText(QStringLiteral("open"), strPath, strError), QMessageBox::Ok, QMessageBox::Warning);
+        CPrompt::MessageBox(CDocument::FileFailureText(QStringLiteral("open"), strPath, strError), QMessageBox::Ok,
+                            QMessageBox::Warning);
     return pDoc;
 }

@@ -72,7 +72,8 @@ CDocument *CDocTemplate::OpenDocumentFile(const QString &strPath, bool bMakeVisi
             *pstrError = pDoc->LastError();
         m_listDocs.removeAll(pDoc);
         pDoc->SetDocTemplate(nullptr);
-        pFrame->CloseWithoutAsking();
+        // The window was never shown: it goes without the steps of closing (no placement is kept).
+        delete pFrame;
         return nullptr;
     }
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);

@@ -124,7 +124,8 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
     }
     m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
-        CPrompt::MessageBox(FileFailureText(QStringLiteral("write"), strPath, m_strLastError), QMessageBox::Ok, QMessageBox::Warning);
+        CPrompt::MessageBox(FileFailureText(QStringLiteral("write"), strPath, m_strLastError), QMessageBox::Ok,
+                            QMessageBox::Warning);
         return false;
     }
     if (bReplacePath && strPath != m_strPathName)

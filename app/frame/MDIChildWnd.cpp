@@ -3,11 +3,41 @@
 #include "app/frame/View.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+// A maximised child keeps its own title bar inside the MDI area. Otherwise Qt moves its buttons into
+// the menu bar and adds " - [document]" to the main window's caption, which the program sets itself.
+class CChildWindowStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint nHint, const QStyleOption *pOption, const QWidget *pWidget,
+                  QStyleHintReturn *pReturn) const override
+    {
+        if (nHint == SH_Workspace_FillSpaceOnMaximize)
+            return 1;
+        return QProxyStyle::styleHint(nHint, pOption, pWidget, pReturn);
+    }
+};
+
+QStyle *ChildWindowStyle()
+{
+    static QPointer<CChildWindowStyle> pStyle;
+    if (!pStyle) {
+        pStyle = new CChildWindowStyle;
+        pStyle->setParent(QCoreApplication::instance());
+    }
+    return pStyle;
+}
+} // namespace
 
 CMDIChildWnd::CMDIChildWnd(QWidget *pParent) : QMdiSubWindow(pParent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setStyle(ChildWindowStyle());
 }
 
 CMDIChildWnd::~CMDIChildWnd() = default;

@@ -1,5 +1,11 @@
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/MDIChildWnd.h"
+#include "app/frame/WinApp.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <QMdiArea>
 
@@ -11,6 +17,36 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget *pParent) : QMainWindow(pParent), m_pMdiArea(
 {
     g_pMainFrame = this;
     setCentralWidget(m_pMdiArea);
+    setAcceptDrops(true);
+}
+
+namespace {
+QStringList DroppedFiles(const QMimeData *pData)
+{
+    QStringList list;
+    if (!pData || !pData->hasUrls())
+        return list;
+    for (const QUrl &url : pData->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            list << url.toLocalFile();
+    return list;
+}
+} // namespace
+
+void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent *pEvent)
+{
+    if (!DroppedFiles(pEvent->mimeData()).isEmpty())
+        pEvent->acceptProposedAction();
+}
+
+void CMDIFrameWnd::dropEvent(QDropEvent *pEvent)
+{
+    const QStringList listFiles = DroppedFiles(pEvent->mimeData());
+    if (listFiles.isEmpty() || !CWinApp::Get())
+        return;
+    pEvent->acceptProposedAction();
+    for (const QString &strPath : listFiles)
+        CWinApp::Get()->OpenDocumentFile(strPath);
 }
 
 CMDIFrameWnd::~CMDIFrameWnd()

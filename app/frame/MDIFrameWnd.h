@@ -22,6 +22,11 @@ public:
     void MDINext();
     void MDIActivate(CMDIChildWnd *pFrame);
 
+protected:
+    // Files dropped from the desktop open as files named on the command line do.
+    void dragEnterEvent(QDragEnterEvent *pEvent) override;
+    void dropEvent(QDropEvent *pEvent) override;
+
 private:
     QMdiArea *m_pMdiArea;
 };

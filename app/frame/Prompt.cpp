@@ -1,6 +1,7 @@
 #include "app/frame/Prompt.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -87,11 +88,15 @@ void CPrompt::ApplyFilter(QFileDialog &dlg, const QString &strFilter)
     for (const CFilterEntry &entry : entries)
         listTexts << entry.m_strText;
     dlg.setNameFilters(listTexts);
+    // The dialog tidies the blanks of its filter texts away: show them as written.
+    if (auto *pTypes = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < pTypes->count() && i < listTexts.size(); ++i)
+            pTypes->setItemText(i, listTexts[i]);
     // The dialog reads patterns out of the texts; put the real patterns in after it, each time.
     auto fnUse = [&dlg, entries](const QString &strText) {
         auto *pModel = dlg.findChild<QFileSystemModel *>();
         for (const CFilterEntry &entry : entries)
-            if (pModel && entry.m_strText == strText)
+            if (pModel && (entry.m_strText == strText || entry.m_strText.simplified() == strText))
                 pModel->setNameFilters(entry.m_listPatterns);
     };
     QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, fnUse);

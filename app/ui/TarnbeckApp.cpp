@@ -218,6 +218,12 @@ void CTarnbeckApp::SaveAllDocuments()
     }
 }
 
+void CTarnbeckApp::ReplaceViewSelection(CView *pView, const QByteArray &text)
+{
+    if (auto *pEditor = dynamic_cast<CEditorView *>(pView))
+        pEditor->ReplaceSel(text);
+}
+
 bool CTarnbeckApp::TakeOverCopyList()
 {
     CPendingCopyList &pending = CPendingCopyList::Instance();

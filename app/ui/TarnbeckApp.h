@@ -10,6 +10,7 @@
 class CDocTemplate;
 class CDocument;
 class CMainFrame;
+class CView;
 class QApplication;
 
 class CTarnbeckApp : public CWinApp
@@ -35,6 +36,9 @@ public:
     int GetBrowserLevel() const;
     int GetShellLevel() const;
     void ShowInBrowser(const QString &strUrl, const QString &strSourcePath);
+    // Replaces the selection of an editor view with the text as one edit that can be undone; no view,
+    // or a view that is not an editor, is left alone.
+    void ReplaceViewSelection(CView *pView, const QByteArray &text);
     void ShowAboutBox();
     // The template of the open documents of a kind, and their documents in open order.
     QList<CDocument *> DocumentsOf(CDocTemplate *pTemplate) const;

@@ -35,7 +35,8 @@ void CTarnbeckApp::RegisterCommands()
             if (!filters.contains(pTemplate->GetDocString(CDocTemplate::filterName)))
                 filters << pTemplate->GetDocString(CDocTemplate::filterName);
         filters << QStringLiteral("All Files (*)");
-        const QStringList files = CPrompt::GetOpenFileNames(QStringLiteral("Open"), QString(), filters.join(QStringLiteral(";;")));
+        const QStringList files =
+            CPrompt::GetOpenFileNames(QStringLiteral("Open"), QString(), filters.join(QStringLiteral(";;")));
         for (const QString &strPath : files)
             OpenDocumentFile(strPath);
     });

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -24,6 +25,28 @@ qint64 CFileName::GetFileSize(const QString &strPath)
 QDateTime CFileName::GetLastWriteTime(const QString &strPath)
 {
     return QFileInfo(strPath).lastModified();
+}
+
+bool CFileName::GetFileStatus(const QString &strPath, CFileStatus *pStatus)
+{
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        return false;
+    pStatus->m_mtime = info.lastModified();
+    pStatus->m_nSize = info.isFile() ? info.size() : 0;
+    pStatus->m_bFolder = info.isDir();
+    pStatus->m_bReadOnly = !info.isWritable();
+    return true;
+}
+
+bool CFileName::IsTextFile(const QString &strName)
+{
+    // Non-regular files are never read to guess their type.
+    const QFileInfo info(strName);
+    const QMimeDatabase db;
+    const QMimeType type = info.exists() && !info.isFile() ? db.mimeTypeForFile(strName, QMimeDatabase::MatchExtension)
+                                                          : db.mimeTypeForFile(strName);
+    return type.inherits(QStringLiteral("text/plain"));
 }
 
 bool CFileName::IsBrowsable(const QString &strPathOrUrl)

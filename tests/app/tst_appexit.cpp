@@ -1,0 +1,190 @@
+// What the Exit bookkeeping writes, what the next start reopens from it, and Save All.
+#include "AppFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/core/ProfileStore.h"
+#include "app/core/WindowPlacement.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
+#include "app/ui/ChildFrame.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
+
+#include <QtTest>
+
+class TestAppExit : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<CAppFixture> m_pFix;
+    CTarnbeckApp *App() const { return m_pFix->App(); }
+    static QString Setting(const QString &strSection, const QString &strKey)
+    {
+        return GetProfileString(strSection, strKey, QStringLiteral("<absent>"));
+    }
+    CDocument *Open(const QString &strName, const QByteArray &data = "x")
+    {
+        CDocument *pDoc = App()->OpenDocumentFile(m_pFix->WriteFile(strName, data));
+        if (CMDIChildWnd *pFrame = pDoc ? CMDIChildWnd::FromView(pDoc->GetFirstView()) : nullptr) {
+            pFrame->showNormal();
+            const int n = m_pFix->Frame()->ChildFrames().size();
+            pFrame->SetNormalGeometry(QRect(5 * n, 4 * n, 200 + n, 150 + n));
+        }
+        return pDoc;
+    }
+    static void Type(CDocument *pDoc, const QString &strText)
+    {
+        QTest::keyClicks(pDoc->GetFirstView()->GetWidget(), strText);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_pFix = std::make_unique<CAppFixture>();
+        QVERIFY(m_pFix->Start());
+    }
+    void cleanup() { m_pFix.reset(); }
+
+    void saveStateOnExit_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("filesOnExit");
+        QTest::addColumn<int>("filesOpen");
+        QTest::addColumn<QString>("projectOnExit");
+        QTest::addColumn<QStringList>("placementsOf"); // w1, w2... from the active window on
+        QTest::newRow("three pages") << QStringList{"a.html", "b.html", "c.html"} << "yes" << 3 << "no"
+                                     << QStringList{"c.html", "a.html", "b.html"};
+        QTest::newRow("five pages") << QStringList{"a.html", "b.html", "c.html", "d.css", "e.htm"} << "yes" << 4 << "no"
+                                    << QStringList{"e.htm", "a.html", "b.html", "c.html"};
+        QTest::newRow("plain text only") << QStringList{"notes.txt"} << "no" << 2 << "no" << QStringList();
+        QTest::newRow("nothing open") << QStringList() << "no" << 2 << "no" << QStringList();
+        QTest::newRow("a project and a page") << QStringList{"site.qvp", "a.html"} << "yes" << 1 << "yes"
+                                              << QStringList{"a.html"};
+        QTest::newRow("plain text active among pages") << QStringList{"a.html", "b.html", "notes.txt"} << "yes" << 2
+                                                       << "no" << QStringList();
+    }
+    void saveStateOnExit()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, filesOnExit);
+        QFETCH(int, filesOpen);
+        QFETCH(QString, projectOnExit);
+        QFETCH(QStringList, placementsOf);
+        WriteProfileInt(QStringLiteral("Startup"), QStringLiteral("FilesOpen"), 2);
+        for (const QString &strName : files)
+            QVERIFY(Open(strName));
+        QStringList expected;
+        for (const QString &strName : placementsOf) {
+            CDocument *pDoc = App()->DocManager().FindOpenDocument(m_pFix->Dir() + QLatin1Char('/') + strName);
+            expected << CChildFrame::ReadPlacement(CMDIChildWnd::FromView(pDoc->GetFirstView())).Format();
+        }
+        App()->SaveStateOnExit();
+        QCOMPARE(Setting(QStringLiteral("Startup"), QStringLiteral("FilesOnExit")), filesOnExit);
+        QCOMPARE(GetProfileInt(QStringLiteral("StartUp"), QStringLiteral("FilesOpen"), -1), filesOpen);
+        QCOMPARE(Setting(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit")), projectOnExit);
+        QStringList written;
+        for (int i = 1; i <= 4; ++i)
+            if (CProfileStore::Instance().HasKey(QStringLiteral("Settings"), QStringLiteral("w%1").arg(i)))
+                written << Setting(QStringLiteral("Settings"), QStringLiteral("w%1").arg(i));
+        QCOMPARE(written, expected);
+    }
+
+    void reopenRecentFiles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("reopened");
+        QTest::newRow("two of three") << 2 << QStringList{"c.html", "b.html"};
+        QTest::newRow("more than the list holds") << 9 << QStringList{"c.html", "b.html", "a.html"};
+        QTest::newRow("none") << 0 << QStringList();
+    }
+    void reopenRecentFiles()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, reopened);
+        for (const char *psz : {"a.html", "b.html", "c.html"})
+            App()->AddToRecentFileList(m_pFix->WriteFile(QLatin1String(psz), psz));
+        const QStringList placements = {"0,1,-1,-1,-1,-1,10,10,310,210", "0,1,-1,-1,-1,-1,20,20,320,220",
+                                        "0,1,-1,-1,-1,-1,30,30,330,230"};
+        for (int i = 0; i < 3; ++i)
+            WriteProfileString(QStringLiteral("Settings"), QStringLiteral("w%1").arg(i + 1), placements[i]);
+        App()->ReopenRecentFiles(count);
+        QCOMPARE(App()->DocManager().AllDocuments().size(), reopened.size());
+        for (int i = 0; i < reopened.size(); ++i) {
+            CDocument *pDoc = App()->DocManager().FindOpenDocument(m_pFix->Dir() + QLatin1Char('/') + reopened[i]);
+            QVERIFY(pDoc);
+            QCOMPARE(CChildFrame::ReadPlacement(CMDIChildWnd::FromView(pDoc->GetFirstView())).Format(), placements[i]);
+        }
+    }
+
+    void reopenSkipsAMissingFileAndGoesOn()
+    {
+        App()->AddToRecentFileList(m_pFix->WriteFile(QStringLiteral("a.html"), "a"));
+        App()->AddToRecentFileList(m_pFix->Dir() + QStringLiteral("/gone.html"));
+        App()->AddToRecentFileList(m_pFix->WriteFile(QStringLiteral("c.html"), "c"));
+        App()->ReopenRecentFiles(4);
+        QCOMPARE(App()->DocManager().AllDocuments().size(), 2);
+        QCOMPARE(m_pFix->Messages().size(), 1);
+        QVERIFY(m_pFix->Messages()[0].contains(m_pFix->Dir() + QStringLiteral("/gone.html")));
+    }
+
+    // Save All: every modified document is saved; one without a path gets a Save As dialog; a failure
+    // is reported, leaves that document modified and the others are still saved.
+    void saveAll_data()
+    {
+        QTest::addColumn<QString>("saveAsAnswer");
+        QTest::addColumn<bool>("failOne");
+        QTest::newRow("Save As answered") << "new.html" << false;
+        QTest::newRow("Save As cancelled") << "" << false;
+        QTest::newRow("one save fails") << "new.html" << true;
+    }
+    void saveAll()
+    {
+        QFETCH(QString, saveAsAnswer);
+        QFETCH(bool, failOne);
+        CDocument *pPage = Open(QStringLiteral("page.html"), "page");
+        CDocument *pText = Open(QStringLiteral("notes.txt"), "notes");
+        CDocument *pClean = Open(QStringLiteral("clean.html"), "clean");
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
+        CDocument *pNew = nullptr;
+        for (CDocument *pDoc : App()->m_pHtmlTemplate->GetDocuments())
+            if (pDoc->GetPathName().isEmpty())
+                pNew = pDoc;
+        QVERIFY(pPage && pText && pClean && pNew);
+        for (CDocument *pDoc : {pPage, pText, pNew})
+            Type(pDoc, QStringLiteral("Z"));
+        if (failOne) {
+            QVERIFY(QFile::remove(m_pFix->Dir() + QStringLiteral("/notes.txt")));
+            QVERIFY(QDir(m_pFix->Dir()).mkdir(QStringLiteral("notes.txt")));
+        }
+        const QString strNewPath = saveAsAnswer.isEmpty() ? QString() : m_pFix->Dir() + QLatin1Char('/') + saveAsAnswer;
+        m_pFix->m_fnAnswer = [strNewPath](const CPromptRequest &req) {
+            if (req.m_nKind == CPromptRequest::SaveFile)
+                return strNewPath.isEmpty() ? CPromptAnswer() : AnswerFile(strNewPath);
+            return AnswerButton(QMessageBox::Ok);
+        };
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::SaveAll));
+        int nSaveAs = 0;
+        for (const CPromptRequest &req : m_pFix->m_listRequests)
+            nSaveAs += req.m_nKind == CPromptRequest::SaveFile;
+        QCOMPARE(nSaveAs, 1);
+        QCOMPARE(CAppFixture::ReadFile(m_pFix->Dir() + QStringLiteral("/page.html")), QByteArray("Zpage"));
+        QVERIFY(!pPage->IsModified());
+        QVERIFY(!pClean->IsModified());
+        QCOMPARE(pNew->IsModified(), strNewPath.isEmpty());
+        if (!strNewPath.isEmpty()) {
+            QCOMPARE(CAppFixture::ReadFile(strNewPath), QByteArray("Z"));
+            QCOMPARE(pNew->GetPathName(), strNewPath);
+        }
+        QCOMPARE(pText->IsModified(), failOne);
+        QCOMPARE(m_pFix->Messages().size(), failOne ? 1 : 0);
+        if (failOne)
+            QVERIFY(m_pFix->Messages()[0].startsWith(QStringLiteral("Cannot write %1/notes.txt: ").arg(m_pFix->Dir())));
+        else
+            QCOMPARE(CAppFixture::ReadFile(m_pFix->Dir() + QStringLiteral("/notes.txt")), QByteArray("Znotes"));
+    }
+};
+
+QTEST_MAIN(TestAppExit)
+#include "tst_appexit.moc"

@@ -1,0 +1,213 @@
+// The application's smaller services: the List bar's pending copy list taken over for a paste, the
+// platform levels and name, the About box and the splash window.
+#include "AppFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/CommandRouter.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/SplashWnd.h"
+#include "app/ui/TarnbeckApp.h"
+#include "panes/core/PendingCopyList.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+// Counts the mouse button presses that reach it.
+class CPressCounter : public QWidget
+{
+public:
+    int m_nPresses = 0;
+    QSize sizeHint() const override { return QSize(100, 40); }
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++m_nPresses; }
+};
+}
+
+class TestAppServices : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<CAppFixture> m_pFix;
+    CTarnbeckApp *App() const { return m_pFix->App(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_pFix = std::make_unique<CAppFixture>();
+        QVERIFY(m_pFix->Start());
+    }
+    void cleanup()
+    {
+        m_pFix.reset();
+        if (CSplashWnd *pSplash = CSplashWnd::Current())
+            pSplash->HideSplashScreen();
+    }
+
+    void takeOverCopyList_data()
+    {
+        QTest::addColumn<int>("valid");
+        QTest::addColumn<QStringList>("pending");
+        QTest::newRow("a pending list") << 1 << QStringList{"/w/a.html", "/w/b b.gif", "/w/Index.html"};
+        QTest::newRow("no pending list") << 0 << QStringList{"/w/stale.html"};
+    }
+    void takeOverCopyList()
+    {
+        QFETCH(int, valid);
+        QFETCH(QStringList, pending);
+        CPendingCopyList &list = CPendingCopyList::Instance();
+        App()->m_pPasteList = std::make_unique<QStringList>(QStringList{"/old/earlier.html"});
+        list.m_pCopyList = pending;
+        list.m_bCopyListValid = valid;
+        QCOMPARE(App()->TakeOverCopyList(), valid != 0);
+        if (valid) {
+            QCOMPARE(*App()->m_pPasteList, pending);
+            QVERIFY(list.m_pCopyList.isEmpty());
+        } else {
+            QCOMPARE(*App()->m_pPasteList, QStringList{"/old/earlier.html"});
+            QCOMPARE(list.m_pCopyList, pending);
+        }
+        QCOMPARE(list.m_bCopyListValid, 0);
+        // A second call finds nothing to take.
+        QVERIFY(!App()->TakeOverCopyList());
+        list = CPendingCopyList();
+    }
+
+    void platformLevelsAndName()
+    {
+        QCOMPARE(App()->GetBrowserLevel(), 2);
+        QCOMPARE(m_pFix->Frame()->m_nBrowserLevel, 2);
+        // The test's data folder is writable, so the desktop trash works.
+        QCOMPARE(App()->GetShellLevel(), 2);
+        QCOMPARE(App()->GetOsName(), QSysInfo::prettyProductName());
+        QVERIFY(!App()->GetOsName().isEmpty());
+        QVERIFY(m_pFix->Messages().isEmpty());
+    }
+
+    void initialMembers()
+    {
+        QCOMPARE(App()->m_nSyntaxColoringLimit, -1);
+        QCOMPARE(App()->m_bMovePending, 0);
+        QVERIFY(!App()->m_pPasteList);
+        QVERIFY(App()->m_strBrowserTitle.isEmpty());
+        QVERIFY(App()->m_strPendingPlacement.isEmpty());
+        QVERIFY(App()->m_strProjectPath.isEmpty());
+        QVERIFY(App()->m_strSelectedTreePath.isEmpty());
+        QCOMPARE(App()->m_strStartDir, m_pFix->Dir());
+        QCOMPARE(App()->m_strCurrentFile, m_pFix->Dir() + QStringLiteral("/default.html"));
+        QVERIFY(App()->m_strPerlScript.isEmpty());
+    }
+
+    void startDirHasNoLengthLimit()
+    {
+        const QString strDeep = m_pFix->Dir() + QLatin1Char('/') + QString(120, QLatin1Char('d')) + QLatin1Char('/')
+                                + QString(120, QLatin1Char('e')) + QLatin1Char('/') + QString(60, QLatin1Char('f'));
+        QVERIFY(QDir().mkpath(strDeep));
+        m_pFix->Stop();
+        QVERIFY(QDir::setCurrent(strDeep));
+        CTarnbeckApp app;
+        QCOMPARE(app.m_strStartDir, strDeep);
+        QCOMPARE(app.m_strCurrentFile, strDeep + QStringLiteral("/default.html"));
+    }
+
+    void aboutBox()
+    {
+        QString strTitle, strTexts, strButtons;
+        m_pFix->m_fnAnswer = [&](const CPromptRequest &req) {
+            if (req.m_pDialog) {
+                strTitle = req.m_pDialog->windowTitle();
+                for (QLabel *pLabel : req.m_pDialog->findChildren<QLabel *>())
+                    if (!pLabel->text().isEmpty())
+                        strTexts += pLabel->text() + QLatin1Char('|');
+                for (QPushButton *pButton : req.m_pDialog->findChildren<QPushButton *>())
+                    strButtons += pButton->text();
+                if (auto *pIcon = req.m_pDialog->findChild<QLabel *>(QStringLiteral("icon")))
+                    strButtons += pIcon->pixmap().isNull() ? QStringLiteral("|no icon") : QString();
+            }
+            return CPromptAnswer();
+        };
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::AppAbout));
+        QCOMPARE(m_pFix->CountDialogs(QStringLiteral("About Tarnbeck")), 1);
+        QCOMPARE(strTitle, QStringLiteral("About Tarnbeck"));
+        QCOMPARE(strTexts, QStringLiteral("Tarnbeck|Version 3.602|"));
+        QCOMPARE(strButtons, QStringLiteral("OK"));
+    }
+
+    // The splash ends on its timer, or on the first key or mouse button press, which is swallowed.
+    void splashEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("timer") << "timer";
+        QTest::newRow("key") << "key";
+        QTest::newRow("shortcut key") << "shortcut";
+        QTest::newRow("left button") << "left";
+        QTest::newRow("right button") << "right";
+        QTest::newRow("middle button") << "middle";
+    }
+    void splashEnds()
+    {
+        QFETCH(QString, how);
+        QWidget owner;
+        auto *pLayout = new QVBoxLayout(&owner);
+        auto *pEdit = new QLineEdit(&owner);
+        auto *pButton = new CPressCounter;
+        pLayout->addWidget(pEdit);
+        pLayout->addWidget(pButton);
+        auto *pAction = new QAction(&owner);
+        pAction->setShortcut(QKeySequence(Qt::Key_F5));
+        owner.addAction(pAction);
+        QSignalSpy spyAction(pAction, &QAction::triggered);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        pEdit->setFocus();
+
+        CSplashWnd::ShowSplashScreen(&owner);
+        CSplashWnd *pSplash = CSplashWnd::Current();
+        QVERIFY(pSplash);
+        QPointer<CSplashWnd> pGuard(pSplash);
+        // Only one at a time.
+        CSplashWnd::ShowSplashScreen(&owner);
+        QCOMPARE(CSplashWnd::Current(), pSplash);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(pSplash->geometry().center(), screen.center());
+
+        if (how == QLatin1String("timer")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!CSplashWnd::Current(), 10000);
+        } else if (how == QLatin1String("key")) {
+            QTest::keyClick(pEdit, Qt::Key_A);
+            QVERIFY(!CSplashWnd::Current());
+            QCOMPARE(pEdit->text(), QString());
+            QTest::keyClick(pEdit, Qt::Key_B);
+            QCOMPARE(pEdit->text(), QStringLiteral("b"));
+        } else if (how == QLatin1String("shortcut")) {
+            // A key that is a shortcut by itself ends the splash and runs nothing.
+            QTest::keyClick(pEdit, Qt::Key_F5);
+            QVERIFY(!CSplashWnd::Current());
+            QCOMPARE(spyAction.count(), 0);
+            QTest::keyClick(pEdit, Qt::Key_F5);
+            QCOMPARE(spyAction.count(), 1);
+        } else {
+            const Qt::MouseButton nButton = how == QLatin1String("left") ? Qt::LeftButton
+                                          : how == QLatin1String("right") ? Qt::RightButton : Qt::MiddleButton;
+            QTest::mousePress(pButton, nButton);
+            QTest::mouseRelease(pButton, nButton);
+            QVERIFY(!CSplashWnd::Current());
+            QCOMPARE(pButton->m_nPresses, 0);
+            QTest::mouseClick(pButton, nButton);
+            QCOMPARE(pButton->m_nPresses, 1);
+        }
+        QTRY_VERIFY(pGuard.isNull());
+    }
+};
+
+QTEST_MAIN(TestAppServices)
+#include "tst_appservices.moc"

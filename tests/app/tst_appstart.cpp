@@ -1,0 +1,182 @@
+// The whole program started in the test process, as a user's runs follow each other: the first
+// start, the command line, and an Exit whose open files come back at the next start.
+#include "AppFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/core/ProfileStore.h"
+#include "app/core/WindowPlacement.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/ui/ChildFrame.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestAppStart : public QObject
+{
+    Q_OBJECT
+private:
+    static QString Setting(const QString &strSection, const QString &strKey)
+    {
+        return GetProfileString(strSection, strKey, QStringLiteral("<absent>"));
+    }
+
+private Q_SLOTS:
+    void firstStartShowsTheSettingsOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("on");
+        QTest::addColumn<int>("size");
+        QTest::newRow("Cancel keeps the defaults") << "Cancel" << 1 << 10000;
+        QTest::newRow("OK as shown") << "OK" << 1 << 10000;
+        QTest::newRow("OK with another size") << "20000" << 1 << 20000;
+        QTest::newRow("OK with colouring off") << "Off" << 0 << 10000;
+    }
+    void firstStartShowsTheSettingsOnce()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, on);
+        QFETCH(int, size);
+        CAppFixture fix;
+        bool bOnShown = false;
+        QString strSizeShown;
+        fix.m_fnAnswer = [&](const CPromptRequest &req) {
+            CPromptAnswer a;
+            if (req.m_nKind != CPromptRequest::Dialog || !req.m_pDialog)
+                return a;
+            auto *pOn = req.m_pDialog->findChild<QRadioButton *>(QStringLiteral("1214"));
+            auto *pOff = req.m_pDialog->findChild<QRadioButton *>(QStringLiteral("1215"));
+            auto *pSize = req.m_pDialog->findChild<QComboBox *>(QStringLiteral("1216"));
+            bOnShown = pOn && pOn->isChecked();
+            strSizeShown = pSize ? pSize->currentText() : QString();
+            if (answer == QLatin1String("Cancel")) {
+                req.m_pDialog->reject();
+                return a;
+            }
+            if (answer == QLatin1String("Off"))
+                pOff->click();
+            else if (answer != QLatin1String("OK"))
+                pSize->setEditText(answer);
+            req.m_pDialog->accept();
+            a.m_nResult = QDialog::Accepted;
+            return a;
+        };
+        QVERIFY(fix.Start({}, false));
+        QCOMPARE(fix.CountDialogs(QStringLiteral("Settings")), 1);
+        QVERIFY(bOnShown);
+        QCOMPARE(strSizeShown, QStringLiteral("10000"));
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
+        // Nothing was reopened and, with no command line, nothing opened.
+        QVERIFY(fix.App()->DocManager().AllDocuments().isEmpty());
+        QVERIFY(fix.Frame()->isVisible());
+        // The next start shows no dialog and keeps the values.
+        QVERIFY(fix.Start({}, false));
+        QCOMPARE(fix.CountDialogs(QStringLiteral("Settings")), 1);
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("no argument") << QStringList() << QStringList() << QStringList();
+        QTest::newRow("one page") << QStringList{"a.html"} << QStringList{"a.html"} << QStringList();
+        QTest::newRow("several files") << QStringList{"a.html", "notes.txt", "b.css"}
+                                       << QStringList{"a.html", "notes.txt", "b.css"} << QStringList();
+        QTest::newRow("a name like an option") << QStringList{"-x.html"} << QStringList{"-x.html"} << QStringList();
+        QTest::newRow("missing file, the others open") << QStringList{"a.html", "nope.html", "b.css"}
+                                                       << QStringList{"a.html", "b.css"} << QStringList{"nope.html"};
+        QTest::newRow("fifo refused without blocking") << QStringList{"pipe.html", "a.html"} << QStringList{"a.html"}
+                                                       << QStringList{"pipe.html"};
+        QTest::newRow("folder refused") << QStringList{"dir.html"} << QStringList() << QStringList{"dir.html"};
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, refused);
+        CAppFixture fix;
+        for (const char *psz : {"a.html", "b.css", "notes.txt", "-x.html"})
+            fix.WriteFile(QLatin1String(psz), "<p>x</p>");
+        QCOMPARE(::mkfifo(QFile::encodeName(fix.Dir() + QStringLiteral("/pipe.html")).constData(), 0600), 0);
+        QVERIFY(QDir(fix.Dir()).mkdir(QStringLiteral("dir.html")));
+        // Arguments are relative to the working folder, as typed.
+        QVERIFY(fix.Start(args));
+        QVERIFY(fix.Frame()->isVisible());
+        QStringList listOpen;
+        for (CDocument *pDoc : fix.App()->DocManager().AllDocuments())
+            listOpen << pDoc->GetTitle();
+        listOpen.sort();
+        opened.sort();
+        QCOMPARE(listOpen, opened);
+        // A window made for a file that could not be opened leaves no placement behind.
+        QVERIFY(!CProfileStore::Instance().HasKey(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")));
+        QCOMPARE(fix.Frame()->ChildFrames().size(), opened.size());
+        const QStringList messages = fix.Messages();
+        QCOMPARE(messages.size(), refused.size());
+        for (int i = 0; i < refused.size(); ++i)
+            QVERIFY2(messages[i].startsWith(QStringLiteral("Cannot open %1/%2: ").arg(fix.Dir(), refused[i])),
+                     qPrintable(messages[i]));
+    }
+
+    // Exit with three pages open; the next start reopens them, each with the placement stored for
+    // its place in the recent-file list.
+    void exitAndNextStart()
+    {
+        CAppFixture fix;
+        QVERIFY(fix.Start());
+        const QStringList names = {"one.html", "two.html", "three.html"};
+        QList<QRect> rects = {QRect(10, 10, 300, 200), QRect(40, 30, 320, 210), QRect(70, 50, 340, 220)};
+        for (int i = 0; i < names.size(); ++i) {
+            const QString strPath = fix.WriteFile(names[i], names[i].toLatin1());
+            CDocument *pDoc = fix.App()->OpenDocumentFile(strPath);
+            QVERIFY(pDoc);
+            CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pDoc->GetFirstView());
+            pFrame->showNormal();
+            pFrame->SetNormalGeometry(rects[i]);
+        }
+        // The active window is the last opened; placements run from it on, in window order.
+        QCOMPARE(fix.Frame()->MDIGetActive()->windowTitle(), QStringLiteral("three.html"));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::AppExit));
+        QCOMPARE(Setting(QStringLiteral("Startup"), QStringLiteral("FilesOnExit")), QStringLiteral("yes"));
+        QCOMPARE(GetProfileInt(QStringLiteral("StartUp"), QStringLiteral("FilesOpen"), -1), 3);
+        QCOMPARE(Setting(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit")), QStringLiteral("no"));
+        QStringList placements;
+        for (int i : {2, 0, 1}) {
+            CWindowPlacement wp;
+            wp.m_nShowCmd = 1;
+            wp.SetNormalRect(rects[i]);
+            placements << wp.Format();
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Setting(QStringLiteral("Settings"), QStringLiteral("w%1").arg(i + 1)), placements[i]);
+        QCOMPARE(Setting(QStringLiteral("Settings"), QStringLiteral("w4")), QStringLiteral("<absent>"));
+
+        fix.m_listRequests.clear();
+        QVERIFY(fix.Start());
+        QVERIFY(fix.Messages().isEmpty());
+        // Most recent first: three, two, one get w1, w2, w3.
+        const QStringList order = {"three.html", "two.html", "one.html"};
+        QCOMPARE(fix.App()->m_pHtmlTemplate->GetDocuments().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            CDocument *pDoc = fix.App()->DocManager().FindOpenDocument(fix.Dir() + QLatin1Char('/') + order[i]);
+            QVERIFY(pDoc);
+            CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pDoc->GetFirstView());
+            QCOMPARE(CChildFrame::ReadPlacement(pFrame).Format(), placements[i]);
+        }
+        QVERIFY(fix.App()->m_strPendingPlacement.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAppStart)
+#include "tst_appstart.moc"

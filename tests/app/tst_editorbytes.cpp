@@ -1,0 +1,222 @@
+// The editors keep a file's bytes exactly: open and save without an edit gives the same file, one
+// typed character gives that character plus the old bytes. A save that fails leaves the old file
+// intact and the document modified, and says which file and why.
+#include "AppFixture.h"
+#include "RunAsNobody.h"
+#include "app/core/ProfileStore.h"
+#include "app/frame/DocTemplate.h"
+#include "app/frame/Document.h"
+#include "app/ui/TarnbeckApp.h"
+#include "editor/ui/EditorView.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// A 64 KiB file system of its own, mounted for one test and removed after it.
+class CSmallDisk
+{
+public:
+    explicit CSmallDisk(const QString &strDir) : m_strDir(strDir)
+    {
+        QDir().mkpath(strDir);
+        if (::geteuid() != 0)
+            return;
+        m_bMounted = QProcess::execute(QStringLiteral("mount"),
+                                       {"-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", strDir}) == 0;
+    }
+    ~CSmallDisk()
+    {
+        if (m_bMounted)
+            QProcess::execute(QStringLiteral("umount"), {m_strDir});
+    }
+    bool Mounted() const { return m_bMounted; }
+
+private:
+    QString m_strDir;
+    bool m_bMounted = false;
+};
+
+QByteArray Sha(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+} // namespace
+
+class TestEditorBytes : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<CAppFixture> m_pFix;
+    CTarnbeckApp *App() const { return m_pFix->App(); }
+    static CEditorView *View(CDocument *pDoc) { return dynamic_cast<CEditorView *>(pDoc->GetFirstView()); }
+    static QStringList Entries(const QString &strDir)
+    {
+        return QDir(strDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    CDocument *OpenKind(const QString &strPath)
+    {
+        App()->OpenFileByKind(strPath, false);
+        return App()->DocManager().FindOpenDocument(strPath);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_pFix = std::make_unique<CAppFixture>();
+        QVERIFY(m_pFix->Start());
+        // Colouring on, so that the HTML editor colours what it can while bytes pass through it.
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), 1);
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 100000);
+    }
+    void cleanup() { m_pFix.reset(); }
+
+    void bytesSurviveOpenAndSave_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("typeToo"); // the control lays a 10 MB line out slowly: only open and save
+        QByteArray all;
+        for (int n = 0; n < 3; ++n)
+            for (int i = 0; i < 256; ++i)
+                all.append(char(i));
+        QTest::newRow("all 256 byte values") << all << true;
+        QTest::newRow("NUL runs") << QByteArray("a") + QByteArray(1000, '\0') + QByteArray("b\0\0c", 4) + QByteArray(3, '\0') << true;
+        QTest::newRow("CR only") << QByteArray("<p>a\rb\rc\r") << true;
+        QTest::newRow("CR LF") << QByteArray("<p>a\r\nb\r\n") << true;
+        QTest::newRow("LF") << QByteArray("<p>a\nb\n") << true;
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\n\r\r\n\n") << true;
+        QTest::newRow("no final line end") << QByteArray("abc\ndef") << true;
+        QTest::newRow("overlong C0 80") << QByteArray("x\xC0\x80y") << true;
+        QTest::newRow("surrogate ED A0 80") << QByteArray("x\xED\xA0\x80y") << true;
+        QTest::newRow("lone 80 and FF") << QByteArray("\x80 x \xFF") << true;
+        QTest::newRow("cut multi-byte at the end") << QByteArray("ab\xE2\x82") << true;
+        QTest::newRow("Latin-1 text") << QByteArray("caf\xE9 na\xEFve\r\n") << true;
+        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>\n") << true;
+        QTest::newRow("UTF-16 LE BOM") << QByteArray("\xFF\xFE<\0p\0>\0\n\0", 10) << true;
+        QTest::newRow("UTF-16 BE BOM") << QByteArray("\xFE\xFF\0<\0p\0>\0\n", 10) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QByteArray line(10 * 1024 * 1024, 'x');
+        for (qsizetype i = 0; i + 20 < line.size(); i += 997)
+            memcpy(line.data() + i, "<TD>\"a\"</TD>", 12);
+        QTest::newRow("a 10 MB line") << line << false;
+        QFile self(QCoreApplication::applicationFilePath());
+        QVERIFY(self.open(QIODevice::ReadOnly));
+        QTest::newRow("part of a program file") << self.read(200000) << true;
+    }
+    void bytesSurviveOpenAndSave()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, typeToo);
+        for (const char *pszExt : {"html", "txt"}) {
+            const QString strName = QStringLiteral("file.") + QLatin1String(pszExt);
+            const QString strPath = m_pFix->WriteFile(strName, content);
+            CDocument *pDoc = OpenKind(strPath);
+            QVERIFY(pDoc);
+            QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html") ? App()->m_pHtmlTemplate
+                                                                                            : App()->m_pTextTemplate);
+            QVERIFY(!pDoc->IsModified());
+            QVERIFY(pDoc->DoFileSave());
+            QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha(content));
+            if (typeToo) {
+                CEditorView *pView = View(pDoc);
+                pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0);
+                QTest::keyClicks(pView, QStringLiteral("Q"));
+                QVERIFY(pDoc->IsModified());
+                QVERIFY(pDoc->DoFileSave());
+                QVERIFY(!pDoc->IsModified());
+                QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha("Q" + content));
+            }
+            pDoc->OnCloseDocument();
+            QCOMPARE(Entries(m_pFix->Dir()), QStringList({"config", strName}));
+            QVERIFY(QFile::remove(strPath));
+        }
+        QVERIFY(m_pFix->Messages().isEmpty());
+    }
+
+    void saveIntoReadOnlyPlaces_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("read-only file") << true;
+    }
+    void saveIntoReadOnlyPlaces()
+    {
+        QFETCH(bool, readOnlyFile);
+        const QString strDir = m_pFix->Dir() + QStringLiteral("/ro");
+        const QString strPath = m_pFix->WriteFile(QStringLiteral("ro/page.html"), "old bytes");
+        CDocument *pDoc = OpenKind(strPath);
+        QVERIFY(pDoc);
+        QTest::keyClicks(View(pDoc), QStringLiteral("new "));
+        // Others may reach the folder; the file or the folder is read-only.
+        QVERIFY(QFile::setPermissions(m_pFix->Dir(), QFile::Permissions::fromInt(0x7755)));
+        QVERIFY(QFile::setPermissions(strPath, QFile::Permissions::fromInt(readOnlyFile ? 0x4444 : 0x6644)));
+        QVERIFY(QFile::setPermissions(strDir, QFile::Permissions::fromInt(readOnlyFile ? 0x7777 : 0x5555)));
+        bool bSaved;
+        {
+            CRunAsNobody nobody;
+            if (!nobody.Effective())
+                QSKIP("running as root and the privileges could not be dropped: permissions would not count");
+            bSaved = pDoc->DoFileSave();
+        }
+        QVERIFY(QFile::setPermissions(strDir, QFile::Permissions::fromInt(0x7755)));
+        QVERIFY(!bSaved);
+        QVERIFY(pDoc->IsModified());
+        QCOMPARE(CAppFixture::ReadFile(strPath), QByteArray("old bytes"));
+        QCOMPARE(Entries(strDir), QStringList({"page.html"}));
+        QCOMPARE(m_pFix->Messages().size(), 1);
+        const QString strMessage = m_pFix->Messages()[0];
+        QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
+        QVERIFY2(strMessage.contains(QLatin1String("ermission denied")) || strMessage.contains(QLatin1String("not writable")),
+                 qPrintable(strMessage));
+    }
+
+    // A full disk: the old file keeps its bytes, the reason is named, and once there is room again
+    // the same save succeeds.
+    void saveOntoAFullDisk_data()
+    {
+        QTest::addColumn<int>("grow");
+        QTest::addColumn<bool>("fitsLater");
+        QTest::newRow("under 16 KiB, written by the final flush") << 12 * 1024 << true;
+        QTest::newRow("100 KiB") << 100 * 1024 << false;
+    }
+    void saveOntoAFullDisk()
+    {
+        QFETCH(int, grow);
+        QFETCH(bool, fitsLater);
+        const QString strDir = m_pFix->Dir() + QStringLiteral("/disk");
+        CSmallDisk disk(strDir);
+        if (!disk.Mounted())
+            QSKIP("a 64 KiB tmpfs cannot be mounted here (needs root with mount rights)");
+        const QByteArray old(4000, 'o');
+        const QString strPath = m_pFix->WriteFile(QStringLiteral("disk/page.html"), old);
+        const QString strFiller = m_pFix->WriteFile(QStringLiteral("disk/filler"), QByteArray(52 * 1024, 'f'));
+        CDocument *pDoc = OpenKind(strPath);
+        QVERIFY(pDoc);
+        const QByteArray more(grow, 'n');
+        View(pDoc)->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)more.size(), more.constData());
+        QVERIFY(pDoc->IsModified());
+        QVERIFY(!pDoc->DoFileSave());
+        QVERIFY(pDoc->IsModified());
+        QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha(old));
+        QCOMPARE(Entries(strDir), QStringList({"filler", "page.html"}));
+        QCOMPARE(m_pFix->Messages().size(), 1);
+        const QString strMessage = m_pFix->Messages()[0];
+        QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
+        QVERIFY2(strMessage.contains(QLatin1String("No space left on device")), qPrintable(strMessage));
+        if (fitsLater) {
+            QVERIFY(QFile::remove(strFiller));
+            QVERIFY(pDoc->DoFileSave());
+            QVERIFY(!pDoc->IsModified());
+            QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha(old + more));
+        }
+        pDoc->OnCloseDocument();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TestEditorBytes)
+#include "tst_editorbytes.moc"

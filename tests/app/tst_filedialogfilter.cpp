@@ -1,0 +1,73 @@
+// File dialog filters in the two-part form keep their texts as written, match without regard to
+// case, and "*.*" lists every file, also one without a dot.
+#include "app/frame/Prompt.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFileDialogFilter : public QObject
+{
+    Q_OBJECT
+private:
+    static QStringList Listed(QFileDialog &dlg)
+    {
+        auto *pModel = dlg.findChild<QFileSystemModel *>();
+        if (!pModel)
+            return {QStringLiteral("<no model>")};
+        const QModelIndex root = pModel->index(dlg.directory().absolutePath());
+        QStringList list;
+        for (int i = 0; i < pModel->rowCount(root); ++i) {
+            const QModelIndex index = pModel->index(i, 0, root);
+            if (!pModel->isDir(index))
+                list << pModel->fileName(index);
+        }
+        list.sort();
+        return list;
+    }
+
+private Q_SLOTS:
+    void twoPartFilter_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow(".html Files") << 0 << QStringList{"B.HTML", "a.html"};
+        QTest::newRow(".htm Files") << 1 << QStringList{"c.htm"};
+        QTest::newRow("all Files") << 2 << QStringList{"B.HTML", "README", "a.html", "c.htm", "d.GIF"};
+    }
+    void twoPartFilter()
+    {
+        QFETCH(int, choice);
+        QFETCH(QStringList, listed);
+        QTemporaryDir dir;
+        for (const char *psz : {"a.html", "B.HTML", "c.htm", "d.GIF", "README"}) {
+            QFile file(dir.filePath(QLatin1String(psz)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString strFilter =
+            QStringLiteral(".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*||");
+        QFileDialog dlg(nullptr, QStringLiteral("Open"), dir.path());
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        CPrompt::ApplyFilter(dlg, strFilter);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // The texts as written; choose one as a user does, from the list of file types.
+        auto *pTypes = dlg.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(pTypes);
+        QStringList texts;
+        for (int i = 0; i < pTypes->count(); ++i)
+            texts << pTypes->itemText(i);
+        QCOMPARE(texts, QStringList({".html Files (*.html) ", ".htm Files (*.htm) ", "all Files (*.*) "}));
+        pTypes->setFocus();
+        for (int i = 0; i < choice; ++i)
+            QTest::keyClick(pTypes, Qt::Key_Down);
+        QCOMPARE(pTypes->currentIndex(), choice);
+        QTRY_COMPARE(Listed(dlg), listed);
+    }
+};
+
+QTEST_MAIN(TestFileDialogFilter)
+#include "tst_filedialogfilter.moc"
