@@ -103,7 +103,7 @@ void TestBodyFontDlg::bodyImageBrowse()
     QCOMPARE(prompts.m_listRequests.size(), 1);
     QCOMPARE(prompts.m_listRequests[0].m_strDir, strBase);
     QCOMPARE(prompts.m_listRequests[0].m_strFilter,
-             QStringLiteral(".gif Files (*.gif);;.jpg Files (*.jpg);;all Files (*.*)"));
+             QStringLiteral(".gif Files (*.gif) |*.GIF|.jpg Files (*.jpg) |*.JPG|all Files (*.*) |*.*|"));
     dlg.accept();
     QCOMPARE(dlg.m_strResult, QStringLiteral("<BODY BACKGROUND=\"img/bg.gif\" >\n"));
 

@@ -78,7 +78,7 @@ void TestImageTagDlg::firstRunStartsInBaseDir()
         QCOMPARE(ComboItems(dlg, 1093), QStringList());
         Click(dlg, 1087);
         QCOMPARE(prompts.m_listRequests[0].m_strDir, Dir("site"));
-        QVERIFY(prompts.m_listRequests[0].m_strFilter.startsWith(QLatin1String(".gif Files (*.gif);;")));
+        QVERIFY(prompts.m_listRequests[0].m_strFilter.startsWith(QLatin1String(".gif Files (*.gif) |*.GIF|")));
         QCOMPARE(FieldText(dlg, 1088), QStringLiteral("pics/Logo.GIF"));
         QCOMPARE(ComboItems(dlg, 1093), QStringList(Dir("site/pics")));
         dlg.accept();
@@ -165,7 +165,7 @@ void TestImageTagDlg::linkToBrowse()
     Click(dlg, 1090);
     QCOMPARE(prompts.m_listRequests[0].m_strDir, Dir("site"));
     QCOMPARE(prompts.m_listRequests[0].m_strFilter,
-             QStringLiteral(".html Files (*.html);;.htm Files (*.htm);;all Files (*.*)"));
+             QStringLiteral(".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*|"));
     QCOMPARE(FieldText(dlg, 1089), link);
     QCOMPARE(ComboItems(dlg, 1093), QStringList());
 }

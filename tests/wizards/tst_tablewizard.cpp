@@ -182,7 +182,7 @@ void TestTableWizard::backgroundImage()
     QCOMPARE(FieldText(sheet, 1034), QStringLiteral("img/bg.gif"));
     QCOMPARE(prompts.m_listRequests.size(), 1);
     QCOMPARE(prompts.m_listRequests[0].m_strDir, resolve(startDir));
-    QVERIFY(prompts.m_listRequests[0].m_strFilter.startsWith(QLatin1String(".gif Files (*.gif);;")));
+    QVERIFY(prompts.m_listRequests[0].m_strFilter.startsWith(QLatin1String(".gif Files (*.gif) |*.GIF|")));
 }
 
 void TestTableWizard::backgroundImageCancelled()

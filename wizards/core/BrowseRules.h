@@ -2,11 +2,8 @@
 // Where the wizards' browse buttons open the file dialog, and the filters they show.
 #include <QString>
 
-// The file dialog's filter for a list of "description |pattern|" pairs: each description, as
-// written but without its trailing blank, as one entry of a Qt filter (";;" between entries).
-QString FileDialogFilter(const QString &strPairs);
-
-// The filters of the browse buttons: pictures (Table and Image wizards), the Body wizard's
+// The filters of the browse buttons as "description |pattern|" pairs, which the file dialog shows
+// as written and matches without case: pictures (Table and Image wizards), the Body wizard's
 // pictures, and pages (the Image wizard's "Link to").
 QString PictureFileFilter();
 QString BodyPictureFileFilter();
