@@ -1,74 +1,82 @@
-// The browser's commands, handled by the application object.
+// The browser's commands.
 #include "browser/BrowserCommands.h"
 #include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CmdTarget.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
+#include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
 #include "browser/BrowserView.h"
 #include "browser/ChildBrowseFrame.h"
+#include "browser/ShowInBrowser.h"
 
 #include <QDir>
 
 namespace {
-CBrowserView *FirstBrowserView(CTarnbeckApp &app)
+CBrowserView *FirstBrowserView()
 {
-    CDocument *pDoc = app.m_pBrowserTemplate ? app.m_pBrowserTemplate->GetDocuments().value(0) : nullptr;
+    const CAppState *pState = AppState();
+    CDocTemplate *pTemplate = pState ? pState->m_pBrowserTemplate : nullptr;
+    CDocument *pDoc = pTemplate ? pTemplate->GetDocuments().value(0) : nullptr;
     return pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
 }
 
-bool ActiveViewIsBrowser(CTarnbeckApp &app)
+bool ActiveViewIsBrowser()
 {
-    return app.MainFrame() && dynamic_cast<CBrowserView *>(app.MainFrame()->GetActiveView());
+    const CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+    return pMain && dynamic_cast<CBrowserView *>(pMain->GetActiveView());
 }
 
 // The first open HTML editor document whose title is the browser's caption (compared with case).
-CDocument *DocumentOfBrowserTitle(CTarnbeckApp &app)
+CDocument *DocumentOfBrowserTitle()
 {
-    const QList<CDocument *> docs = app.m_pHtmlTemplate ? app.m_pHtmlTemplate->GetDocuments() : QList<CDocument *>();
-    for (CDocument *pDoc : docs)
-        if (pDoc->GetTitle() == app.m_strBrowserTitle)
+    const CAppState *pState = AppState();
+    if (!pState || !pState->m_pHtmlTemplate)
+        return nullptr;
+    for (CDocument *pDoc : pState->m_pHtmlTemplate->GetDocuments())
+        if (pDoc->GetTitle() == pState->m_strBrowserTitle)
             return pDoc;
     return nullptr;
 }
 
-void OpenInBrowser(CTarnbeckApp &app)
+void OpenInBrowser()
 {
-    QDir::setCurrent(app.m_strStartDir);
+    const QString strStartDir = AppState() ? AppState()->m_strStartDir : QDir::currentPath();
+    QDir::setCurrent(strStartDir);
     const QString strPath = CPrompt::GetOpenFileName(
-        QStringLiteral("Open"), app.m_strStartDir,
+        QStringLiteral("Open"), strStartDir,
         QStringLiteral(".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*||"));
     if (!strPath.isEmpty())
-        app.ShowInBrowser(strPath, strPath);
+        ShowInBrowser(strPath, strPath);
 }
 
-void EditDocument(CTarnbeckApp &app)
+void EditDocument()
 {
-    CDocument *pDoc = DocumentOfBrowserTitle(app);
+    CDocument *pDoc = DocumentOfBrowserTitle();
     CMDIChildWnd *pFrame = pDoc ? CMDIChildWnd::FromView(pDoc->GetFirstView()) : nullptr;
-    if (pFrame && app.MainFrame())
-        app.MainFrame()->MDIActivate(pFrame);
+    if (pFrame && CMDIFrameWnd::Get())
+        CMDIFrameWnd::Get()->MDIActivate(pFrame);
 }
 } // namespace
 
-void RegisterBrowserCommands(CTarnbeckApp &app)
+void RegisterBrowserCommands(CCmdTarget &target)
 {
-    app.OnCommand(Cmd::BrowserOpen, [&app]() { OpenInBrowser(app); });
-    app.OnCommand(Cmd::EditDocument, [&app]() { EditDocument(app); });
-    app.OnUpdate(Cmd::EditDocument, [&app](CCmdUI &ui) {
-        CMDIChildWnd *pActive = app.MainFrame() ? app.MainFrame()->MDIGetActive() : nullptr;
-        ui.Enable(qobject_cast<CChildBrowseFrame *>(pActive) && DocumentOfBrowserTitle(app));
+    target.OnCommand(Cmd::BrowserOpen, [] { OpenInBrowser(); });
+    target.OnCommand(Cmd::EditDocument, [] { EditDocument(); });
+    target.OnUpdate(Cmd::EditDocument, [](CCmdUI &ui) {
+        const CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+        ui.Enable(pMain && qobject_cast<CChildBrowseFrame *>(pMain->MDIGetActive()) && DocumentOfBrowserTitle());
     });
-    app.OnCommand(Cmd::BrowserBack, [&app]() {
-        if (CBrowserView *pView = FirstBrowserView(app))
+    target.OnCommand(Cmd::BrowserBack, [] {
+        if (CBrowserView *pView = FirstBrowserView())
             pView->back();
     });
-    app.OnCommand(Cmd::BrowserForward, [&app]() {
-        if (CBrowserView *pView = FirstBrowserView(app))
+    target.OnCommand(Cmd::BrowserForward, [] {
+        if (CBrowserView *pView = FirstBrowserView())
             pView->forward();
     });
     for (int nID : {int(Cmd::BrowserBack), int(Cmd::BrowserForward)})
-        app.OnUpdate(nID, [&app](CCmdUI &ui) { ui.Enable(ActiveViewIsBrowser(app)); });
+        target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(ActiveViewIsBrowser()); });
 }

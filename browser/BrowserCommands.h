@@ -1,4 +1,4 @@
 #pragma once
-class CTarnbeckApp;
-// The browser's commands, handled by the application object: Open, Back, Forward, Edit document.
-void RegisterBrowserCommands(CTarnbeckApp &app);
+class CCmdTarget;
+// Registers the browser's commands and their enable rules (Open, Edit document, Back, Forward).
+void RegisterBrowserCommands(CCmdTarget &target);

@@ -1,6 +1,6 @@
 #include "browser/BrowserView.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "app/frame/AppState.h"
+#include "app/frame/MDIFrameWnd.h"
 #include "browser/BrowserPage.h"
 
 #include <QFileInfo>
@@ -16,8 +16,8 @@ CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
 
 void CBrowserView::OnInitialUpdate()
 {
-    if (TheApp())
-        Navigate(TheApp()->m_strCurrentFile);
+    if (const CAppState *pState = AppState())
+        Navigate(pState->m_strCurrentFile);
 }
 
 QUrl CBrowserView::UrlFromText(const QString &strUrl)
@@ -44,13 +44,12 @@ void CBrowserView::OnNavigateComplete(bool)
 
 void CBrowserView::OnStatusTextChange(const QString &strText)
 {
-    if (strText.isEmpty() || !TheApp() || !TheApp()->MainFrame())
-        return;
-    TheApp()->MainFrame()->ShowStatusText(strText);
+    if (!strText.isEmpty() && CMDIFrameWnd::Get())
+        CMDIFrameWnd::Get()->ShowStatusText(strText);
 }
 
 void CBrowserView::OnTitleChange(const QString &strTitle)
 {
-    if (TheApp() && TheApp()->MainFrame())
-        TheApp()->MainFrame()->setWindowTitle(QStringLiteral("Tarnbeck - %1").arg(strTitle));
+    if (CMDIFrameWnd::Get())
+        CMDIFrameWnd::Get()->SetCaptionTitle(strTitle);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Command targets: each keeps handlers and enable rules by numeric command id. The router walks the
 // active view, its document, the child frame, the main frame and the application; the first target
-// with a rule decides whether a command is enabled, the first with a handler runs it.
+// with a rule decides whether a handled command is enabled, the first with a handler runs it; a
+// command that no target handles is disabled.
 #include <QHash>
 #include <functional>
 

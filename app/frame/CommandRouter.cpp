@@ -1,6 +1,7 @@
 #include "app/frame/CommandRouter.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QMenu>
 
 CCommandRouter &CCommandRouter::Instance()
@@ -19,15 +20,16 @@ CCmdUI CCommandRouter::Query(int nID) const
     CCmdUI ui;
     ui.m_nID = nID;
     const QList<CCmdTarget *> chain = Chain();
+    // A command nobody handles is disabled, whatever a rule says.
+    const bool bHandled = std::any_of(chain.begin(), chain.end(),
+                                      [nID](const CCmdTarget *pTarget) { return pTarget && pTarget->HasCommand(nID); });
+    if (!bHandled) {
+        ui.m_bEnabled = false;
+        return ui;
+    }
     for (CCmdTarget *pTarget : chain)
         if (pTarget && pTarget->RunUpdate(ui))
             return ui;
-    ui.m_bEnabled = false;
-    for (CCmdTarget *pTarget : chain)
-        if (pTarget && pTarget->HasCommand(nID)) {
-            ui.m_bEnabled = true;
-            break;
-        }
     return ui;
 }
 

@@ -22,7 +22,8 @@ public:
     void SetChain(ChainFn fn) { m_fnChain = std::move(fn); }
     QList<CCmdTarget *> Chain() const;
 
-    // Asks the chain whether a command is enabled (and checked). No rule and no handler: disabled.
+    // Asks the chain whether a command is enabled (and checked). A command no target handles is
+    // disabled; otherwise the first target with a rule decides, and without a rule it is enabled.
     CCmdUI Query(int nID) const;
     // Runs the command when it is enabled; false when it is disabled or nobody handles it.
     bool Execute(int nID);

@@ -56,8 +56,6 @@ CDocument *CDocManager::OpenDocumentFile(CDocTemplate *pTemplate, const QString 
             return pOpen;
         }
     }
-    if (m_fnBeforeOpen)
-        m_fnBeforeOpen(pTemplate, strPath);
     QString strError;
     CDocument *pDoc = pTemplate->OpenDocumentFile(strPath, true, &strError);
     if (!pDoc && !strError.isEmpty())

@@ -19,9 +19,6 @@ public:
     CDocument *FindOpenDocument(const QString &strPath) const;
     QList<CDocument *> AllDocuments() const;
 
-    // Called before a document of the chosen kind is created for the path.
-    std::function<void(CDocTemplate *, const QString &)> m_fnBeforeOpen;
-
     // Opens or activates the file. Failures show one message naming the file and the reason.
     CDocument *OpenDocumentFile(const QString &strPath);
     // Opens through a given kind (or activates the file when it is already open).

@@ -153,6 +153,7 @@ void CDocument::AddView(CView *pView)
     if (!m_listViews.contains(pView)) {
         m_listViews.append(pView);
         pView->SetDocument(this);
+        OnViewAdded(pView);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A document: its path, title and modified flag, its views, and the open, save and close steps.
-// Failures of open and save come back as values (m_strLastError); the Save commands show them.
+// The open and save steps (OnOpenDocument, OnSaveDocument) give their failure as a value
+// (LastError()); the document manager shows a failed open, and the document's own save commands
+// (DoFileSave, DoSave, SaveModified) show a failed save themselves.
 #include "app/frame/CmdTarget.h"
 
 #include <QList>
@@ -55,6 +57,8 @@ Q_SIGNALS:
 
 protected:
     void SetLastError(const QString &str) { m_strLastError = str; }
+    // A view has joined the document.
+    virtual void OnViewAdded(CView *pView) { Q_UNUSED(pView); }
 
 private:
     CDocTemplate *m_pDocTemplate = nullptr;

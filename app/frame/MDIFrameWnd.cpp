@@ -2,6 +2,8 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/WinApp.h"
 
+#include <QStatusBar>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -84,4 +86,20 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd *pFrame)
     if (pFrame->isHidden() && !pFrame->isMinimized())
         pFrame->show();
     m_pMdiArea->setActiveSubWindow(pFrame);
+}
+
+CView *CMDIFrameWnd::GetActiveView() const
+{
+    CMDIChildWnd *pChild = MDIGetActive();
+    return pChild ? pChild->GetActiveView() : nullptr;
+}
+
+void CMDIFrameWnd::ShowStatusText(const QString &strText)
+{
+    statusBar()->showMessage(strText);
+}
+
+void CMDIFrameWnd::SetCaptionTitle(const QString &strTitle)
+{
+    setWindowTitle(QStringLiteral("Tarnbeck - %1").arg(strTitle));
 }

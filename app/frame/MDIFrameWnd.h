@@ -1,10 +1,12 @@
 #pragma once
-// The main window base: the MDI area and the walk over its child windows.
+// The main window base: the MDI area, the walk over its child windows, and the services every
+// subsystem asks of the main window (the active child and view, status text, caption).
 #include "app/frame/CmdTarget.h"
 
 #include <QMainWindow>
 
 class CMDIChildWnd;
+class CView;
 class QMdiArea;
 
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget
@@ -21,6 +23,13 @@ public:
     QList<CMDIChildWnd *> ChildFrames() const;
     void MDINext();
     void MDIActivate(CMDIChildWnd *pFrame);
+    // The active child window's active view (null when no child is active).
+    CView *GetActiveView() const;
+
+    // The text of the status bar's message pane.
+    virtual void ShowStatusText(const QString &strText);
+    // The main window's caption ("Tarnbeck - <title>").
+    void SetCaptionTitle(const QString &strTitle);
 
 protected:
     // Files dropped from the desktop open as files named on the command line do.

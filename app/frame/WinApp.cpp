@@ -10,6 +10,8 @@ CWinApp *g_pApp = nullptr;
 CWinApp::CWinApp() : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%d"), 4)
 {
     g_pApp = this;
+    m_state.m_strStartDir = QDir::currentPath();
+    m_state.m_strCurrentFile = m_state.m_strStartDir + QStringLiteral("/default.html");
 }
 
 CWinApp::~CWinApp()
@@ -38,5 +40,12 @@ void CWinApp::AddToRecentFileList(const QString &strPath)
 
 QString CWinApp::DefaultFileFolder() const
 {
-    return QDir::currentPath();
+    return m_state.m_strStartDir;
+}
+
+void CWinApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
+{
+    Q_UNUSED(bReplaceActive);
+    m_state.m_strCurrentFile = strPath;
+    OpenDocumentFile(strPath);
 }

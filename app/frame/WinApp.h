@@ -1,6 +1,8 @@
 #pragma once
-// The application base: the document kinds, the recent-file list, and the last target of commands.
+// The application base: the document kinds, the recent-file list, the program's shared state and
+// the last target of commands.
 #include "app/core/RecentFileList.h"
+#include "app/frame/AppState.h"
 #include "app/frame/CmdTarget.h"
 #include "app/frame/DocManager.h"
 
@@ -25,8 +27,16 @@ public:
     CRecentFileList &RecentFileList() { return m_recentFiles; }
     virtual void AddToRecentFileList(const QString &strPath);
 
-    // The folder a Save As dialog starts in when the document has no path yet.
-    virtual QString DefaultFileFolder() const;
+    // The folder a Save As dialog starts in when the document has no path yet: the start folder.
+    QString DefaultFileFolder() const;
+
+    CAppState &State() { return m_state; }
+    const CAppState &State() const { return m_state; }
+
+    // Opens a file in the window of its kind: plain-text files in the plain-text editor, the others
+    // as the generic open does. With bReplaceActive the first-opened document of the active
+    // window's kind gives way to it (after the save prompt; Cancel opens nothing).
+    virtual void OpenFileByKind(const QString &strPath, bool bReplaceActive);
 
     CMDIFrameWnd *m_pMainWnd = nullptr;
 
@@ -36,4 +46,5 @@ Q_SIGNALS:
 private:
     CDocManager m_docManager;
     CRecentFileList m_recentFiles;
+    CAppState m_state;
 };

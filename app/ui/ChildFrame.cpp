@@ -1,6 +1,6 @@
 #include "app/ui/ChildFrame.h"
 #include "app/core/ProfileStore.h"
-#include "app/ui/FrameRules.h"
+#include "app/core/FrameRules.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QMdiArea>
@@ -44,7 +44,7 @@ int CChildFrame::OwnShowState() const
 
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
-    const QString strPending = TheApp() ? TheApp()->m_strPendingPlacement : QString();
+    const QString strPending = AppState() ? AppState()->m_strPendingPlacement : QString();
     const FrameRules::CChildShowing showing = FrameRules::ChildFrameShowing(
         OwnShowState(), strPending, GetProfileString(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")),
         nCmdShow);

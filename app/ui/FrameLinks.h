@@ -1,7 +1,7 @@
 #pragma once
 // What the main frame asks of the List bar and of the Project bar. Each bar fills in its link when
 // it is built; until then the rules see an empty list and no Desktop tab, and the calls do nothing.
-#include "app/ui/FrameRules.h"
+#include "panes/core/ListBarState.h"
 
 #include <QString>
 #include <functional>
@@ -9,7 +9,7 @@
 struct CListBarLink
 {
     // Kept up to date by the List bar.
-    FrameRules::CListBarState m_state;
+    CListBarState m_state;
     // CListBar::SetFolder: shows a folder's files.
     std::function<void(const QString &strFolder)> m_fnSetFolder;
     // CListBar::StepAndOpen: steps from the item up or down and opens the new item.
@@ -22,6 +22,4 @@ struct CProjectBarLink
     std::function<bool()> m_fnDesktopTabCurrent;
     // New Folder in the desktop tree of the current tab.
     std::function<void()> m_fnDesktopNewFolder;
-    // Path of the project tree's selected item ("" when none).
-    std::function<QString()> m_fnProjectTreeSelection;
 };

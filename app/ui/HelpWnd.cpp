@@ -1,6 +1,6 @@
 #include "app/ui/HelpWnd.h"
 #include "app/frame/MDIFrameWnd.h"
-#include "app/ui/CommandIcons.h"
+#include "app/frame/CommandIcons.h"
 
 #include <QApplication>
 #include <QFile>

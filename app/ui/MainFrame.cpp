@@ -7,11 +7,11 @@
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
-#include "app/ui/Accelerators.h"
-#include "app/ui/CommandIcons.h"
-#include "app/ui/CommandPrompts.h"
+#include "app/frame/Accelerators.h"
+#include "app/frame/CommandIcons.h"
+#include "app/frame/CommandPrompts.h"
 #include "app/ui/LockIndicators.h"
-#include "app/ui/MenuResources.h"
+#include "app/frame/MenuResources.h"
 #include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
 
@@ -64,7 +64,6 @@ bool CMainFrame::Create(bool bShowSplash)
     RegisterBarCommands();
     RegisterWindowCommands();
     RegisterPageCommands();
-    RegisterEnableRules();
     CreateMenus();
     CAccelerators::Install(this);
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this]() { UpdateMenuForActiveChild(); });
@@ -88,7 +87,8 @@ void CMainFrame::OnIdle()
 
 void CMainFrame::CreateMenus()
 {
-    for (int nResource : {128, 129, 130, 136, 145}) {
+    for (int nResource : {MenuResources::NoDocumentMenu, MenuResources::HtmlEditorMenu, MenuResources::ProjectMenu,
+                          MenuResources::PlainTextMenu, MenuResources::BrowserMenu}) {
         auto *pBar = new QMenuBar(this);
         pBar->setObjectName(QStringLiteral("menu %1").arg(nResource));
         pBar->setNativeMenuBar(false);
@@ -131,12 +131,6 @@ void CMainFrame::FillRecentFileItems(QMenuBar *pBar)
     }
 }
 
-CView *CMainFrame::GetActiveView() const
-{
-    CMDIChildWnd *pChild = MDIGetActive();
-    return pChild ? pChild->GetActiveView() : nullptr;
-}
-
 QList<CCmdTarget *> CMainFrame::CommandChain() const
 {
     QList<CCmdTarget *> chain;
@@ -157,7 +151,8 @@ QList<CCmdTarget *> CMainFrame::CommandChain() const
 void CMainFrame::UpdateMenuForActiveChild()
 {
     CMDIChildWnd *pChild = MDIGetActive();
-    const int nResource = (pChild && pChild->GetDocTemplate()) ? pChild->GetDocTemplate()->GetResourceId() : 128;
+    const int nResource = (pChild && pChild->GetDocTemplate()) ? pChild->GetDocTemplate()->GetResourceId()
+                                                                          : int(MenuResources::NoDocumentMenu);
     if (nResource != m_nCurrentMenu && m_mapMenuBars.contains(nResource)) {
         // The window's one menu bar shows the menus of the resource; each resource's menus are kept
         // in a hidden bar of their own.

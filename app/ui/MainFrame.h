@@ -3,6 +3,7 @@
 // two docking bars; it keeps its placement and the bar layout from one run to the next, and carries
 // out the commands that act on the frame, its bars and its child windows.
 #include "app/frame/MDIFrameWnd.h"
+#include "app/core/FrameRules.h"
 #include "app/ui/FrameLinks.h"
 
 #include <QHash>
@@ -32,8 +33,7 @@ public:
     void RestoreBarState();
     void ShowAtStart();
 
-    void ShowStatusText(const QString &strText);
-    CView *GetActiveView() const;
+    void ShowStatusText(const QString &strText) override;
     // The command chain: active view, its document, the child frame, this frame, the application.
     QList<CCmdTarget *> CommandChain() const;
     // Shows the menu of the active window's kind.
@@ -94,9 +94,8 @@ private:
     void NewWindow();
     void NextPane(bool bForward);
 
-    // MainFrameCommands.cpp: page, folder and help commands, and the enable rules kept here.
+    // MainFrameCommands.cpp: page, folder and help commands.
     void RegisterPageCommands();
-    void RegisterEnableRules();
     void OpenInSystemBrowser();
     void ShowAsWebPage();
     void MoveDirectory(bool bUp);

@@ -3,11 +3,11 @@
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
-#include "app/ui/CommandIcons.h"
-#include "app/ui/CommandPrompts.h"
+#include "app/frame/CommandIcons.h"
+#include "app/frame/CommandPrompts.h"
 #include "app/ui/LockIndicators.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/ToolBars.h"
+#include "app/frame/ToolBars.h"
 
 #include <QAction>
 #include <algorithm>
@@ -18,10 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#if __has_include("editor/ui/FontToolBar.h")
 #include "editor/ui/FontToolBar.h"
-#define TARNBECK_HAS_FONT_BAR 1
-#endif
 
 namespace {
 
@@ -79,11 +76,7 @@ void CMainFrame::CreateToolBars()
 {
     // Top: the Fonts toolbar, then the main toolbar and the HTML Tags toolbar, each on its own row.
     // Left: the Browse bar and the Operation toolbar.
-#ifdef TARNBECK_HAS_FONT_BAR
     m_wndFontBar = new CFontToolBar(176, this);
-#else
-    m_wndFontBar = new QToolBar(this);
-#endif
     m_wndFontBar->setObjectName(QStringLiteral("176"));
     m_wndFontBar->setWindowTitle(QStringLiteral("Editor Font"));
     // The bar's last button shows or hides the bar; it gets the program's picture and prompt.
@@ -101,7 +94,7 @@ void CMainFrame::CreateToolBars()
     m_wndFontBar->setAllowedAreas(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_wndFontBar);
 
-    m_wndToolBar = NewToolBar(this, 59392, 128);
+    m_wndToolBar = NewToolBar(this, Cmd::ViewToolbar, 128);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 

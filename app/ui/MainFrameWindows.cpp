@@ -6,7 +6,7 @@
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
-#include "app/ui/FrameRules.h"
+#include "app/core/FrameRules.h"
 #include "app/ui/InactiveCaption.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
@@ -26,6 +26,9 @@ void CMainFrame::RegisterWindowCommands()
     OnCommand(Cmd::SyncUp, [this]() { SyncScroll(0, -1); });
     OnCommand(Cmd::SyncLeft, [this]() { SyncScroll(-1, 0); });
     OnCommand(Cmd::SyncRight, [this]() { SyncScroll(1, 0); });
+    OnUpdate(Cmd::Cycle, [this](CCmdUI &ui) { ui.Enable(!ChildFrames().isEmpty()); });
+    for (int nID : {Cmd::TileHorz, Cmd::SyncDown, Cmd::SyncUp, Cmd::SyncLeft, Cmd::SyncRight, Cmd::TileVert})
+        OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() && !IsBrowserActive()); });
     // The usual window commands.
     OnCommand(Cmd::WindowNew, [this]() { NewWindow(); });
     OnCommand(Cmd::WindowCascade, [this]() { MdiArea()->cascadeSubWindows(); });
@@ -71,11 +74,12 @@ void CMainFrame::CycleWindows()
 {
     MDINext();
     // The browser window keeps the page's name as its caption, drawn as inactive.
-    CDocTemplate *pBrowser = TheApp()->m_pBrowserTemplate;
+    const CAppState &state = TheApp()->State();
+    CDocTemplate *pBrowser = state.m_pBrowserTemplate;
     if (!pBrowser || pBrowser->GetDocuments().isEmpty())
         return;
     if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pBrowser->GetDocuments().first()->GetFirstView())) {
-        pFrame->setWindowTitle(TheApp()->m_strBrowserTitle);
+        pFrame->setWindowTitle(state.m_strBrowserTitle);
         InactiveCaption::Draw(pFrame);
     }
 }
@@ -126,8 +130,6 @@ void CMainFrame::NewWindow()
     CDocTemplate *pTemplate = pDoc ? pDoc->GetDocTemplate() : nullptr;
     if (!pTemplate)
         return;
-    if (TheApp()->DocManager().m_fnBeforeOpen)
-        TheApp()->DocManager().m_fnBeforeOpen(pTemplate, pDoc->GetPathName());
     CMDIChildWnd *pFrame = pTemplate->CreateNewFrame(pDoc);
     // An editor's second window shows the same text: both views share one edit buffer.
     auto *pOld = dynamic_cast<CEditorView *>(pActive->GetActiveView());

@@ -1,6 +1,7 @@
 #include "app/ui/TarnbeckApp.h"
 #include "app/core/CommandIds.h"
-#include "app/core/PathRules.h"
+#include "app/core/FileKinds.h"
+#include "app/core/FileName.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/DocTemplate.h"
@@ -10,13 +11,8 @@
 #include "app/ui/ChildFrame.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/PlainTextChildFrame.h"
-#include "editor/core/ColoringVerdict.h"
-#include "editor/ui/EditorView.h"
-#include "editor/ui/PlainTextView.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
-#include "editor/ui/TarnbeckView.h"
-#include "panes/core/FileName.h"
-#include "panes/core/PendingCopyList.h"
+#include "projects/core/RecentProjects.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,9 +24,7 @@ const QString kStartup = QStringLiteral("Startup");
 }
 
 CTarnbeckApp::CTarnbeckApp()
-    : m_strStartDir(QDir::currentPath())
 {
-    m_strCurrentFile = m_strStartDir + QStringLiteral("/default.html");
     RegisterCommands();
 }
 
@@ -46,44 +40,35 @@ CMainFrame *CTarnbeckApp::MainFrame() const
     return static_cast<CMainFrame *>(m_pMainWnd);
 }
 
-QString CTarnbeckApp::DefaultFileFolder() const
-{
-    return m_strStartDir;
-}
-
 bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
 {
-    // 1-2: the store and the recent-file list.
+    // The settings store and the recent-file list come first: everything after reads them.
     CProfileStore::Instance();
     LoadStdProfileSettings(4);
-    // 5: first start for this user.
+    // A new user is asked about colouring before anything opens.
     RunFirstStartStep();
-    // 6: document kinds, in the order that decides which kind takes an extension.
+    // Document kinds, in the order that decides which kind takes an extension.
     RegisterDocTemplates();
-    // 7-8: the main frame.
+    // The main frame with its bars and menus.
     auto *pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
     if (!pFrame->Create(m_bShowSplash))
         return false;
-    // 10: the stored placement of the main window.
+    // The stored placement of the main window.
     pFrame->RestorePlacement(1);
-    // 11: the last project.
-    if (GetProfileString(kStartup, QStringLiteral("ProjectOnExit"), QStringLiteral("no")) == QLatin1String("yes")) {
-        const QString strProject = GetProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"),
-                                                    QStringLiteral("default.html"));
-        DocManager().OpenDocumentFile(m_pProjectTemplate, strProject);
-    }
-    // 12: the last files.
+    // The project that was open at the last Exit.
+    if (GetProfileString(kStartup, QStringLiteral("ProjectOnExit"), QStringLiteral("no")) == QLatin1String("yes"))
+        DocManager().OpenDocumentFile(State().m_pProjectTemplate, RecentProjects::LastProject());
+    // The files that were open at the last Exit.
     if (GetProfileString(kStartup, QStringLiteral("FilesOnExit"), QStringLiteral("no")) == QLatin1String("yes"))
         ReopenRecentFiles(GetProfileInt(QStringLiteral("StartUp"), QStringLiteral("FilesOpen"), 4));
-    // 13: the command line. A file that cannot be opened is reported and the others still open.
+    // The command line. A file that cannot be opened is reported and the others still open.
     OpenCommandLineFiles(listArgs);
-    // 14-15: bar layout, then show.
+    // The bar layout, then the window shows.
     pFrame->RestoreBarState();
     pFrame->ShowAtStart();
-    // 16-17.
     pFrame->m_nBrowserLevel = GetBrowserLevel();
-    m_strPendingPlacement.clear();
+    State().m_strPendingPlacement.clear();
     return true;
 }
 
@@ -102,11 +87,6 @@ void CTarnbeckApp::RunFirstStartStep()
 void CTarnbeckApp::RegisterDocTemplates()
 {
     CreateAppDocTemplates(*this);
-    DocManager().m_fnBeforeOpen = [this](CDocTemplate *pTemplate, const QString &strPath) {
-        // Every route into the HTML editor computes the verdict for the file being opened.
-        if (pTemplate == m_pHtmlTemplate)
-            m_nSyntaxColoringLimit = GetSyntaxColoringLimit(strPath);
-    };
 }
 
 void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
@@ -117,37 +97,17 @@ void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
     }
 }
 
-bool CTarnbeckApp::IsPlainTextFile(const QString &strPath)
-{
-    static const QStringList kExts = {QStringLiteral(".txt"), QStringLiteral(".dat"), QStringLiteral(".inf"),
-                                      QStringLiteral(".kwd"), QStringLiteral(".tpt"), QStringLiteral(".ini")};
-    return kExts.contains(PathRules::LowerExtension(strPath));
-}
-
-int CTarnbeckApp::GetSyntaxColoringLimit(const QString &strPath) const
-{
-    const int nOn = GetProfileInt(kSettings, QStringLiteral("SyntaxColoringOn"), 0);
-    const int nLimit = GetProfileInt(kSettings, QStringLiteral("SyntaxFileSize"), -1);
-    const bool bBareName = !strPath.contains(QLatin1Char('/'));
-    const qint64 nSize = bBareName ? 0 : CFileName::GetFileSize(strPath);
-    return int(ColoringVerdict(nOn, nLimit, nSize));
-}
-
-QList<CDocument *> CTarnbeckApp::DocumentsOf(CDocTemplate *pTemplate) const
-{
-    return pTemplate ? pTemplate->GetDocuments() : QList<CDocument *>();
-}
-
 void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
 {
-    m_strCurrentFile = strPath;
+    CAppState &state = State();
+    state.m_strCurrentFile = strPath;
     if (bReplaceActive) {
         CMDIChildWnd *pActive = MainFrame() ? MainFrame()->MDIGetActive() : nullptr;
         CDocTemplate *pKind = nullptr;
         if (qobject_cast<CChildFrame *>(pActive))
-            pKind = m_pHtmlTemplate;
+            pKind = state.m_pHtmlTemplate;
         else if (qobject_cast<CPlainTextChildFrame *>(pActive))
-            pKind = m_pTextTemplate;
+            pKind = state.m_pTextTemplate;
         if (pKind && !pKind->GetDocuments().isEmpty()) {
             // The first-opened document of the active window's kind gives way to the new file.
             CDocument *pFirst = pKind->GetDocuments().first();
@@ -156,9 +116,8 @@ void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
             pFirst->OnCloseDocument();
         }
     }
-    // The colouring verdict for an HTML editor file is set by the document manager's open hook.
-    if (IsPlainTextFile(strPath))
-        DocManager().OpenDocumentFile(m_pTextTemplate, strPath);
+    if (FileKinds::IsPlainTextFile(strPath))
+        DocManager().OpenDocumentFile(state.m_pTextTemplate, strPath);
     else
         OpenDocumentFile(strPath);
 }
@@ -172,7 +131,7 @@ void CTarnbeckApp::ReopenRecentFiles(int nCount)
         if (strEntry.isEmpty())
             break;
         const QString strKey = QStringLiteral("w%1").arg(qMin(i, 3) + 1);
-        m_strPendingPlacement = GetProfileString(kSettings, strKey, QString());
+        State().m_strPendingPlacement = GetProfileString(kSettings, strKey, QString());
         OpenDocumentFile(strEntry);
     }
 }
@@ -182,7 +141,7 @@ void CTarnbeckApp::SaveChildPlacements()
     CMainFrame *pFrame = MainFrame();
     if (!pFrame)
         return;
-    const int n = int(m_pHtmlTemplate->GetDocuments().size());
+    const int n = int(State().m_pHtmlTemplate->GetDocuments().size());
     CMDIChildWnd *pActive = pFrame->MDIGetActive();
     if (!qobject_cast<CChildFrame *>(pActive))
         return;
@@ -196,9 +155,10 @@ void CTarnbeckApp::SaveChildPlacements()
 void CTarnbeckApp::SaveStateOnExit()
 {
     SaveChildPlacements();
+    const CAppState &state = State();
     WriteProfileString(kStartup, QStringLiteral("ProjectOnExit"),
-                       m_pProjectTemplate->GetDocuments().isEmpty() ? QStringLiteral("no") : QStringLiteral("yes"));
-    const int nHtml = int(m_pHtmlTemplate->GetDocuments().size());
+                       state.m_pProjectTemplate->GetDocuments().isEmpty() ? QStringLiteral("no") : QStringLiteral("yes"));
+    const int nHtml = int(state.m_pHtmlTemplate->GetDocuments().size());
     if (nHtml > 0) {
         WriteProfileString(kStartup, QStringLiteral("FilesOnExit"), QStringLiteral("yes"));
         WriteProfileInt(kStartup, QStringLiteral("FilesOpen"), qMin(nHtml, 4));
@@ -210,30 +170,14 @@ void CTarnbeckApp::SaveStateOnExit()
 
 void CTarnbeckApp::SaveAllDocuments()
 {
-    for (CDocTemplate *pTemplate : {m_pTextTemplate, m_pHtmlTemplate, m_pBrowserTemplate, m_pProjectTemplate}) {
+    const CAppState &state = State();
+    for (CDocTemplate *pTemplate :
+         {state.m_pTextTemplate, state.m_pHtmlTemplate, state.m_pBrowserTemplate, state.m_pProjectTemplate}) {
         const QList<CDocument *> docs = pTemplate->GetDocuments();
         for (CDocument *pDoc : docs)
             if (pDoc->IsModified())
                 pDoc->DoSave(pDoc->GetPathName()); // no path yet: Save As for that one document
     }
-}
-
-void CTarnbeckApp::ReplaceViewSelection(CView *pView, const QByteArray &text)
-{
-    if (auto *pEditor = dynamic_cast<CEditorView *>(pView))
-        pEditor->ReplaceSel(text);
-}
-
-bool CTarnbeckApp::TakeOverCopyList()
-{
-    CPendingCopyList &pending = CPendingCopyList::Instance();
-    const bool bWasValid = pending.m_bCopyListValid != 0;
-    if (bWasValid) {
-        m_pPasteList = std::make_unique<QStringList>(pending.m_pCopyList);
-        pending.m_pCopyList.clear();
-        pending.m_bCopyListValid = 0;
-    }
-    return bWasValid;
 }
 
 QString CTarnbeckApp::GetOsName() const

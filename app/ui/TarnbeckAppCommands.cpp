@@ -8,9 +8,8 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "browser/BrowserCommands.h"
-#include "wizards/ui/WizardCommands.h"
-#include "editor/ui/EditorView.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
+#include "wizards/ui/WizardCommands.h"
 
 void CTarnbeckApp::ShowAboutBox()
 {
@@ -28,7 +27,7 @@ void CTarnbeckApp::RegisterCommands()
         CSyntaxSettingsDlg dlg(MainFrame());
         CPrompt::Exec(dlg);
     });
-    OnCommand(Cmd::FileNew, [this]() { DocManager().OpenDocumentFile(m_pHtmlTemplate, QString()); });
+    OnCommand(Cmd::FileNew, [this]() { DocManager().OpenDocumentFile(State().m_pHtmlTemplate, QString()); });
     OnCommand(Cmd::FileOpen, [this]() {
         QStringList filters;
         for (CDocTemplate *pTemplate : DocManager().GetTemplates())
@@ -39,11 +38,5 @@ void CTarnbeckApp::RegisterCommands()
             CPrompt::GetOpenFileNames(QStringLiteral("Open"), QString(), filters.join(QStringLiteral(";;")));
         for (const QString &strPath : files)
             OpenDocumentFile(strPath);
-    });
-    // Save is enabled only for a modified document of an editor view.
-    OnUpdate(Cmd::FileSave, [this](CCmdUI &ui) {
-        CMDIChildWnd *pChild = MainFrame() ? MainFrame()->MDIGetActive() : nullptr;
-        auto *pView = pChild ? dynamic_cast<CEditorView *>(pChild->GetActiveView()) : nullptr;
-        ui.Enable(pView && pView->GetDocument() && pView->GetDocument()->IsModified());
     });
 }

@@ -1,4 +1,6 @@
 #include "editor/core/ColoringVerdict.h"
+#include "app/core/FileName.h"
+#include "app/core/ProfileStore.h"
 
 qint64 ColoringVerdict(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize)
 {
@@ -9,4 +11,14 @@ qint64 ColoringVerdict(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize)
     if (nSizeLimit == 0)
         return 0;
     return nFileSize < nSizeLimit ? nSizeLimit : 0;
+}
+
+int GetSyntaxColoringLimit(const QString &strPath)
+{
+    const QString strSection = QStringLiteral("Settings");
+    const int nOn = GetProfileInt(strSection, QStringLiteral("SyntaxColoringOn"), 0);
+    const int nLimit = GetProfileInt(strSection, QStringLiteral("SyntaxFileSize"), -1);
+    const bool bBareName = !strPath.contains(QLatin1Char('/'));
+    const qint64 nSize = bBareName ? 0 : CFileName::GetFileSize(strPath);
+    return int(ColoringVerdict(nOn, nLimit, nSize));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Whether a file is coloured, from the "SyntaxColoringOn" and "SyntaxFileSize"
@@ -8,3 +9,7 @@
 // colouring is off, the limit is 0 or the file is not below the limit; -1 when
 // the limit is negative.
 qint64 ColoringVerdict(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize);
+
+// The verdict for a file from the stored settings and the file's size on disk (a bare name or an
+// empty path counts as size 0): the limit when the file is coloured, else 0 or -1.
+int GetSyntaxColoringLimit(const QString &strPath);

@@ -10,6 +10,8 @@
 CEditorDoc::CEditorDoc()
 {
     OnCommand(Cmd::FileSave, [this]() { DoFileSave(); });
+    // Save is enabled only while there is something to save.
+    OnUpdate(Cmd::FileSave, [this](CCmdUI &ui) { ui.Enable(IsModified()); });
     OnCommand(Cmd::FileSaveAs, [this]() { DoSave(QString()); });
 }
 

@@ -66,11 +66,11 @@ public:
     void ShowFindDialog(bool bReplace);
     void RepeatFind();
 
-    // Printing with the view's margins (half an inch on each side).
+    // Printing starts from the program's printer settings (Print Setup): printer, paper,
+    // orientation and margins; the document name is the window's.
     void ConfigurePrinter(QPrinter &printer) const;
     void PrintDocument();
     void PrintPreview();
-    QMarginsF m_marginsPrint{0.5, 0.5, 0.5, 0.5}; // inches
 
     // Character offsets (code points) for the accessible interface, found through the line
     // character index: no count from the start of the text.

@@ -1,4 +1,6 @@
-// Printing of the editor view: one print dialog, or the print preview, with the view's margins.
+// Printing of the editor view: one print dialog, or the print preview, from the program's printer
+// settings.
+#include "app/frame/PrintSetup.h"
 #include "app/frame/Prompt.h"
 #include "editor/ui/EditorView.h"
 
@@ -10,7 +12,7 @@
 
 void CEditorView::ConfigurePrinter(QPrinter &printer) const
 {
-    printer.setPageMargins(m_marginsPrint, QPageLayout::Inch);
+    PrintSetup::CopySettings(*PrintSetup::Printer(), printer);
     printer.setDocName(windowTitle());
 }
 

@@ -1,4 +1,5 @@
 #include "editor/ui/FontToolBar.h"
+#include "app/core/CommandIds.h"
 #include "app/core/DecimalPrefix.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/MDIChildWnd.h"
@@ -15,7 +16,6 @@
 
 namespace {
 const QString kStartup = QStringLiteral("Startup");
-constexpr int kFontBarToggle = 32914;
 }
 
 CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_nBarId(nBarId)
@@ -51,7 +51,7 @@ CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_
     auto *pToggle = new QAction(QIcon::fromTheme(QStringLiteral("preferences-desktop-font")),
                                 QStringLiteral("Fonts toolbar"), this);
     pToggle->setToolTip(QStringLiteral("Show / Hide Fonts toolbar"));
-    CCommandRouter::Instance().Bind(pToggle, kFontBarToggle);
+    CCommandRouter::Instance().Bind(pToggle, Cmd::FontBarToggle);
     addAction(pToggle);
 
     FillBoxes();

@@ -1,11 +1,11 @@
 #include "editor/ui/PlainTextDoc.h"
-#include "app/ui/TarnbeckApp.h"
+#include "app/frame/AppState.h"
 
 bool CPlainTextDoc::OnOpenDocument(const QString &strPath)
 {
     if (!LoadFile(strPath))
         return false;
-    if (TheApp())
-        TheApp()->m_strCurrentFile = strPath;
+    if (CAppState *pState = AppState())
+        pState->m_strCurrentFile = strPath;
     return true;
 }

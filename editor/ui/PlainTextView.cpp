@@ -1,6 +1,6 @@
 #include "editor/ui/PlainTextView.h"
 #include "app/core/ProfileStore.h"
-#include "app/ui/MenuResources.h"
+#include "app/frame/MenuResources.h"
 #include "editor/ui/EditorFont.h"
 
 CPlainTextView::CPlainTextView(QWidget *pParent) : CEditorView(pParent)
@@ -36,5 +36,5 @@ QFont CPlainTextView::GetEditorFont()
 
 QMenu *CPlainTextView::CreateContextMenu()
 {
-    return MenuResources::BuildPopup(125);
+    return MenuResources::BuildPopup(MenuResources::PlainTextContextMenu);
 }

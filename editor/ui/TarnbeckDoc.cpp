@@ -1,8 +1,7 @@
 #include "editor/ui/TarnbeckDoc.h"
 #include "app/core/PathRules.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/ui/TarnbeckApp.h"
+#include "app/frame/AppState.h"
+#include "editor/core/ColoringVerdict.h"
 #include "editor/ui/TarnbeckView.h"
 
 CTarnbeckDoc::CTarnbeckDoc() = default;
@@ -12,15 +11,30 @@ CTarnbeckView *CTarnbeckDoc::GetView() const
     return dynamic_cast<CTarnbeckView *>(GetFirstView());
 }
 
+void CTarnbeckDoc::SetColoringLimitFor(const QString &strPath)
+{
+    m_nColoringLimit = GetSyntaxColoringLimit(strPath);
+    for (CView *pView : GetViews())
+        OnViewAdded(pView);
+}
+
+void CTarnbeckDoc::OnViewAdded(CView *pView)
+{
+    if (auto *pHtmlView = dynamic_cast<CTarnbeckView *>(pView))
+        pHtmlView->SetColoringLimit(m_nColoringLimit);
+}
+
 bool CTarnbeckDoc::OnNewDocument()
 {
+    SetColoringLimitFor(QString());
     return CEditorDoc::OnNewDocument();
 }
 
 bool CTarnbeckDoc::OnOpenDocument(const QString &strPath)
 {
-    if (TheApp())
-        TheApp()->m_strCurrentFile = strPath;
+    if (CAppState *pState = AppState())
+        pState->m_strCurrentFile = strPath;
+    SetColoringLimitFor(strPath);
     if (!LoadFile(strPath))
         return false;
     if (CTarnbeckView *pView = GetView())
@@ -35,11 +49,4 @@ void CTarnbeckDoc::SetPathName(const QString &strPath, bool bAddToMRU)
     CEditorDoc::SetPathName(strPath, bAddToMRU);
     if (IsModified())
         SetModifiedFlag(false);
-}
-
-CTarnbeckDoc *GetActiveHtmlDocument()
-{
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    CMDIChildWnd *pFrame = pMain ? pMain->MDIGetActive() : nullptr;
-    return pFrame ? dynamic_cast<CTarnbeckDoc *>(pFrame->GetActiveDocument()) : nullptr;
 }

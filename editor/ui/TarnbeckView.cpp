@@ -3,8 +3,8 @@
 #include "app/core/PathRules.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/Prompt.h"
-#include "app/ui/MenuResources.h"
-#include "app/ui/TarnbeckApp.h"
+#include "app/frame/MenuResources.h"
+#include "editor/core/ColoringVerdict.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
@@ -30,8 +30,6 @@ CTarnbeckDoc *CTarnbeckView::GetDocument() const
 
 void CTarnbeckView::SetupEditor()
 {
-    // The verdict for the file being opened decides whether this window colours at all.
-    m_bColoring = (TheApp() && TheApp()->m_nSyntaxColoringLimit >= 1) ? 1 : 0;
     setWrapMode(QsciScintilla::WrapNone);
     QString strFace = GetProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"));
     if (strFace.isEmpty())
@@ -60,6 +58,11 @@ void CTarnbeckView::DefineStyles()
     }
 }
 
+void CTarnbeckView::SetColoringLimit(int nLimit)
+{
+    m_bColoring = nLimit >= 1;
+}
+
 void CTarnbeckView::OnInitialUpdate()
 {
     GetEditorFont();
@@ -79,13 +82,13 @@ QFont CTarnbeckView::GetEditorFont()
 
 QMenu *CTarnbeckView::CreateContextMenu()
 {
-    return MenuResources::BuildPopup(110);
+    return MenuResources::BuildPopup(MenuResources::HtmlContextMenu);
 }
 
 void CTarnbeckView::SelectLanguageByFileName(const QString &strFileName)
 {
-    if (!m_bColoring && TheApp() && TheApp()->GetSyntaxColoringLimit(strFileName) >= 1)
-        m_bColoring = 1;
+    if (!m_bColoring && GetSyntaxColoringLimit(strFileName) >= 1)
+        m_bColoring = true;
     const CLanguageLists lists = ChooseLanguageLists(strFileName);
     if (!lists.m_strKeywords.isEmpty()) {
         AddKeywords(lists.m_strKeywords);
@@ -157,7 +160,7 @@ void CTarnbeckView::ColorizeRange(long nStart, long nEnd)
     nEnd = qBound(0L, nEnd, nLength);
     if (nStart >= nEnd)
         return;
-    m_bInColoring = 1;
+    m_bInColoring = true;
     const CSyntaxTokenizer &tokenizer = Tokenizer();
     for (long nFrom = nStart; nFrom < nEnd;) {
         const long nTo = ChunkEnd(nFrom, nEnd);
@@ -174,7 +177,7 @@ void CTarnbeckView::ColorizeRange(long nStart, long nEnd)
         m_baStyles = QByteArray();
         m_baOldStyles = QByteArray();
     }
-    m_bInColoring = 0;
+    m_bInColoring = false;
 }
 
 void CTarnbeckView::ApplyStyleBuffer(long nPos, const char *pStyles, long nLength)
@@ -212,14 +215,6 @@ void CTarnbeckView::WriteStyles(long nPos, const char *pStyles, long nLength)
 {
     SendScintilla(SCI_STARTSTYLING, (unsigned long)nPos, 0xffL);
     SendScintilla(SCI_SETSTYLINGEX, (unsigned long)nLength, pStyles);
-}
-
-void CTarnbeckView::ApplyTokenStyle(long nFrom, long nTo, int nStyle)
-{
-    if (nFrom >= nTo)
-        return;
-    const QByteArray styles(nTo - nFrom, char(nStyle));
-    ApplyStyleBuffer(nFrom, styles.constData(), styles.size());
 }
 
 void CTarnbeckView::ColorizeLines(long a, long b)

@@ -1,6 +1,6 @@
 #pragma once
-// The HTML editor view: the edit control with the colouring engine, the language lists and the
-// preview copy of unsaved text.
+// The HTML editor's view: the edit control with the colouring engine, the language lists and the
+// preview copy of unsaved text. Its document decides whether it colours (SetColoringLimit).
 //
 // The engine styles text into a buffer with the tokenizer and writes the buffer to the control in
 // bulk; a short range is first compared with the styles it has, and only the runs that differ are
@@ -31,6 +31,8 @@ public:
     CTarnbeckDoc *GetDocument() const;
     void OnInitialUpdate() override;
 
+    // The colouring verdict for the document's file: 1 or more colours, anything else does not.
+    void SetColoringLimit(int nLimit);
     void SelectLanguageByFileName(const QString &strFileName);
     // Writes the text to "tempFile.html" beside the document and returns the path to show: the
     // document's own path when it is itself named so (its file is never overwritten), or an empty
@@ -42,7 +44,6 @@ public:
     void ColorizeRange(long nStart, long nEnd);
     void ColorizeLines(long a, long b);
     void ColorizeAll();
-    void ApplyTokenStyle(long nFrom, long nTo, int nStyle);
     void AddKeywords(const QString &strList);
     void AddConstants(const QString &strList);
     void SetStringChars(const QString &str);
@@ -56,12 +57,12 @@ public:
     bool IsColoringPending() const { return m_nPendingFrom < m_nPendingTo; }
 
     // Colouring state.
-    int m_bColoring = 1;
+    bool m_bColoring = false;
     char m_chComment = CSyntaxTokenizer::DefaultComment;
     QString m_strStringChars;
     QString m_strKeywords;
     QString m_strConstants;
-    int m_bInColoring = 0;
+    bool m_bInColoring = false;
     int m_nChangeType = ChangeNone;
     long m_chrgSaved[2] = {0, 0};
 

@@ -1,5 +1,5 @@
 // The frame's decisions without windows: dock sides, tiling, placements and the List bar rules.
-#include "app/ui/FrameRules.h"
+#include "app/core/FrameRules.h"
 
 #include <QtTest>
 

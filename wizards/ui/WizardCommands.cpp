@@ -1,10 +1,11 @@
 #include "wizards/ui/WizardCommands.h"
 
 #include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CmdTarget.h"
 #include "app/frame/Document.h"
+#include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
 #include "editor/ui/TarnbeckView.h"
 #include "wizards/core/LinkTagBuilder.h"
 #include "wizards/core/WizardCommandTable.h"
@@ -28,7 +29,7 @@ template <class TDialog> void RunWizard(int nId, TDialog &dlg)
 
 QWidget *DialogParent()
 {
-    return TheApp()->MainFrame();
+    return CMDIFrameWnd::Get();
 }
 
 void UpdateWizard(const CWizardCommand &command, CCmdUI &ui)
@@ -39,40 +40,41 @@ void UpdateWizard(const CWizardCommand &command, CCmdUI &ui)
 }
 } // namespace
 
-void RegisterWizardCommands(CTarnbeckApp &app)
+void RegisterWizardCommands(CCmdTarget &target)
 {
     // Pages and pictures dropped on a page become links or image tags relative to the base folder.
     CTarnbeckView::SetDropFileText([](const QString &strPath) {
         return CLinkTagBuilder(GetWizardBaseDir()).BuildTag(strPath);
     });
-    app.OnCommand(Cmd::WizBody, [] {
+    target.OnCommand(Cmd::WizBody, [] {
         CBodyTagDlg dlg(FirstHtmlPageFolder(), DialogParent());
         RunWizard(Cmd::WizBody, dlg);
     });
-    app.OnCommand(Cmd::WizFont, [] {
+    target.OnCommand(Cmd::WizFont, [] {
         CFontTagDlg dlg(DialogParent());
         RunWizard(Cmd::WizFont, dlg);
     });
-    app.OnCommand(Cmd::WizTable, [] {
-        CTableWizSheet sheet(TheApp()->m_strProjectPath, GetWizardBaseDir(), DialogParent());
+    target.OnCommand(Cmd::WizTable, [] {
+        CTableWizSheet sheet(AppState() ? AppState()->m_strProjectPath : QString(), GetWizardBaseDir(),
+                             DialogParent());
         RunWizard(Cmd::WizTable, sheet);
     });
-    app.OnCommand(Cmd::WizImage, [] {
+    target.OnCommand(Cmd::WizImage, [] {
         CImageTagDlg dlg(GetWizardBaseDir(), DialogParent());
         RunWizard(Cmd::WizImage, dlg);
     });
-    app.OnCommand(Cmd::WizColor, [] {
+    target.OnCommand(Cmd::WizColor, [] {
         CColorTagDlg dlg(DialogParent());
         RunWizard(Cmd::WizColor, dlg);
     });
-    app.OnCommand(Cmd::WizAlign, [] {
+    target.OnCommand(Cmd::WizAlign, [] {
         CPositionalDlg dlg(DialogParent());
         RunWizard(Cmd::WizAlign, dlg);
     });
-    app.OnCommand(Cmd::WizList, [] {
+    target.OnCommand(Cmd::WizList, [] {
         CListWizardDlg dlg(DialogParent());
         RunWizard(Cmd::WizList, dlg);
     });
     for (const CWizardCommand &command : WizardCommands())
-        app.OnUpdate(command.m_nId, [&command](CCmdUI &ui) { UpdateWizard(command, ui); });
+        target.OnUpdate(command.m_nId, [&command](CCmdUI &ui) { UpdateWizard(command, ui); });
 }

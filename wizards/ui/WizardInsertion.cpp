@@ -1,24 +1,24 @@
 #include "wizards/ui/WizardInsertion.h"
 
+#include "app/frame/AppState.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
+#include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
 #include "editor/ui/TarnbeckView.h"
 #include "wizards/core/WizardBaseDir.h"
 
 namespace {
 CMDIChildWnd *ActiveChild()
 {
-    CMainFrame *pFrame = TheApp() ? TheApp()->MainFrame() : nullptr;
+    CMDIFrameWnd *pFrame = CMDIFrameWnd::Get();
     return pFrame ? pFrame->MDIGetActive() : nullptr;
 }
 
 QString FirstHtmlPagePath()
 {
-    const CDocTemplate *pTemplate = TheApp() ? TheApp()->m_pHtmlTemplate : nullptr;
+    const CDocTemplate *pTemplate = AppState() ? AppState()->m_pHtmlTemplate : nullptr;
     if (!pTemplate || pTemplate->GetDocuments().isEmpty())
         return QString();
     return pTemplate->GetDocuments().first()->GetPathName();
@@ -44,11 +44,11 @@ void InsertIntoActiveEditor(const QString &strText, const QString &strMessage)
 
 QString GetWizardBaseDir()
 {
-    const CTarnbeckApp *pApp = TheApp();
-    if (!pApp)
+    const CAppState *pState = AppState();
+    if (!pState)
         return QString();
-    return WizardBaseDir(ActiveHtmlView() != nullptr, FirstHtmlPagePath(), pApp->m_strSelectedTreePath,
-                         pApp->m_strProjectPath);
+    return WizardBaseDir(ActiveHtmlView() != nullptr, FirstHtmlPagePath(), pState->m_strSelectedTreePath,
+                         pState->m_strProjectPath);
 }
 
 QString FirstHtmlPageFolder()

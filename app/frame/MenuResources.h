@@ -7,10 +7,14 @@ class QMenuBar;
 class QMenu;
 
 namespace MenuResources {
-// 128 no window, 129 HTML editor, 130 project, 136 plain text, 145 browser; 110 and 125 context menus.
+// The menu resources: the menu bars of each window kind and the editors' context menus.
+enum : int {
+    NoDocumentMenu = 128, HtmlEditorMenu = 129, ProjectMenu = 130, PlainTextMenu = 136, BrowserMenu = 145,
+    HtmlContextMenu = 110, PlainTextContextMenu = 125,
+};
 QString MenuText(int nResource);
 // Fills the menu bar; every item is bound to its command. Recent-file items are left to the caller
-// (items of command 57616 carry the property "recentList").
+// (items of command FileMruFirst carry the property "recentList").
 void BuildMenuBar(int nResource, QMenuBar *pBar);
 // The first popup of a context-menu resource, as a new menu the caller owns.
 QMenu *BuildPopup(int nResource);

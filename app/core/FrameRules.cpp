@@ -1,5 +1,4 @@
-#include "app/ui/FrameRules.h"
-#include "app/core/PathRules.h"
+#include "app/core/FrameRules.h"
 
 #include <QSize>
 
@@ -117,44 +116,6 @@ CChildShowing ChildFrameShowing(int n, const QString &strPending, const QString 
     else if (showing.m_nShow <= 0)
         showing.m_nShow = CWindowPlacement::ShowNormal;
     return showing;
-}
-
-bool CanMoveDirectory(const CListBarState &state, bool bUp)
-{
-    if (!state.m_bHasSelection || state.m_nItems < 2)
-        return false;
-    return bUp ? state.m_bAtTop != 1 : state.m_bAtBottom != 1;
-}
-
-namespace {
-bool HasExtension(const QString &strPath, std::initializer_list<const char *> exts)
-{
-    const QString strExt = PathRules::LowerExtension(strPath);
-    for (const char *psz : exts)
-        if (strExt == QLatin1String(psz))
-            return true;
-    return false;
-}
-} // namespace
-
-bool IsWebPage(const QString &strPath)
-{
-    return HasExtension(strPath, {".html", ".htm"});
-}
-
-bool IsWebPageOrStyle(const QString &strPath)
-{
-    return HasExtension(strPath, {".html", ".htm", ".css"});
-}
-
-bool IsBrowsable(const QString &strPath)
-{
-    return HasExtension(strPath, {".html", ".htm", ".jpg", ".gif"});
-}
-
-bool IsJavaSource(const QString &strPath)
-{
-    return HasExtension(strPath, {".java", ".jav"});
 }
 
 } // namespace FrameRules

@@ -1,4 +1,4 @@
-#include "panes/core/FileName.h"
+#include "app/core/FileName.h"
 
 #include <QDir>
 #include <QFile>

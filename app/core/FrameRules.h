@@ -1,7 +1,6 @@
 #pragma once
 // Decisions of the main frame and its child windows, kept free of widgets: which side a bar docks
-// on, where tiled windows go, how stored placements are taken back, and the enable rules that
-// depend on the List bar and on file extensions.
+// on, where tiled windows go and how stored placements are taken back.
 #include "app/core/WindowPlacement.h"
 
 #include <QList>
@@ -53,22 +52,5 @@ struct CChildShowing
     int m_nShow = 1;              // the show state the window ends in
 };
 CChildShowing ChildFrameShowing(int n, const QString &strPending, const QString &strStored, int nRequested);
-
-// The List bar's state as the frame's rules need it. The List bar keeps it up to date.
-struct CListBarState
-{
-    int m_nItems = 0;
-    bool m_bHasSelection = false;
-    QString m_strSelected;   // text of the selected item
-    int m_bAtTop = 0;
-    int m_bAtBottom = 0;
-};
-bool CanMoveDirectory(const CListBarState &state, bool bUp);
-
-// Extension tests of the enable rules (extension from the last ".", lower-cased).
-bool IsWebPage(const QString &strPath);          // ".html", ".htm"
-bool IsWebPageOrStyle(const QString &strPath);   // also ".css"
-bool IsBrowsable(const QString &strPath);        // ".html", ".htm", ".jpg", ".gif"
-bool IsJavaSource(const QString &strPath);       // ".java", ".jav"
 
 } // namespace FrameRules

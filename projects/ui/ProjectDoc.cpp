@@ -1,7 +1,6 @@
-#include "projects/ProjectDoc.h"
+#include "projects/ui/ProjectDoc.h"
 #include "app/core/FileBytes.h"
-#include "app/core/ProfileStore.h"
-#include "app/core/RecentFileList.h"
+#include "projects/core/RecentProjects.h"
 
 bool CProjectDoc::OnOpenDocument(const QString &strPath)
 {
@@ -16,9 +15,6 @@ bool CProjectDoc::OnOpenDocument(const QString &strPath)
 
 void CProjectDoc::SetPathName(const QString &strPath, bool bAddToMRU)
 {
-    CRecentFileList listProjects(QStringLiteral("Recent Project List"), QStringLiteral("Project%d"), 4);
-    listProjects.ReadList(CProfileStore::Instance());
-    listProjects.Add(strPath);
-    listProjects.WriteList(CProfileStore::Instance());
+    RecentProjects::Add(strPath);
     CDocument::SetPathName(strPath, bAddToMRU);
 }
