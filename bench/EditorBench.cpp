@@ -59,7 +59,7 @@ const CLanguageLists &HtmlLists()
 
 void SetHtmlProfile(CTarnbeckView &view)
 {
-    view.m_bColoring = 1;
+    view.m_bColoring = true;
     view.AddKeywords(HtmlLists().m_strKeywords);
     view.AddConstants(HtmlLists().m_strConstants);
     view.SetStringChars(HtmlLists().m_strStringChars);
@@ -145,7 +145,7 @@ void BenchTyping(const QString &strPath)
         qFatal("the editor window was not shown");
     const double dRssBefore = ResidentMb();
     auto *pView = new CTarnbeckView;
-    pView->m_bColoring = 1;
+    pView->m_bColoring = true;
     auto *pDoc = new CTarnbeckDoc;
     pDoc->AddView(pView);
     if (!pDoc->OnOpenDocument(strPath))

@@ -75,6 +75,10 @@ private Q_SLOTS:
         // No rule and no handler: disabled.
         QVERIFY(!CCommandRouter::Instance().Query(200).m_bEnabled);
         QVERIFY(!CCommandRouter::Instance().Execute(200));
+        // A rule that enables a command nobody handles does not make it enabled.
+        m_main.OnUpdate(201, [](CCmdUI &ui) { ui.Enable(true); });
+        QVERIFY(!CCommandRouter::Instance().Query(201).m_bEnabled);
+        QVERIFY(!CCommandRouter::Instance().Execute(201));
         // A handler anywhere and no rule: enabled.
         Handle(m_app, 200);
         QVERIFY(CCommandRouter::Instance().Query(200).m_bEnabled);

@@ -69,7 +69,7 @@ void TestHtmlColoring::initTestCase()
 void TestHtmlColoring::init()
 {
     m_pView = std::make_unique<CTarnbeckView>();
-    m_pView->m_bColoring = 1; // no application here to give the verdict
+    m_pView->SetColoringLimit(1); // no document here to give the verdict
     m_pView->resize(600, 300);
     m_pView->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pView.get()));
@@ -168,7 +168,7 @@ void TestHtmlColoring::fiveStylesWithTheirColours()
 
 void TestHtmlColoring::coloringOffStylesNothing()
 {
-    m_pView->m_bColoring = 0;
+    m_pView->m_bColoring = false;
     SetText("TABLE \"x\" 12 Red\x01", QStringLiteral("page.html"));
     QCOMPARE(Styles(0, Length()), QByteArray(Length(), '.'));
     QTest::keyClicks(m_pView.get(), "TABLE ");
@@ -191,11 +191,11 @@ void TestHtmlColoring::passDuringPassDoesNothing()
 {
     SetText("TABLE x\nTABLE");
     MarkAllLines();
-    m_pView->m_bInColoring = 1;
+    m_pView->m_bInColoring = true;
     m_pView->ColorizeAll();
     m_pView->m_nChangeType = ChangeOther;
     m_pView->OnChange();
-    m_pView->m_bInColoring = 0;
+    m_pView->m_bInColoring = false;
     QCOMPARE(Styles(0, Length()), QByteArray(Length(), 's'));
 }
 

@@ -1,5 +1,8 @@
-// The frame's decisions without windows: dock sides, tiling, placements and the List bar rules.
+// The frame's decisions without windows: dock sides, tiling, placements, the List bar's directory
+// moves and the file-kind tests by extension.
+#include "app/core/FileKinds.h"
 #include "app/core/FrameRules.h"
+#include "panes/core/ListBarState.h"
 
 #include <QtTest>
 
@@ -174,24 +177,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("nItems");
         QTest::addColumn<bool>("bSelection");
-        QTest::addColumn<int>("bAtTop");
-        QTest::addColumn<int>("bAtBottom");
+        QTest::addColumn<bool>("bAtTop");
+        QTest::addColumn<bool>("bAtBottom");
         QTest::addColumn<bool>("bUp");
         QTest::addColumn<bool>("bDown");
-        QTest::newRow("middle of a list") << 5 << true << 0 << 0 << true << true;
-        QTest::newRow("at the top") << 5 << true << 1 << 0 << false << true;
-        QTest::newRow("at the bottom") << 5 << true << 0 << 1 << true << false;
-        QTest::newRow("no selection") << 5 << false << 0 << 0 << false << false;
-        QTest::newRow("one item") << 1 << true << 0 << 0 << false << false;
-        QTest::newRow("empty list (no List bar yet)") << 0 << false << 0 << 0 << false << false;
+        QTest::newRow("middle of a list") << 5 << true << false << false << true << true;
+        QTest::newRow("at the top") << 5 << true << true << false << false << true;
+        QTest::newRow("at the bottom") << 5 << true << false << true << true << false;
+        QTest::newRow("no selection") << 5 << false << false << false << false << false;
+        QTest::newRow("one item") << 1 << true << false << false << false << false;
+        QTest::newRow("empty list (no List bar yet)") << 0 << false << false << false << false << false;
     }
 
     void directoryMoves()
     {
         QFETCH(int, nItems);
         QFETCH(bool, bSelection);
-        QFETCH(int, bAtTop);
-        QFETCH(int, bAtBottom);
+        QFETCH(bool, bAtTop);
+        QFETCH(bool, bAtBottom);
         QFETCH(bool, bUp);
         QFETCH(bool, bDown);
         CListBarState state;
@@ -226,10 +229,10 @@ private Q_SLOTS:
         QFETCH(bool, bPageOrStyle);
         QFETCH(bool, bBrowsable);
         QFETCH(bool, bJava);
-        QCOMPARE(IsWebPage(strPath), bPage);
-        QCOMPARE(IsWebPageOrStyle(strPath), bPageOrStyle);
-        QCOMPARE(IsBrowsable(strPath), bBrowsable);
-        QCOMPARE(IsJavaSource(strPath), bJava);
+        QCOMPARE(FileKinds::IsWebPage(strPath), bPage);
+        QCOMPARE(FileKinds::IsWebPageOrStyle(strPath), bPageOrStyle);
+        QCOMPARE(FileKinds::IsBrowsable(strPath), bBrowsable);
+        QCOMPARE(FileKinds::IsJavaSource(strPath), bJava);
     }
 };
 
