@@ -16,7 +16,6 @@ public:
     void WriteList(CProfileStore &store) const;
     void Add(const QString &strPath);
     void Remove(int nIndex);
-    int GetSize() const { return m_nSize; }
     QString operator[](int nIndex) const { return nIndex < m_listFiles.size() ? m_listFiles[nIndex] : QString(); }
     const QStringList &Files() const { return m_listFiles; }
 

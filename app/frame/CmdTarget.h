@@ -28,7 +28,6 @@ public:
     void OnCommand(int nID, Handler handler) { m_mapCommands.insert(nID, std::move(handler)); }
     void OnUpdate(int nID, UpdateHandler handler) { m_mapUpdates.insert(nID, std::move(handler)); }
     bool HasCommand(int nID) const { return m_mapCommands.contains(nID); }
-    bool HasUpdate(int nID) const { return m_mapUpdates.contains(nID); }
     bool RunCommand(int nID) const;
     bool RunUpdate(CCmdUI &ui) const;
 

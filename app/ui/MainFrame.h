@@ -40,7 +40,6 @@ public:
     void UpdateMenuForActiveChild();
     // The menus of a menu resource, and the resource whose menus show now.
     QMenuBar *MenuBarFor(int nResource) const { return m_mapMenuBars.value(nResource); }
-    int CurrentMenu() const { return m_nCurrentMenu; }
 
     // The next MDI child window, or none at the end of a walk (the next call starts again).
     CMDIChildWnd *GetNextMDIChild();

@@ -28,7 +28,6 @@ public:
         return FindHashed(pWord, nLength);
     }
 
-    bool IsEmpty() const { return m_nCount == 0; }
 
     // The position in a list text of the word with one blank on each side, or
     // -1; case-sensitive.

@@ -49,7 +49,6 @@ public:
     void SetStringChars(const QString &str);
     int FindKeyword(const QString &strWord);
     int FindConstant(const QString &strWord);
-    bool IsStringChar(char c) const { return m_strStringChars.contains(QLatin1Char(c)); }
     // Change announcement (before an edit) and recolouring (after it).
     void OnProtected(EEditRequest nRequest);
     void OnChange();
