@@ -38,7 +38,7 @@ public:
     QList<CCmdTarget *> CommandChain() const;
     // Shows the menu of the active window's kind.
     void UpdateMenuForActiveChild();
-    // The menus of a menu resource, and the resource whose menus show now.
+    // The menus of a menu resource.
     QMenuBar *MenuBarFor(int nResource) const { return m_mapMenuBars.value(nResource); }
 
     // The next MDI child window, or none at the end of a walk (the next call starts again).
