@@ -76,13 +76,35 @@ QRect ClampRect(const QRect &rc, const QRect &rcArea, const QSize &minSize)
     return out;
 }
 
+QRect PlaceMainWindow(const QRect &rc, const QList<QRect> &screens, const QSize &minSize)
+{
+    if (screens.isEmpty())
+        return rc;
+    const QPoint ptTitle(rc.left() + rc.width() / 2, rc.top());
+    int nBest = 0;
+    qint64 nBestArea = 0;
+    for (int i = 0; i < screens.size(); ++i) {
+        if (screens[i].contains(ptTitle))
+            return rc;
+        const QRect rcCommon = screens[i].intersected(rc);
+        const qint64 nArea = qint64(rcCommon.width()) * rcCommon.height();
+        if (nArea > nBestArea) {
+            nBestArea = nArea;
+            nBest = i;
+        }
+    }
+    return ClampRect(rc, screens[nBest], minSize);
+}
+
 int MainWindowShowState(bool bStored, const CWindowPlacement &wp, int nStartShow)
 {
     if (!bStored)
         return nStartShow;
     if (nStartShow != CWindowPlacement::ShowNormal)
         return CWindowPlacement::ShowMinimized;
-    return wp.m_nShowCmd > CWindowPlacement::ShowMaximized ? int(CWindowPlacement::ShowNormal) : int(wp.m_nShowCmd);
+    if (wp.m_nShowCmd == CWindowPlacement::Hide || wp.m_nShowCmd > CWindowPlacement::ShowMaximized)
+        return CWindowPlacement::ShowNormal;
+    return int(wp.m_nShowCmd);
 }
 
 CChildShowing ChildFrameShowing(int n, const QString &strPending, const QString &strStored, int nRequested)

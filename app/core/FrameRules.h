@@ -38,9 +38,15 @@ QList<QRect> IconRects(const QRect &rcArea, const QList<QSize> &sizes);
 // Moves and shrinks a rectangle so that it lies inside the area (at least the minimum size).
 QRect ClampRect(const QRect &rc, const QRect &rcArea, const QSize &minSize);
 
+// Where the main window goes at start, given its stored rectangle (the whole window, frame
+// included) and the available areas of the screens there are now: the stored rectangle while a
+// screen holds the middle of its top edge (the title bar), else the rectangle moved and shrunk into
+// the screen it overlaps most (the first screen when it overlaps none).
+QRect PlaceMainWindow(const QRect &rc, const QList<QRect> &screens, const QSize &minSize);
+
 // The main window's show state at start: the start show state when nothing usable is stored;
 // otherwise the stored one, minimised when the start show state is not normal, normal when the
-// stored number is no show state.
+// stored number is no show state or hidden (a hidden main window would be a program nobody sees).
 int MainWindowShowState(bool bStored, const CWindowPlacement &wp, int nStartShow);
 
 // An HTML editor window's first showing. n is the window's own show state, strPending the pending

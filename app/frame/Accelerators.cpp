@@ -4,6 +4,7 @@
 
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -62,7 +63,7 @@ void CAccelerators::Install(QWidget *pWindow)
         const int nID = accel.m_nID;
         QObject::connect(pAction, &QAction::triggered, pFilter, [nID]() { CCommandRouter::Instance().Execute(nID); });
         pWindow->addAction(pAction);
-        pFilter->m_listKeys.append(accel.m_key);
+        pFilter->m_listTable.append(accel);
     }
     qApp->installEventFilter(pFilter);
 }
@@ -70,16 +71,24 @@ void CAccelerators::Install(QWidget *pWindow)
 bool CAccelerators::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     // An editor claims many of these keys for itself; the program's keys come first, so the editor
-    // is not allowed to override them.
-    if (pEvent->type() != QEvent::ShortcutOverride || !pWatched->inherits("QsciScintillaBase"))
+    // is not allowed to override them. A key the shortcuts did not take (the keypad's keys reach an
+    // editor as plain key presses) runs its command here instead of going into the text.
+    const QEvent::Type nType = pEvent->type();
+    if ((nType != QEvent::ShortcutOverride && nType != QEvent::KeyPress) || !pWatched->inherits("QsciScintillaBase"))
         return false;
     auto *pWidget = static_cast<QWidget *>(pWatched);
     if (pWidget->window() != m_pWindow)
         return false;
     auto *pKey = static_cast<QKeyEvent *>(pEvent);
     const QKeySequence key(pKey->keyCombination());
-    if (!m_listKeys.contains(key))
+    const auto it = std::find_if(m_listTable.cbegin(), m_listTable.cend(),
+                                 [&key](const CAccelerator &accel) { return accel.m_key == key; });
+    if (it == m_listTable.cend())
         return false;
-    pKey->ignore();
+    if (nType == QEvent::ShortcutOverride) {
+        pKey->ignore();
+        return true;
+    }
+    CCommandRouter::Instance().Execute(it->m_nID);
     return true;
 }

@@ -29,5 +29,5 @@ protected:
 
 private:
     QWidget *m_pWindow;
-    QList<QKeySequence> m_listKeys;
+    QList<CAccelerator> m_listTable;
 };

@@ -30,6 +30,14 @@ QList<CDocument *> CDocManager::AllDocuments() const
     return list;
 }
 
+bool CDocManager::SaveAllModified() const
+{
+    for (CDocument *pDoc : AllDocuments())
+        if (!pDoc->SaveModified())
+            return false;
+    return true;
+}
+
 CDocument *CDocManager::FindOpenDocument(const QString &strPath) const
 {
     const QString strWanted = CRecentFileList::ComparablePath(strPath);

@@ -18,6 +18,9 @@ public:
     CDocTemplate *TemplateForPath(const QString &strPath) const;
     CDocument *FindOpenDocument(const QString &strPath) const;
     QList<CDocument *> AllDocuments() const;
+    // Offers every modified document for saving, in turn, before anything closes: false as soon as
+    // the user cancels or a save fails (the documents answered with No stay modified then).
+    bool SaveAllModified() const;
 
     // Opens or activates the file. Failures show one message naming the file and the reason.
     CDocument *OpenDocumentFile(const QString &strPath);

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const QString kSettings = QStringLiteral("Settings");
@@ -180,9 +181,14 @@ void CMainFrame::RestorePlacement(int nStartShow)
     CWindowPlacement wp;
     const bool bStored = CWindowPlacement::Parse(GetProfileString(kSettings, QStringLiteral("WindowPos")), &wp);
     if (bStored) {
-        // Keep the window on the screen that is there now, whatever the stored numbers say.
-        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-        setGeometry(FrameRules::ClampRect(wp.NormalRect(), avail, QSize(200, 150)));
+        // The stored rectangle is the whole window, title bar and border included. It stays where
+        // it was while its title bar is on a screen that is there now.
+        QList<QRect> screens;
+        for (const QScreen *pScreen : QGuiApplication::screens())
+            screens.append(pScreen->availableGeometry());
+        m_rcStoredFrame = FrameRules::PlaceMainWindow(wp.NormalRect(), screens, QSize(200, 150));
+        move(m_rcStoredFrame.topLeft());
+        resize(m_rcStoredFrame.size());
     }
     setProperty("startShow", FrameRules::MainWindowShowState(bStored, wp, nStartShow));
 }
@@ -192,6 +198,28 @@ void CMainFrame::RestoreBarState()
     const QByteArray state = CProfileStore::Instance().GetProfileBinary(kSettings, QStringLiteral("Barstate"));
     if (!state.isEmpty())
         restoreState(state); // a layout that does not restore keeps the creation layout
+}
+
+void CMainFrame::FitStoredFrame()
+{
+    // The window manager adds the frame once the window shows; the window then shrinks by the
+    // frame's size so that the whole window fills the stored rectangle again.
+    const QWindow *pWindow = windowHandle();
+    if (!m_rcStoredFrame.isValid() || !pWindow || isMaximized() || isMinimized())
+        return;
+    const QMargins margins = pWindow->frameMargins();
+    if (margins.isNull())
+        return;
+    const QRect rc = m_rcStoredFrame;
+    m_rcStoredFrame = QRect();
+    resize(rc.width() - margins.left() - margins.right(), rc.height() - margins.top() - margins.bottom());
+    move(rc.topLeft());
+}
+
+void CMainFrame::moveEvent(QMoveEvent *pEvent)
+{
+    CMDIFrameWnd::moveEvent(pEvent);
+    FitStoredFrame();
 }
 
 void CMainFrame::ShowAtStart()
@@ -206,10 +234,12 @@ void CMainFrame::ShowAtStart()
 
 bool CMainFrame::CloseAllDocuments()
 {
-    for (CMDIChildWnd *pChild : ChildFrames()) {
-        if (!pChild->close())
-            return false;
-    }
+    // Every modified document is asked about first, whatever number of windows it has; a Cancel or
+    // a failed save closes nothing.
+    if (!TheApp()->DocManager().SaveAllModified())
+        return false;
+    for (CMDIChildWnd *pChild : ChildFrames())
+        pChild->CloseWithoutAsking();
     return true;
 }
 
@@ -219,7 +249,10 @@ void CMainFrame::closeEvent(QCloseEvent *pEvent)
     CWindowPlacement wp;
     wp.m_nShowCmd = isMinimized() ? CWindowPlacement::ShowMinimized
                                   : isMaximized() ? CWindowPlacement::ShowMaximized : CWindowPlacement::ShowNormal;
-    wp.SetNormalRect(normalGeometry().isValid() ? normalGeometry() : geometry());
+    // The whole window is stored, frame included, so that its title bar comes back where it was.
+    const QRect rcClient = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    wp.SetNormalRect(rcClient.marginsAdded(margins));
     wp.m_nFlags = 0;
     WriteProfileString(kSettings, QStringLiteral("WindowPos"), wp.Format());
     CProfileStore::Instance().WriteProfileBinary(kSettings, QStringLiteral("Barstate"), saveState());

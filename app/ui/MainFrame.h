@@ -64,10 +64,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *pEvent) override;
+    void moveEvent(QMoveEvent *pEvent) override;
 
 private:
     // MainFrame.cpp
     void SetFirstRunGeometry();
+    void FitStoredFrame();
     void CreateMenus();
     void FillRecentFileItems(QMenuBar *pBar);
     bool CloseAllDocuments();
@@ -103,4 +105,6 @@ private:
     QHash<int, QMenuBar *> m_mapMenuBars;
     int m_nCurrentMenu = 0;
     QTimer *m_pIdleTimer = nullptr;
+    // The stored whole-window rectangle until the window has its frame and fills it.
+    QRect m_rcStoredFrame;
 };

@@ -110,6 +110,28 @@ private Q_SLOTS:
         QCOMPARE(ClampRect(rc, QRect(0, 0, 1024, 768), QSize(200, 150)), result);
     }
 
+    // Two screens side by side: 1024 x 768 at the origin and 1280 x 1024 to its right.
+    void placeMainWindow_data()
+    {
+        QTest::addColumn<QRect>("rc");
+        QTest::addColumn<QRect>("result");
+        QTest::newRow("on the first screen") << QRect(100, 50, 600, 400) << QRect(100, 50, 600, 400);
+        QTest::newRow("kept on the second screen") << QRect(1200, 100, 800, 600) << QRect(1200, 100, 800, 600);
+        QTest::newRow("spanning both, title bar on one") << QRect(900, 100, 600, 400) << QRect(900, 100, 600, 400);
+        QTest::newRow("title bar above the screens") << QRect(100, -20, 600, 400) << QRect(100, 0, 600, 400);
+        QTest::newRow("on a screen that is gone") << QRect(5000, 5000, 600, 400) << QRect(424, 368, 600, 400);
+        QTest::newRow("mostly on the second, title bar off") << QRect(1500, -300, 600, 700)
+                                                             << QRect(1500, 0, 600, 700);
+    }
+
+    void placeMainWindow()
+    {
+        QFETCH(QRect, rc);
+        QFETCH(QRect, result);
+        const QList<QRect> screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
+        QCOMPARE(PlaceMainWindow(rc, screens, QSize(200, 150)), result);
+    }
+
     void mainWindowShowState_data()
     {
         QTest::addColumn<bool>("bStored");
@@ -121,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("stored minimised: minimised") << true << 2 << 1 << 2;
         QTest::newRow("nothing stored: the start state") << false << 0 << 1 << 1;
         QTest::newRow("stored state 7 is no state: normal") << true << 7 << 1 << 1;
+        QTest::newRow("stored hidden: normal") << true << 0 << 1 << 1;
     }
 
     void mainWindowShowState()
