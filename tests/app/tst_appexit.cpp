@@ -1,5 +1,6 @@
 // What the Exit bookkeeping writes, what the next start reopens from it, and Save All.
-#include "AppFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/WindowPlacement.h"
@@ -18,18 +19,18 @@ class TestAppExit : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<CAppFixture> m_pFix;
-    CTarnbeckApp *App() const { return m_pFix->App(); }
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerCancel)};
+    CTarnbeckApp *App() const { return m_fix.App(); }
     static QString Setting(const QString &strSection, const QString &strKey)
     {
         return GetProfileString(strSection, strKey, QStringLiteral("<absent>"));
     }
     CDocument *Open(const QString &strName, const QByteArray &data = "x")
     {
-        CDocument *pDoc = App()->OpenDocumentFile(m_pFix->WriteFile(strName, data));
+        CDocument *pDoc = App()->OpenDocumentFile(m_fix.WriteFile(strName, data));
         if (CMDIChildWnd *pFrame = pDoc ? CMDIChildWnd::FromView(pDoc->GetFirstView()) : nullptr) {
             pFrame->showNormal();
-            const int n = m_pFix->Frame()->ChildFrames().size();
+            const int n = m_fix.Frame()->ChildFrames().size();
             pFrame->SetNormalGeometry(QRect(5 * n, 4 * n, 200 + n, 150 + n));
         }
         return pDoc;
@@ -40,12 +41,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_pFix = std::make_unique<CAppFixture>();
-        QVERIFY(m_pFix->Start());
-    }
-    void cleanup() { m_pFix.reset(); }
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
 
     void saveStateOnExit_data()
     {
@@ -77,7 +74,7 @@ private Q_SLOTS:
             QVERIFY(Open(strName));
         QStringList expected;
         for (const QString &strName : placementsOf) {
-            CDocument *pDoc = App()->DocManager().FindOpenDocument(m_pFix->Dir() + QLatin1Char('/') + strName);
+            CDocument *pDoc = App()->DocManager().FindOpenDocument(m_fix.Dir() + QLatin1Char('/') + strName);
             expected << CChildFrame::ReadPlacement(CMDIChildWnd::FromView(pDoc->GetFirstView())).Format();
         }
         App()->SaveStateOnExit();
@@ -104,7 +101,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QStringList, reopened);
         for (const char *psz : {"a.html", "b.html", "c.html"})
-            App()->AddToRecentFileList(m_pFix->WriteFile(QLatin1String(psz), psz));
+            App()->AddToRecentFileList(m_fix.WriteFile(QLatin1String(psz), psz));
         const QStringList placements = {"0,1,-1,-1,-1,-1,10,10,310,210", "0,1,-1,-1,-1,-1,20,20,320,220",
                                         "0,1,-1,-1,-1,-1,30,30,330,230"};
         for (int i = 0; i < 3; ++i)
@@ -112,7 +109,7 @@ private Q_SLOTS:
         App()->ReopenRecentFiles(count);
         QCOMPARE(App()->DocManager().AllDocuments().size(), reopened.size());
         for (int i = 0; i < reopened.size(); ++i) {
-            CDocument *pDoc = App()->DocManager().FindOpenDocument(m_pFix->Dir() + QLatin1Char('/') + reopened[i]);
+            CDocument *pDoc = App()->DocManager().FindOpenDocument(m_fix.Dir() + QLatin1Char('/') + reopened[i]);
             QVERIFY(pDoc);
             QCOMPARE(CChildFrame::ReadPlacement(CMDIChildWnd::FromView(pDoc->GetFirstView())).Format(), placements[i]);
         }
@@ -120,13 +117,13 @@ private Q_SLOTS:
 
     void reopenSkipsAMissingFileAndGoesOn()
     {
-        App()->AddToRecentFileList(m_pFix->WriteFile(QStringLiteral("a.html"), "a"));
-        App()->AddToRecentFileList(m_pFix->Dir() + QStringLiteral("/gone.html"));
-        App()->AddToRecentFileList(m_pFix->WriteFile(QStringLiteral("c.html"), "c"));
+        App()->AddToRecentFileList(m_fix.WriteFile(QStringLiteral("a.html"), "a"));
+        App()->AddToRecentFileList(m_fix.Dir() + QStringLiteral("/gone.html"));
+        App()->AddToRecentFileList(m_fix.WriteFile(QStringLiteral("c.html"), "c"));
         App()->ReopenRecentFiles(4);
         QCOMPARE(App()->DocManager().AllDocuments().size(), 2);
-        QCOMPARE(m_pFix->Messages().size(), 1);
-        QVERIFY(m_pFix->Messages()[0].contains(m_pFix->Dir() + QStringLiteral("/gone.html")));
+        QCOMPARE(m_fix.Messages().size(), 1);
+        QVERIFY(m_fix.Messages()[0].contains(m_fix.Dir() + QStringLiteral("/gone.html")));
     }
 
     // Save All: every modified document is saved; one without a path gets a Save As dialog; a failure
@@ -155,36 +152,36 @@ private Q_SLOTS:
         for (CDocument *pDoc : {pPage, pText, pNew})
             Type(pDoc, QStringLiteral("Z"));
         if (failOne) {
-            QVERIFY(QFile::remove(m_pFix->Dir() + QStringLiteral("/notes.txt")));
-            QVERIFY(QDir(m_pFix->Dir()).mkdir(QStringLiteral("notes.txt")));
+            QVERIFY(QFile::remove(m_fix.Dir() + QStringLiteral("/notes.txt")));
+            QVERIFY(QDir(m_fix.Dir()).mkdir(QStringLiteral("notes.txt")));
         }
-        const QString strNewPath = saveAsAnswer.isEmpty() ? QString() : m_pFix->Dir() + QLatin1Char('/') + saveAsAnswer;
-        m_pFix->m_fnAnswer = [strNewPath](const CPromptRequest &req) {
+        const QString strNewPath = saveAsAnswer.isEmpty() ? QString() : m_fix.Dir() + QLatin1Char('/') + saveAsAnswer;
+        m_fix.Prompts().SetDefault([strNewPath](const CPromptRequest &req) {
             if (req.m_nKind == CPromptRequest::SaveFile)
                 return strNewPath.isEmpty() ? CPromptAnswer() : AnswerFile(strNewPath);
             return AnswerButton(QMessageBox::Ok);
-        };
+        });
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::SaveAll));
         int nSaveAs = 0;
-        for (const CPromptRequest &req : m_pFix->m_listRequests)
+        for (const CPromptRequest &req : m_fix.Prompts().m_listRequests)
             nSaveAs += req.m_nKind == CPromptRequest::SaveFile;
         QCOMPARE(nSaveAs, 1);
-        QCOMPARE(CAppFixture::ReadFile(m_pFix->Dir() + QStringLiteral("/page.html")), QByteArray("Zpage"));
+        QCOMPARE(CProgramFixture::ReadFile(m_fix.Dir() + QStringLiteral("/page.html")), QByteArray("Zpage"));
         QVERIFY(!pPage->IsModified());
         QVERIFY(!pClean->IsModified());
         QCOMPARE(pNew->IsModified(), strNewPath.isEmpty());
         if (!strNewPath.isEmpty()) {
-            QCOMPARE(CAppFixture::ReadFile(strNewPath), QByteArray("Z"));
+            QCOMPARE(CProgramFixture::ReadFile(strNewPath), QByteArray("Z"));
             QCOMPARE(pNew->GetPathName(), strNewPath);
         }
         QCOMPARE(pText->IsModified(), failOne);
-        QCOMPARE(m_pFix->Messages().size(), failOne ? 1 : 0);
+        QCOMPARE(m_fix.Messages().size(), failOne ? 1 : 0);
         if (failOne)
-            QVERIFY(m_pFix->Messages()[0].startsWith(QStringLiteral("Cannot write %1/notes.txt: ").arg(m_pFix->Dir())));
+            QVERIFY(m_fix.Messages()[0].startsWith(QStringLiteral("Cannot write %1/notes.txt: ").arg(m_fix.Dir())));
         else
-            QCOMPARE(CAppFixture::ReadFile(m_pFix->Dir() + QStringLiteral("/notes.txt")), QByteArray("Znotes"));
+            QCOMPARE(CProgramFixture::ReadFile(m_fix.Dir() + QStringLiteral("/notes.txt")), QByteArray("Znotes"));
     }
 };
 
-QTEST_MAIN(TestAppExit)
+TARNBECK_GUI_TEST_MAIN(TestAppExit)
 #include "tst_appexit.moc"

@@ -1,6 +1,7 @@
 // The application's smaller services: the List bar's pending copy list taken over for a paste, the
 // platform levels and name, the About box and the splash window.
-#include "AppFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/ui/MainFrame.h"
@@ -35,18 +36,14 @@ class TestAppServices : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<CAppFixture> m_pFix;
-    CTarnbeckApp *App() const { return m_pFix->App(); }
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerCancel)};
+    CTarnbeckApp *App() const { return m_fix.App(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_pFix = std::make_unique<CAppFixture>();
-        QVERIFY(m_pFix->Start());
-    }
+    void init() { m_fix.Begin(); }
     void cleanup()
     {
-        m_pFix.reset();
+        m_fix.End();
         if (CSplashWnd *pSplash = CSplashWnd::Current())
             pSplash->HideSplashScreen();
     }
@@ -83,12 +80,12 @@ private Q_SLOTS:
     void platformLevelsAndName()
     {
         QCOMPARE(App()->GetBrowserLevel(), 2);
-        QCOMPARE(m_pFix->Frame()->m_nBrowserLevel, 2);
+        QCOMPARE(m_fix.Frame()->m_nBrowserLevel, 2);
         // The test's data folder is writable, so the desktop trash works.
         QCOMPARE(App()->GetShellLevel(), 2);
         QCOMPARE(App()->GetOsName(), QSysInfo::prettyProductName());
         QVERIFY(!App()->GetOsName().isEmpty());
-        QVERIFY(m_pFix->Messages().isEmpty());
+        QVERIFY(m_fix.Messages().isEmpty());
     }
 
     void initialMembers()
@@ -100,17 +97,17 @@ private Q_SLOTS:
         QVERIFY(App()->m_strPendingPlacement.isEmpty());
         QVERIFY(App()->m_strProjectPath.isEmpty());
         QVERIFY(App()->m_strSelectedTreePath.isEmpty());
-        QCOMPARE(App()->m_strStartDir, m_pFix->Dir());
-        QCOMPARE(App()->m_strCurrentFile, m_pFix->Dir() + QStringLiteral("/default.html"));
+        QCOMPARE(App()->m_strStartDir, m_fix.Dir());
+        QCOMPARE(App()->m_strCurrentFile, m_fix.Dir() + QStringLiteral("/default.html"));
         QVERIFY(App()->m_strPerlScript.isEmpty());
     }
 
     void startDirHasNoLengthLimit()
     {
-        const QString strDeep = m_pFix->Dir() + QLatin1Char('/') + QString(120, QLatin1Char('d')) + QLatin1Char('/')
+        const QString strDeep = m_fix.Dir() + QLatin1Char('/') + QString(120, QLatin1Char('d')) + QLatin1Char('/')
                                 + QString(120, QLatin1Char('e')) + QLatin1Char('/') + QString(60, QLatin1Char('f'));
         QVERIFY(QDir().mkpath(strDeep));
-        m_pFix->Stop();
+        m_fix.Stop();
         QVERIFY(QDir::setCurrent(strDeep));
         CTarnbeckApp app;
         QCOMPARE(app.m_strStartDir, strDeep);
@@ -120,7 +117,7 @@ private Q_SLOTS:
     void aboutBox()
     {
         QString strTitle, strTexts, strButtons;
-        m_pFix->m_fnAnswer = [&](const CPromptRequest &req) {
+        m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
             if (req.m_pDialog) {
                 strTitle = req.m_pDialog->windowTitle();
                 for (QLabel *pLabel : req.m_pDialog->findChildren<QLabel *>())
@@ -132,9 +129,9 @@ private Q_SLOTS:
                     strButtons += pIcon->pixmap().isNull() ? QStringLiteral("|no icon") : QString();
             }
             return CPromptAnswer();
-        };
+        });
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::AppAbout));
-        QCOMPARE(m_pFix->CountDialogs(QStringLiteral("About Tarnbeck")), 1);
+        QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("About Tarnbeck")), 1);
         QCOMPARE(strTitle, QStringLiteral("About Tarnbeck"));
         QCOMPARE(strTexts, QStringLiteral("Tarnbeck|Version 3.602|"));
         QCOMPARE(strButtons, QStringLiteral("OK"));
@@ -209,5 +206,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAppServices)
+TARNBECK_GUI_TEST_MAIN(TestAppServices)
 #include "tst_appservices.moc"

@@ -1,6 +1,8 @@
 // The whole program started in the test process, as a user's runs follow each other: the first
 // start, the command line, and an Exit whose open files come back at the next start.
-#include "AppFixture.h"
+#include "tests/support/Controls.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/WindowPlacement.h"
@@ -12,7 +14,6 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QtTest>
@@ -23,12 +24,18 @@ class TestAppStart : public QObject
 {
     Q_OBJECT
 private:
+    // Each case starts the program itself, some of them twice.
+    CProgramFixture m_fix{
+        CProgramOptions().BeginWith(CProgramOptions::Nothing).DefaultAnswer(CPromptRecorder::AnswerCancel)};
     static QString Setting(const QString &strSection, const QString &strKey)
     {
         return GetProfileString(strSection, strKey, QStringLiteral("<absent>"));
     }
 
 private Q_SLOTS:
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
+
     void firstStartShowsTheSettingsOnce_data()
     {
         QTest::addColumn<QString>("answer");
@@ -44,42 +51,40 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(int, on);
         QFETCH(int, size);
-        CAppFixture fix;
         bool bOnShown = false;
         QString strSizeShown;
-        fix.m_fnAnswer = [&](const CPromptRequest &req) {
+        m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
             CPromptAnswer a;
             if (req.m_nKind != CPromptRequest::Dialog || !req.m_pDialog)
                 return a;
-            auto *pOn = req.m_pDialog->findChild<QRadioButton *>(QStringLiteral("1214"));
-            auto *pOff = req.m_pDialog->findChild<QRadioButton *>(QStringLiteral("1215"));
-            auto *pSize = req.m_pDialog->findChild<QComboBox *>(QStringLiteral("1216"));
-            bOnShown = pOn && pOn->isChecked();
-            strSizeShown = pSize ? pSize->currentText() : QString();
+            const QDialog &dlg = *req.m_pDialog;
+            bOnShown = Control<QRadioButton>(dlg, 1214)->isChecked();
+            strSizeShown = FieldText(dlg, 1216);
             if (answer == QLatin1String("Cancel")) {
                 req.m_pDialog->reject();
                 return a;
             }
             if (answer == QLatin1String("Off"))
-                pOff->click();
+                Click(dlg, 1215);
             else if (answer != QLatin1String("OK"))
-                pSize->setEditText(answer);
+                TypeInto(dlg, 1216, answer);
             req.m_pDialog->accept();
             a.m_nResult = QDialog::Accepted;
             return a;
-        };
-        QVERIFY(fix.Start({}, false));
-        QCOMPARE(fix.CountDialogs(QStringLiteral("Settings")), 1);
+        });
+        m_fix.Options().m_bFirstStartDone = false;
+        QVERIFY(m_fix.Start());
+        QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("Settings")), 1);
         QVERIFY(bOnShown);
         QCOMPARE(strSizeShown, QStringLiteral("10000"));
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
         // Nothing was reopened and, with no command line, nothing opened.
-        QVERIFY(fix.App()->DocManager().AllDocuments().isEmpty());
-        QVERIFY(fix.Frame()->isVisible());
+        QVERIFY(m_fix.App()->DocManager().AllDocuments().isEmpty());
+        QVERIFY(m_fix.Frame()->isVisible());
         // The next start shows no dialog and keeps the values.
-        QVERIFY(fix.Start({}, false));
-        QCOMPARE(fix.CountDialogs(QStringLiteral("Settings")), 1);
+        QVERIFY(m_fix.Start());
+        QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("Settings")), 1);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
     }
@@ -105,27 +110,26 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(QStringList, opened);
         QFETCH(QStringList, refused);
-        CAppFixture fix;
         for (const char *psz : {"a.html", "b.css", "notes.txt", "-x.html"})
-            fix.WriteFile(QLatin1String(psz), "<p>x</p>");
-        QCOMPARE(::mkfifo(QFile::encodeName(fix.Dir() + QStringLiteral("/pipe.html")).constData(), 0600), 0);
-        QVERIFY(QDir(fix.Dir()).mkdir(QStringLiteral("dir.html")));
+            m_fix.WriteFile(QLatin1String(psz), "<p>x</p>");
+        QCOMPARE(::mkfifo(QFile::encodeName(m_fix.Dir() + QStringLiteral("/pipe.html")).constData(), 0600), 0);
+        QVERIFY(QDir(m_fix.Dir()).mkdir(QStringLiteral("dir.html")));
         // Arguments are relative to the working folder, as typed.
-        QVERIFY(fix.Start(args));
-        QVERIFY(fix.Frame()->isVisible());
+        QVERIFY(m_fix.Start(args));
+        QVERIFY(m_fix.Frame()->isVisible());
         QStringList listOpen;
-        for (CDocument *pDoc : fix.App()->DocManager().AllDocuments())
+        for (CDocument *pDoc : m_fix.App()->DocManager().AllDocuments())
             listOpen << pDoc->GetTitle();
         listOpen.sort();
         opened.sort();
         QCOMPARE(listOpen, opened);
         // A window made for a file that could not be opened leaves no placement behind.
         QVERIFY(!CProfileStore::Instance().HasKey(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")));
-        QCOMPARE(fix.Frame()->ChildFrames().size(), opened.size());
-        const QStringList messages = fix.Messages();
+        QCOMPARE(m_fix.Frame()->ChildFrames().size(), opened.size());
+        const QStringList messages = m_fix.Messages();
         QCOMPARE(messages.size(), refused.size());
         for (int i = 0; i < refused.size(); ++i)
-            QVERIFY2(messages[i].startsWith(QStringLiteral("Cannot open %1/%2: ").arg(fix.Dir(), refused[i])),
+            QVERIFY2(messages[i].startsWith(QStringLiteral("Cannot open %1/%2: ").arg(m_fix.Dir(), refused[i])),
                      qPrintable(messages[i]));
     }
 
@@ -133,20 +137,19 @@ private Q_SLOTS:
     // its place in the recent-file list.
     void exitAndNextStart()
     {
-        CAppFixture fix;
-        QVERIFY(fix.Start());
+        QVERIFY(m_fix.Start());
         const QStringList names = {"one.html", "two.html", "three.html"};
         QList<QRect> rects = {QRect(10, 10, 300, 200), QRect(40, 30, 320, 210), QRect(70, 50, 340, 220)};
         for (int i = 0; i < names.size(); ++i) {
-            const QString strPath = fix.WriteFile(names[i], names[i].toLatin1());
-            CDocument *pDoc = fix.App()->OpenDocumentFile(strPath);
+            const QString strPath = m_fix.WriteFile(names[i], names[i].toLatin1());
+            CDocument *pDoc = m_fix.App()->OpenDocumentFile(strPath);
             QVERIFY(pDoc);
             CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pDoc->GetFirstView());
             pFrame->showNormal();
             pFrame->SetNormalGeometry(rects[i]);
         }
         // The active window is the last opened; placements run from it on, in window order.
-        QCOMPARE(fix.Frame()->MDIGetActive()->windowTitle(), QStringLiteral("three.html"));
+        QCOMPARE(m_fix.Frame()->MDIGetActive()->windowTitle(), QStringLiteral("three.html"));
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::AppExit));
         QCOMPARE(Setting(QStringLiteral("Startup"), QStringLiteral("FilesOnExit")), QStringLiteral("yes"));
         QCOMPARE(GetProfileInt(QStringLiteral("StartUp"), QStringLiteral("FilesOpen"), -1), 3);
@@ -162,21 +165,21 @@ private Q_SLOTS:
             QCOMPARE(Setting(QStringLiteral("Settings"), QStringLiteral("w%1").arg(i + 1)), placements[i]);
         QCOMPARE(Setting(QStringLiteral("Settings"), QStringLiteral("w4")), QStringLiteral("<absent>"));
 
-        fix.m_listRequests.clear();
-        QVERIFY(fix.Start());
-        QVERIFY(fix.Messages().isEmpty());
+        m_fix.Prompts().m_listRequests.clear();
+        QVERIFY(m_fix.Start());
+        QVERIFY(m_fix.Messages().isEmpty());
         // Most recent first: three, two, one get w1, w2, w3.
         const QStringList order = {"three.html", "two.html", "one.html"};
-        QCOMPARE(fix.App()->m_pHtmlTemplate->GetDocuments().size(), 3);
+        QCOMPARE(m_fix.App()->m_pHtmlTemplate->GetDocuments().size(), 3);
         for (int i = 0; i < 3; ++i) {
-            CDocument *pDoc = fix.App()->DocManager().FindOpenDocument(fix.Dir() + QLatin1Char('/') + order[i]);
+            CDocument *pDoc = m_fix.App()->DocManager().FindOpenDocument(m_fix.Dir() + QLatin1Char('/') + order[i]);
             QVERIFY(pDoc);
             CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pDoc->GetFirstView());
             QCOMPARE(CChildFrame::ReadPlacement(pFrame).Format(), placements[i]);
         }
-        QVERIFY(fix.App()->m_strPendingPlacement.isEmpty());
+        QVERIFY(m_fix.App()->m_strPendingPlacement.isEmpty());
     }
 };
 
-QTEST_MAIN(TestAppStart)
+TARNBECK_GUI_TEST_MAIN(TestAppStart)
 #include "tst_appstart.moc"

@@ -1,5 +1,6 @@
 // Command routing: the chain decides which target runs a command and whether it is enabled; a
 // disabled command never runs, however it is reached.
+#include "tests/support/CleanState.h"
 #include "app/frame/CommandRouter.h"
 
 #include <QAction>
@@ -47,7 +48,11 @@ private Q_SLOTS:
             return QList<CCmdTarget *>{&m_view, &m_doc, &m_child, &m_main, &m_app};
         });
     }
-    void cleanup() { CCommandRouter::Instance().SetChain(nullptr); }
+    void cleanup()
+    {
+        CCommandRouter::Instance().SetChain(nullptr);
+        CCleanState::CheckNoWindowsLeft();
+    }
 
     void firstHandlerInChainOrderRuns_data()
     {

@@ -1,7 +1,8 @@
 // The four document kinds and the ways into them: the generic open picks the kind by extension,
 // OpenFileByKind by its own rule, every route into the HTML editor computes the colouring verdict
 // first, and a file that is already open is only activated.
-#include "AppFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
@@ -22,8 +23,8 @@ class TestDocuments : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<CAppFixture> m_pFix;
-    CTarnbeckApp *App() const { return m_pFix->App(); }
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerCancel)};
+    CTarnbeckApp *App() const { return m_fix.App(); }
     CDocument *Find(const QString &strPath) const { return App()->DocManager().FindOpenDocument(strPath); }
     int KindOf(const QString &strPath) const
     {
@@ -44,12 +45,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_pFix = std::make_unique<CAppFixture>();
-        QVERIFY(m_pFix->Start());
-    }
-    void cleanup() { m_pFix.reset(); }
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
 
     void templatesInOrderWithTheirStrings()
     {
@@ -93,17 +90,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, kind);
-        const QString strPath = m_pFix->WriteFile(name, "<p>x</p>\n");
+        const QString strPath = m_fix.WriteFile(name, "<p>x</p>\n");
         QVERIFY(App()->OpenDocumentFile(strPath));
         QCOMPARE(KindOf(strPath), kind);
-        QVERIFY(m_pFix->Messages().isEmpty());
+        QVERIFY(m_fix.Messages().isEmpty());
     }
 
     void projectsEnterTheRecentProjectList()
     {
         QStringList paths;
         for (const char *psz : {"p1/one.qvp", "p2/two.qvp", "p3/three.qvp", "p4/four.qvp", "p5/five.qvp"})
-            paths << m_pFix->WriteFile(QLatin1String(psz), "site\r\n");
+            paths << m_fix.WriteFile(QLatin1String(psz), "site\r\n");
         for (const QString &strPath : paths) {
             QVERIFY(App()->OpenDocumentFile(strPath));
             Find(strPath)->OnCloseDocument();
@@ -118,28 +115,28 @@ private Q_SLOTS:
 
     void openFileIsOnlyActivated()
     {
-        const QString strA = m_pFix->WriteFile(QStringLiteral("a.html"), "a");
-        const QString strB = m_pFix->WriteFile(QStringLiteral("b.html"), "b");
+        const QString strA = m_fix.WriteFile(QStringLiteral("a.html"), "a");
+        const QString strB = m_fix.WriteFile(QStringLiteral("b.html"), "b");
         CDocument *pA = App()->OpenDocumentFile(strA);
         CDocument *pB = App()->OpenDocumentFile(strB);
         QVERIFY(pA && pB && pA != pB);
-        QCOMPARE(m_pFix->Frame()->MDIGetActive(), FrameOf(pB));
-        for (const QString &strAgain : {strA, m_pFix->Dir() + QStringLiteral("/./a.html")}) {
+        QCOMPARE(m_fix.Frame()->MDIGetActive(), FrameOf(pB));
+        for (const QString &strAgain : {strA, m_fix.Dir() + QStringLiteral("/./a.html")}) {
             QCOMPARE(App()->OpenDocumentFile(strAgain), pA);
-            QCOMPARE(m_pFix->Frame()->MDIGetActive(), FrameOf(pA));
+            QCOMPARE(m_fix.Frame()->MDIGetActive(), FrameOf(pA));
             QCOMPARE(App()->m_pHtmlTemplate->GetDocuments().size(), 2);
-            m_pFix->Frame()->MDIActivate(FrameOf(pB));
+            m_fix.Frame()->MDIActivate(FrameOf(pB));
         }
         // Through OpenFileByKind too.
         App()->OpenFileByKind(strA, false);
-        QCOMPARE(m_pFix->Frame()->MDIGetActive(), FrameOf(pA));
-        QCOMPARE(m_pFix->Frame()->ChildFrames().size(), 2);
+        QCOMPARE(m_fix.Frame()->MDIGetActive(), FrameOf(pA));
+        QCOMPARE(m_fix.Frame()->ChildFrames().size(), 2);
     }
 
     void namesDifferingInCaseAreTwoFiles()
     {
-        const QString strUpper = m_pFix->WriteFile(QStringLiteral("s/Index.html"), "upper");
-        const QString strLower = m_pFix->WriteFile(QStringLiteral("s/index.html"), "lower");
+        const QString strUpper = m_fix.WriteFile(QStringLiteral("s/Index.html"), "upper");
+        const QString strLower = m_fix.WriteFile(QStringLiteral("s/index.html"), "lower");
         CDocument *pUpper = App()->OpenDocumentFile(strUpper);
         CDocument *pLower = App()->OpenDocumentFile(strLower);
         QVERIFY(pUpper && pLower && pUpper != pLower);
@@ -166,7 +163,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         Colouring(1, 10000);
         QCOMPARE(App()->m_nSyntaxColoringLimit, -1);
-        const QString strPath = m_pFix->WriteFile(name, "TABLE\n");
+        const QString strPath = m_fix.WriteFile(name, "TABLE\n");
         App()->OpenFileByKind(strPath, false);
         QCOMPARE(KindOf(strPath), kind);
         QCOMPARE(App()->m_strCurrentFile, strPath);
@@ -218,15 +215,15 @@ private Q_SLOTS:
         QFETCH(int, coloured);
         // An earlier small file leaves a verdict that allows colouring.
         Colouring(1, 10000);
-        const QString strSmall = m_pFix->WriteFile(QStringLiteral("small.html"), "<p>small</p>");
+        const QString strSmall = m_fix.WriteFile(QStringLiteral("small.html"), "<p>small</p>");
         App()->OpenFileByKind(strSmall, false);
         QCOMPARE(App()->m_nSyntaxColoringLimit, 10000);
         Find(strSmall)->OnCloseDocument();
         Colouring(on, size);
-        const QString strOther = m_pFix->WriteFile(QStringLiteral("other.html"), QByteArray(1000, 'x'));
+        const QString strOther = m_fix.WriteFile(QStringLiteral("other.html"), QByteArray(1000, 'x'));
         CDocument *pDoc = nullptr;
         if (route == QLatin1String("File Open")) {
-            m_pFix->m_fnAnswer = [strOther](const CPromptRequest &) { return AnswerFile(strOther); };
+            m_fix.Prompts().QueueFile(strOther);
             QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileOpen));
             pDoc = Find(strOther);
         } else if (route == QLatin1String("recent list")) {
@@ -266,50 +263,50 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(bool, firstClosed);
         QFETCH(QByteArray, firstOnDisk);
-        const QString strFirst = m_pFix->WriteFile(QStringLiteral("first.") + ext, "first");
-        const QString strSecond = m_pFix->WriteFile(QStringLiteral("second.") + ext, "second");
-        const QString strThird = m_pFix->WriteFile(QStringLiteral("third.") + ext, "third");
+        const QString strFirst = m_fix.WriteFile(QStringLiteral("first.") + ext, "first");
+        const QString strSecond = m_fix.WriteFile(QStringLiteral("second.") + ext, "second");
+        const QString strThird = m_fix.WriteFile(QStringLiteral("third.") + ext, "third");
         App()->OpenFileByKind(strFirst, false);
         CDocument *pFirst = Find(strFirst);
         QVERIFY(pFirst);
         QTest::keyClicks(pFirst->GetFirstView()->GetWidget(), QStringLiteral("X"));
         QVERIFY(pFirst->IsModified());
         App()->OpenFileByKind(strSecond, false);
-        QCOMPARE(m_pFix->Frame()->MDIGetActive(), FrameOf(Find(strSecond)));
+        QCOMPARE(m_fix.Frame()->MDIGetActive(), FrameOf(Find(strSecond)));
         if (answer == QLatin1String("fail")) {
             // The file's place is taken by a folder: the save cannot succeed.
             QVERIFY(QFile::remove(strFirst));
             QVERIFY(QDir().mkdir(strFirst));
         }
-        m_pFix->m_fnAnswer = [answer](const CPromptRequest &req) {
+        m_fix.Prompts().SetDefault([answer](const CPromptRequest &req) {
             if (req.m_strText.startsWith(QLatin1String("Save changes")))
                 return AnswerButton(answer == QLatin1String("No") ? QMessageBox::No
                                     : answer == QLatin1String("Cancel") ? QMessageBox::Cancel : QMessageBox::Yes);
             return AnswerButton(QMessageBox::Ok);
-        };
+        });
         App()->OpenFileByKind(strThird, true);
-        QCOMPARE(m_pFix->Messages().value(0), QStringLiteral("Save changes to %1?").arg(strFirst));
+        QCOMPARE(m_fix.Messages().value(0), QStringLiteral("Save changes to %1?").arg(strFirst));
         QCOMPARE(Find(strFirst) == nullptr, firstClosed);
         QVERIFY(Find(strSecond));
         QCOMPARE(Find(strThird) != nullptr, firstClosed);
         if (!firstClosed)
             QVERIFY(pFirst->IsModified());
         if (answer == QLatin1String("fail"))
-            QVERIFY2(m_pFix->Messages().value(1).startsWith(QStringLiteral("Cannot write %1").arg(strFirst)),
-                     qPrintable(m_pFix->Messages().join(QLatin1Char('|'))));
+            QVERIFY2(m_fix.Messages().value(1).startsWith(QStringLiteral("Cannot write %1").arg(strFirst)),
+                     qPrintable(m_fix.Messages().join(QLatin1Char('|'))));
         else
-            QCOMPARE(CAppFixture::ReadFile(strFirst), firstOnDisk);
+            QCOMPARE(CProgramFixture::ReadFile(strFirst), firstOnDisk);
     }
 
     // Save is off for an unmodified page: neither its menu item, nor its button, nor Ctrl+S saves.
     void disabledSaveNeverRuns()
     {
-        const QString strPath = m_pFix->WriteFile(QStringLiteral("page.html"), "page");
+        const QString strPath = m_fix.WriteFile(QStringLiteral("page.html"), "page");
         CDocument *pDoc = App()->OpenDocumentFile(strPath);
         QVERIFY(pDoc);
-        m_pFix->Frame()->show();
-        m_pFix->Frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_pFix->Frame()));
+        m_fix.Frame()->show();
+        m_fix.Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fix.Frame()));
         QWidget *pEditor = pDoc->GetFirstView()->GetWidget();
         pEditor->setFocus();
         const ino_t nInode = Inode(strPath);
@@ -323,25 +320,25 @@ private Q_SLOTS:
         QTest::keyClick(pEditor, Qt::Key_S, Qt::ControlModifier);
         // A save replaces the file; an unsaved file keeps its identity.
         QCOMPARE(Inode(strPath), nInode);
-        QVERIFY(m_pFix->m_listRequests.isEmpty());
+        QVERIFY(m_fix.Prompts().m_listRequests.isEmpty());
         // Once modified, Ctrl+S saves.
         QTest::keyClicks(pEditor, QStringLiteral("X"));
         CCommandRouter::Instance().UpdateAll();
         QTest::keyClick(pEditor, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(CAppFixture::ReadFile(strPath), QByteArray("Xpage"));
+        QCOMPARE(CProgramFixture::ReadFile(strPath), QByteArray("Xpage"));
     }
 
     void filesDroppedFromTheDesktopOpen()
     {
-        const QString strPage = m_pFix->WriteFile(QStringLiteral("drop/page.html"), "page");
-        const QString strNotes = m_pFix->WriteFile(QStringLiteral("drop/notes.txt"), "notes");
+        const QString strPage = m_fix.WriteFile(QStringLiteral("drop/page.html"), "page");
+        const QString strNotes = m_fix.WriteFile(QStringLiteral("drop/notes.txt"), "notes");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(strPage), QUrl::fromLocalFile(strNotes), QUrl(QStringLiteral("http://example.com/"))});
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_pFix->Frame(), &enter);
+        QCoreApplication::sendEvent(m_fix.Frame(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_pFix->Frame(), &drop);
+        QCoreApplication::sendEvent(m_fix.Frame(), &drop);
         QCOMPARE(KindOf(strPage), 129);
         QCOMPARE(KindOf(strNotes), 136);
         QCOMPARE(App()->DocManager().AllDocuments().size(), 2);
@@ -349,7 +346,7 @@ private Q_SLOTS:
 
     void replaceViewSelectionIsOneEdit()
     {
-        const QString strPath = m_pFix->WriteFile(QStringLiteral("page.html"), "one\r\ntwo\r\n");
+        const QString strPath = m_fix.WriteFile(QStringLiteral("page.html"), "one\r\ntwo\r\n");
         CDocument *pDoc = App()->OpenDocumentFile(strPath);
         auto *pView = dynamic_cast<CTarnbeckView *>(pDoc->GetFirstView());
         QVERIFY(pView);
@@ -371,14 +368,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, active);
         if (!active.isEmpty())
-            QVERIFY(App()->OpenDocumentFile(m_pFix->WriteFile(active, "site\r\n")));
-        const QString strPath = m_pFix->WriteFile(QStringLiteral("page.html"), "page");
+            QVERIFY(App()->OpenDocumentFile(m_fix.WriteFile(active, "site\r\n")));
+        const QString strPath = m_fix.WriteFile(QStringLiteral("page.html"), "page");
         App()->OpenFileByKind(strPath, true);
         QCOMPARE(KindOf(strPath), 129);
         QCOMPARE(App()->DocManager().AllDocuments().size(), active.isEmpty() ? 1 : 2);
-        QVERIFY(m_pFix->Messages().isEmpty());
+        QVERIFY(m_fix.Messages().isEmpty());
     }
 };
 
-QTEST_MAIN(TestDocuments)
+TARNBECK_GUI_TEST_MAIN(TestDocuments)
 #include "tst_documents.moc"

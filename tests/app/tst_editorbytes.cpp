@@ -1,7 +1,8 @@
 // The editors keep a file's bytes exactly: open and save without an edit gives the same file, one
 // typed character gives that character plus the old bytes. A save that fails leaves the old file
 // intact and the document modified, and says which file and why.
-#include "AppFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "RunAsNobody.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/DocTemplate.h"
@@ -51,8 +52,9 @@ class TestEditorBytes : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<CAppFixture> m_pFix;
-    CTarnbeckApp *App() const { return m_pFix->App(); }
+    // Colouring on, so that the HTML editor colours what it can while bytes pass through it.
+    CProgramFixture m_fix{CProgramOptions().Coloring(1, 100000).DefaultAnswer(CPromptRecorder::AnswerCancel)};
+    CTarnbeckApp *App() const { return m_fix.App(); }
     static CEditorView *View(CDocument *pDoc) { return dynamic_cast<CEditorView *>(pDoc->GetFirstView()); }
     static QStringList Entries(const QString &strDir)
     {
@@ -65,15 +67,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_pFix = std::make_unique<CAppFixture>();
-        QVERIFY(m_pFix->Start());
-        // Colouring on, so that the HTML editor colours what it can while bytes pass through it.
-        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), 1);
-        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 100000);
-    }
-    void cleanup() { m_pFix.reset(); }
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
 
     void bytesSurviveOpenAndSave_data()
     {
@@ -113,14 +108,14 @@ private Q_SLOTS:
         QFETCH(bool, typeToo);
         for (const char *pszExt : {"html", "txt"}) {
             const QString strName = QStringLiteral("file.") + QLatin1String(pszExt);
-            const QString strPath = m_pFix->WriteFile(strName, content);
+            const QString strPath = m_fix.WriteFile(strName, content);
             CDocument *pDoc = OpenKind(strPath);
             QVERIFY(pDoc);
             QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html") ? App()->m_pHtmlTemplate
                                                                                             : App()->m_pTextTemplate);
             QVERIFY(!pDoc->IsModified());
             QVERIFY(pDoc->DoFileSave());
-            QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha(content));
+            QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha(content));
             if (typeToo) {
                 CEditorView *pView = View(pDoc);
                 pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0);
@@ -128,13 +123,13 @@ private Q_SLOTS:
                 QVERIFY(pDoc->IsModified());
                 QVERIFY(pDoc->DoFileSave());
                 QVERIFY(!pDoc->IsModified());
-                QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha("Q" + content));
+                QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha("Q" + content));
             }
             pDoc->OnCloseDocument();
-            QCOMPARE(Entries(m_pFix->Dir()), QStringList({"config", strName}));
+            QCOMPARE(Entries(m_fix.Dir()), QStringList({"config", strName}));
             QVERIFY(QFile::remove(strPath));
         }
-        QVERIFY(m_pFix->Messages().isEmpty());
+        QVERIFY(m_fix.Messages().isEmpty());
     }
 
     void saveIntoReadOnlyPlaces_data()
@@ -146,13 +141,13 @@ private Q_SLOTS:
     void saveIntoReadOnlyPlaces()
     {
         QFETCH(bool, readOnlyFile);
-        const QString strDir = m_pFix->Dir() + QStringLiteral("/ro");
-        const QString strPath = m_pFix->WriteFile(QStringLiteral("ro/page.html"), "old bytes");
+        const QString strDir = m_fix.Dir() + QStringLiteral("/ro");
+        const QString strPath = m_fix.WriteFile(QStringLiteral("ro/page.html"), "old bytes");
         CDocument *pDoc = OpenKind(strPath);
         QVERIFY(pDoc);
         QTest::keyClicks(View(pDoc), QStringLiteral("new "));
         // Others may reach the folder; the file or the folder is read-only.
-        QVERIFY(QFile::setPermissions(m_pFix->Dir(), QFile::Permissions::fromInt(0x7755)));
+        QVERIFY(QFile::setPermissions(m_fix.Dir(), QFile::Permissions::fromInt(0x7755)));
         QVERIFY(QFile::setPermissions(strPath, QFile::Permissions::fromInt(readOnlyFile ? 0x4444 : 0x6644)));
         QVERIFY(QFile::setPermissions(strDir, QFile::Permissions::fromInt(readOnlyFile ? 0x7777 : 0x5555)));
         bool bSaved;
@@ -165,10 +160,10 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(strDir, QFile::Permissions::fromInt(0x7755)));
         QVERIFY(!bSaved);
         QVERIFY(pDoc->IsModified());
-        QCOMPARE(CAppFixture::ReadFile(strPath), QByteArray("old bytes"));
+        QCOMPARE(CProgramFixture::ReadFile(strPath), QByteArray("old bytes"));
         QCOMPARE(Entries(strDir), QStringList({"page.html"}));
-        QCOMPARE(m_pFix->Messages().size(), 1);
-        const QString strMessage = m_pFix->Messages()[0];
+        QCOMPARE(m_fix.Messages().size(), 1);
+        const QString strMessage = m_fix.Messages()[0];
         QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
         QVERIFY2(strMessage.contains(QLatin1String("ermission denied")) || strMessage.contains(QLatin1String("not writable")),
                  qPrintable(strMessage));
@@ -187,13 +182,13 @@ private Q_SLOTS:
     {
         QFETCH(int, grow);
         QFETCH(bool, fitsLater);
-        const QString strDir = m_pFix->Dir() + QStringLiteral("/disk");
+        const QString strDir = m_fix.Dir() + QStringLiteral("/disk");
         CSmallDisk disk(strDir);
         if (!disk.Mounted())
             QSKIP("a 64 KiB tmpfs cannot be mounted here (needs root with mount rights)");
         const QByteArray old(4000, 'o');
-        const QString strPath = m_pFix->WriteFile(QStringLiteral("disk/page.html"), old);
-        const QString strFiller = m_pFix->WriteFile(QStringLiteral("disk/filler"), QByteArray(52 * 1024, 'f'));
+        const QString strPath = m_fix.WriteFile(QStringLiteral("disk/page.html"), old);
+        const QString strFiller = m_fix.WriteFile(QStringLiteral("disk/filler"), QByteArray(52 * 1024, 'f'));
         CDocument *pDoc = OpenKind(strPath);
         QVERIFY(pDoc);
         const QByteArray more(grow, 'n');
@@ -201,22 +196,22 @@ private Q_SLOTS:
         QVERIFY(pDoc->IsModified());
         QVERIFY(!pDoc->DoFileSave());
         QVERIFY(pDoc->IsModified());
-        QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha(old));
+        QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha(old));
         QCOMPARE(Entries(strDir), QStringList({"filler", "page.html"}));
-        QCOMPARE(m_pFix->Messages().size(), 1);
-        const QString strMessage = m_pFix->Messages()[0];
+        QCOMPARE(m_fix.Messages().size(), 1);
+        const QString strMessage = m_fix.Messages()[0];
         QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
         QVERIFY2(strMessage.contains(QLatin1String("No space left on device")), qPrintable(strMessage));
         if (fitsLater) {
             QVERIFY(QFile::remove(strFiller));
             QVERIFY(pDoc->DoFileSave());
             QVERIFY(!pDoc->IsModified());
-            QCOMPARE(Sha(CAppFixture::ReadFile(strPath)), Sha(old + more));
+            QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha(old + more));
         }
         pDoc->OnCloseDocument();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
-QTEST_MAIN(TestEditorBytes)
+TARNBECK_GUI_TEST_MAIN(TestEditorBytes)
 #include "tst_editorbytes.moc"

@@ -1,5 +1,6 @@
 // File dialog filters in the two-part form keep their texts as written, match without regard to
 // case, and "*.*" lists every file, also one without a dot.
+#include "tests/support/CleanState.h"
 #include "app/frame/Prompt.h"
 
 #include <QComboBox>
@@ -30,6 +31,8 @@ private:
     }
 
 private Q_SLOTS:
+    void cleanup() { CCleanState::CheckNoWindowsLeft(); }
+
     void twoPartFilter_data()
     {
         QTest::addColumn<int>("choice");

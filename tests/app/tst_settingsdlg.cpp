@@ -1,5 +1,7 @@
 // The "Settings" dialog: its controls and texts, what it shows from the store, and what OK and
 // Cancel write.
+#include "tests/support/CleanState.h"
+#include "tests/support/Controls.h"
 #include "app/core/ProfileStore.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 
@@ -10,15 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSettingsDlg : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir *m_pDir = nullptr;
+    std::unique_ptr<CCleanState> m_pState;
     static int Stored(const char *pszKey, int nDefault = -99)
     {
         return GetProfileInt(QStringLiteral("Settings"), QLatin1String(pszKey), nDefault);
@@ -28,11 +28,6 @@ private:
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), nOn);
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), nSize);
     }
-    // Clicks a radio button on its round mark, where a user clicks.
-    static void ClickRadio(QRadioButton *pButton)
-    {
-        QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(6, pButton->height() / 2));
-    }
     static QString HelpOn()
     {
         return QStringLiteral("Set the maximum size of a file that Tarnbeck should allow syntax coloring on. "
@@ -40,16 +35,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        m_pDir = new QTemporaryDir;
-        CProfileStore::SetFileName(m_pDir->filePath(QStringLiteral("Tarnbeck.conf")));
-    }
+    void init() { m_pState = std::make_unique<CCleanState>(); }
     void cleanup()
     {
-        CProfileStore::SetFileName(QString());
-        delete m_pDir;
+        CCleanState::CheckNoWindowsLeft();
+        m_pState.reset();
     }
 
     void controlsAndTexts()

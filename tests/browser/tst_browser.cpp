@@ -1,7 +1,7 @@
 // The on-board browser: showing pages and previews in one browser window, its captions and status
 // text, history, the way back to the editor, and what a shown page may not do.
-#include "BrowserTestMain.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/DocTemplate.h"
@@ -34,8 +34,8 @@ class TestBrowser : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<CAppFixture> m_pFix;
-    CTarnbeckApp *App() const { return m_pFix->App(); }
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerCancel)};
+    CTarnbeckApp *App() const { return m_fix.App(); }
 
     CBrowserView *BrowserView() const
     {
@@ -67,18 +67,13 @@ private:
     }
     QString Page(const QString &strName, const QString &strTitle, const QString &strBody = QString())
     {
-        return m_pFix->WriteFile(strName, QStringLiteral("<html><head><title>%1</title></head><body>%2</body></html>")
-                                              .arg(strTitle, strBody).toUtf8());
+        return m_fix.WriteFile(strName, QStringLiteral("<html><head><title>%1</title></head><body>%2</body></html>")
+                                             .arg(strTitle, strBody).toUtf8());
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_pFix = std::make_unique<CAppFixture>();
-        QVERIFY(m_pFix->Start());
-        m_pFix->Frame()->show();
-    }
-    void cleanup() { m_pFix.reset(); }
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
 
     void showAPage()
     {
@@ -93,10 +88,10 @@ private Q_SLOTS:
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("page.html"));
         QCOMPARE(App()->m_strBrowserTitle, QStringLiteral("page.html"));
         QCOMPARE(App()->m_strCurrentFile, strPath);
-        QCOMPARE(m_pFix->Frame()->MDIGetActive(), BrowserFrame());
+        QCOMPARE(m_fix.Frame()->MDIGetActive(), BrowserFrame());
         // The page title names the main window; the finished address is in the status bar.
-        QTRY_COMPARE(m_pFix->Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
-        QTRY_COMPARE(m_pFix->Frame()->m_pStatusText->text(), QUrl::fromLocalFile(strPath).toDisplayString());
+        QTRY_COMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
+        QTRY_COMPARE(m_fix.Frame()->m_pStatusText->text(), QUrl::fromLocalFile(strPath).toDisplayString());
     }
 
     void captionStaysAfterTheBrowserCloses()
@@ -104,10 +99,10 @@ private Q_SLOTS:
         const QString strPath = Page(QStringLiteral("page.html"), QStringLiteral("Home"));
         App()->ShowInBrowser(strPath, strPath);
         QVERIFY(WaitShown(BrowserView(), strPath));
-        QTRY_COMPARE(m_pFix->Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
+        QTRY_COMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
         BrowserFrame()->close();
         QTRY_VERIFY(App()->m_pBrowserTemplate->GetDocuments().isEmpty());
-        QCOMPARE(m_pFix->Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
+        QCOMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
     }
 
     void aPreviewKeepsTheCurrentFile()
@@ -137,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(App()->m_pBrowserTemplate->GetDocuments().size(), 1);
         QCOMPARE(BrowserView(), pFirst);
         QVERIFY(WaitShown(pFirst, strB));
-        QCOMPARE(m_pFix->Frame()->ChildFrames().size(), 1);
+        QCOMPARE(m_fix.Frame()->ChildFrames().size(), 1);
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("b.html"));
     }
 
@@ -153,7 +148,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         const QString strBefore = App()->m_strCurrentFile;
-        App()->ShowInBrowser(url.isEmpty() ? m_pFix->Dir() : url, QString());
+        App()->ShowInBrowser(url.isEmpty() ? m_fix.Dir() : url, QString());
         QVERIFY(App()->m_pBrowserTemplate->GetDocuments().isEmpty());
         QCOMPARE(App()->m_strCurrentFile, strBefore);
         QVERIFY(App()->m_strBrowserTitle.isEmpty());
@@ -198,9 +193,9 @@ private Q_SLOTS:
         QCOMPARE(CCommandRouter::Instance().Query(Cmd::EditDocument).m_bEnabled, switchesTo >= 0);
         CCommandRouter::Instance().Execute(Cmd::EditDocument);
         if (switchesTo < 0) {
-            QCOMPARE(m_pFix->Frame()->MDIGetActive(), BrowserFrame());
+            QCOMPARE(m_fix.Frame()->MDIGetActive(), BrowserFrame());
         } else {
-            QCOMPARE(m_pFix->Frame()->MDIGetActive(), CMDIChildWnd::FromView(docs[switchesTo]->GetFirstView()));
+            QCOMPARE(m_fix.Frame()->MDIGetActive(), CMDIChildWnd::FromView(docs[switchesTo]->GetFirstView()));
             QCOMPARE(docs[switchesTo]->GetTitle(), BrowserFrame()->windowTitle());
             // From the editor, the command is off again.
             QVERIFY(!CCommandRouter::Instance().Query(Cmd::EditDocument).m_bEnabled);
@@ -236,12 +231,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, choose);
         const QString strPath = Page(QStringLiteral("pages/p.html"), QStringLiteral("P"));
-        QDir::setCurrent(m_pFix->Dir() + QStringLiteral("/pages"));
+        QDir::setCurrent(m_fix.Dir() + QStringLiteral("/pages"));
         CPromptRequest asked;
-        m_pFix->m_fnAnswer = [&](const CPromptRequest &req) {
+        m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
             asked = req;
             return choose ? AnswerFile(strPath) : CPromptAnswer();
-        };
+        });
         QVERIFY(CCommandRouter::Instance().Query(Cmd::BrowserOpen).m_bEnabled);
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::BrowserOpen));
         QCOMPARE(asked.m_nKind, CPromptRequest::OpenFile);
@@ -262,12 +257,12 @@ private Q_SLOTS:
     // A shown page keeps its own style sheet and pictures, but its scripts cannot read local files.
     void scriptsCannotReadLocalFiles()
     {
-        m_pFix->WriteFile(QStringLiteral("site/style.css"), "body { color: rgb(1, 2, 3); }");
-        m_pFix->WriteFile(QStringLiteral("secret.txt"), "secret");
+        m_fix.WriteFile(QStringLiteral("site/style.css"), "body { color: rgb(1, 2, 3); }");
+        m_fix.WriteFile(QStringLiteral("secret.txt"), "secret");
         QImage image(7, 5, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QVERIFY(image.save(m_pFix->Dir() + QStringLiteral("/site/pic.png")));
-        const QString strSecret = QUrl::fromLocalFile(m_pFix->Dir() + QStringLiteral("/secret.txt")).toString();
+        QVERIFY(image.save(m_fix.Dir() + QStringLiteral("/site/pic.png")));
+        const QString strSecret = QUrl::fromLocalFile(m_fix.Dir() + QStringLiteral("/secret.txt")).toString();
         const QString strBody = QStringLiteral(
             "<img id='pic' src='pic.png'><script>"
             "window.results = {};"
@@ -279,7 +274,7 @@ private Q_SLOTS:
             "  .then(function(t) { window.results.fetch = 'read:' + t; },"
             "        function() { window.results.fetch = 'blocked'; });"
             "</script>").arg(strSecret);
-        const QString strPath = m_pFix->WriteFile(
+        const QString strPath = m_fix.WriteFile(
             QStringLiteral("site/page.html"),
             QStringLiteral("<html><head><link rel='stylesheet' href='style.css'></head><body>%1</body></html>")
                 .arg(strBody).toUtf8());
@@ -312,7 +307,7 @@ private Q_SLOTS:
         RunJs(pView, script);
         QVERIFY(WaitShown(pView, strB));
         QCOMPARE(QApplication::topLevelWidgets().size(), nWindows);
-        QCOMPARE(m_pFix->Frame()->ChildFrames().size(), 1);
+        QCOMPARE(m_fix.Frame()->ChildFrames().size(), 1);
     }
 
     // Addresses of schemes the browser does not show are never handed to another program.
@@ -344,7 +339,7 @@ private Q_SLOTS:
 
     void downloadsAreRefused()
     {
-        m_pFix->WriteFile(QStringLiteral("data.bin"), QByteArray(100, '\x01'));
+        m_fix.WriteFile(QStringLiteral("data.bin"), QByteArray(100, '\x01'));
         const QString strA = Page(QStringLiteral("a.html"), QStringLiteral("A"),
                                   QStringLiteral("<a id='d' href='data.bin' download='saved.bin'>get</a>"));
         QList<QPointer<QWebEngineDownloadRequest>> requests;
@@ -363,5 +358,5 @@ private Q_SLOTS:
     }
 };
 
-TARNBECK_BROWSER_TEST_MAIN(TestBrowser)
+TARNBECK_GUI_TEST_MAIN(TestBrowser)
 #include "tst_browser.moc"

@@ -1,11 +1,11 @@
 // The two editors inside the running program: large pages, the font bar, Find and Replace, the Save
 // rule, paste, the plain-text view's differences, printing and the preview copy.
-#include "EditorTestApp.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
-#include "app/frame/Prompt.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "editor/core/SyntaxStyle.h"
@@ -30,7 +30,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,18 +63,6 @@ void MarkLine(CEditorView *pView, long nLine)
     pView->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, (unsigned long)marks.size(), marks.constData());
 }
 
-bool WriteFile(const QString &strPath, const QByteArray &data)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray ReadFile(const QString &strPath)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int StyleSize(CEditorView *pView, int nStyle)
 {
     return int(pView->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, (unsigned long)nStyle));
@@ -94,14 +81,16 @@ class TestEditorWindows : public QObject
     Q_OBJECT
 
 private:
-    QString Path(const QString &strName) const { return m_dir.filePath(strName); }
+    QString Path(const QString &strName) const { return m_fix.Path(strName); }
+    static QByteArray ReadFile(const QString &strPath) { return CProgramFixture::ReadFile(strPath); }
     CEditorView *OpenText(const QString &strName, const QByteArray &text);
     QStringList ContextMenuItems(CEditorView *pView, QList<bool> *pEnabled, QPoint *pAt);
 
-    QTemporaryDir m_dir;
+    // Colouring on for files below 100 MB; a question whether to save is answered No.
+    CProgramFixture m_fix{CProgramOptions().Coloring(1, 100000000).DefaultAnswer(CPromptRecorder::AnswerNo)};
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
     void bigPageOpensColouredAndTypingRecoloursOnlyItsLines();
     void fileAtTheSizeLimitIsNotColoured();
@@ -129,25 +118,21 @@ private slots:
     void previewReplacesALinkNeverFollowsIt();
 };
 
-void TestEditorWindows::initTestCase()
+void TestEditorWindows::init()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(EditorTestApp::Start(m_dir.path()));
+    CFindReplaceDlg::LastSearch() = CFindOptions();
+    m_fix.Begin();
 }
 
 void TestEditorWindows::cleanup()
 {
-    if (CFindReplaceDlg *pDlg = CFindReplaceDlg::Current())
-        pDlg->close();
-    EditorTestApp::CloseAll();
-    EditorTestApp::TakeMessages();
+    m_fix.End();
 }
 
 CEditorView *TestEditorWindows::OpenText(const QString &strName, const QByteArray &text)
 {
-    if (!WriteFile(Path(strName), text))
-        return nullptr;
-    CEditorView *pView = EditorTestApp::ViewOf(EditorTestApp::Open(Path(strName)));
+    CDocument *pDoc = m_fix.Open(strName, text);
+    auto *pView = pDoc ? dynamic_cast<CEditorView *>(pDoc->GetFirstView()) : nullptr;
     if (pView)
         pView->setFocus();
     return pView;
@@ -184,7 +169,6 @@ void TestEditorWindows::fileAtTheSizeLimitIsNotColoured()
 {
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), kBigLine.size());
     auto *pView = dynamic_cast<CTarnbeckView *>(OpenText(QStringLiteral("limit.html"), kBigLine));
-    WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 100000000);
     QVERIFY(pView);
     QVERIFY(!pView->m_bColoring);
     QCOMPARE(LineStyles(pView, 0), QByteArray(kBigLineStyles.size(), '.'));
@@ -216,7 +200,7 @@ void TestEditorWindows::fontBarSizeChoices()
     cf.m_dwMask = CCharFormat::CFM_SIZE;
     cf.m_yHeight = 200;
     pView->OnFontBarNotify(FontBarApplyFormat, cf);
-    CFontToolBar bar(176, TheApp()->MainFrame());
+    CFontToolBar bar(176, m_fix.Frame());
     if (typed.isEmpty()) {
         bar.m_wndSizeBox->setCurrentIndex(5);
         emit bar.m_wndSizeBox->activated(5);
@@ -229,7 +213,7 @@ void TestEditorWindows::fontBarSizeChoices()
     QCOMPARE(GetProfileInt(QStringLiteral("Startup"), QStringLiteral("FontSize"), 0), stored);
     for (int nStyle : {int(StylePlain), int(StyleKeyword), int(StyleConstant), int(QsciScintillaBase::STYLE_DEFAULT)})
         QCOMPARE(StyleSize(pView, nStyle), viewPoints);
-    CFontToolBar nextBar(176, TheApp()->MainFrame());
+    CFontToolBar nextBar(176, m_fix.Frame());
     QCOMPARE(nextBar.m_wndSizeBox->currentText(), nextBarShows);
 }
 
@@ -242,7 +226,7 @@ void TestEditorWindows::fontBarFaceIsAppliedWholeAndKeepsCaret()
     QVERIFY(pView);
     pView->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 50UL);
     pView->SendScintilla(QsciScintillaBase::SCI_SETSEL, 700UL, 710L);
-    CFontToolBar bar(176, TheApp()->MainFrame());
+    CFontToolBar bar(176, m_fix.Frame());
     QVERIFY(bar.m_wndFaceBox->count() > 0);
     // The longest installed family name, given whole.
     int nLongest = 0;
@@ -261,19 +245,17 @@ void TestEditorWindows::fontBarFaceIsAppliedWholeAndKeepsCaret()
     CCharFormat cf;
     QCOMPARE(pView->OnFontBarNotify(FontBarGetDefault, cf), 1);
     QCOMPARE(cf.m_strFaceName, strFace);
-    WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), QString());
 }
 
 void TestEditorWindows::fontBarStartsWithoutFaceWhenNotInstalled()
 {
     WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), QStringLiteral("No Such Family Here"));
-    CFontToolBar bar(176, TheApp()->MainFrame());
+    CFontToolBar bar(176, m_fix.Frame());
     QCOMPARE(bar.m_wndFaceBox->currentIndex(), -1);
     const QString strFirst = QFontDatabase::families().value(0);
     WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), strFirst.left(3).toLower());
-    CFontToolBar barPrefix(176, TheApp()->MainFrame());
+    CFontToolBar barPrefix(176, m_fix.Frame());
     QVERIFY(barPrefix.m_wndFaceBox->currentText().startsWith(strFirst.left(3), Qt::CaseInsensitive));
-    WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), QString());
 }
 
 void TestEditorWindows::fontBarEnterGivesFocusToHtmlViewOnly_data()
@@ -290,8 +272,8 @@ void TestEditorWindows::fontBarEnterGivesFocusToHtmlViewOnly()
     QFETCH(bool, viewTakesFocus);
     CEditorView *pView = OpenText(fileName, "text\n");
     QVERIFY(pView);
-    auto *pBar = new CFontToolBar(176, TheApp()->MainFrame());
-    TheApp()->MainFrame()->addToolBar(pBar);
+    auto *pBar = new CFontToolBar(176, m_fix.Frame());
+    m_fix.Frame()->addToolBar(pBar);
     pBar->show();
     QLineEdit *pEdit = pBar->m_wndSizeBox->lineEdit();
     pEdit->setFocus();
@@ -342,9 +324,9 @@ void TestEditorWindows::findWithCaseWordAndDirection()
         QCOMPARE(pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), nStart);
         QCOMPARE(pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND), nStart + 3);
     }
-    QVERIFY(EditorTestApp::TakeMessages().isEmpty());
+    QVERIFY(m_fix.Messages().isEmpty());
     QTest::mouseClick(pDlg->m_pFindNext, Qt::LeftButton);
-    QCOMPARE(EditorTestApp::TakeMessages(), QStringList{QStringLiteral("Cannot find \"two\".")});
+    QCOMPARE(m_fix.Messages(), QStringList{QStringLiteral("Cannot find \"two\".")});
     QCOMPARE(pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), starts.last());
 }
 
@@ -523,7 +505,7 @@ void TestEditorWindows::printAsksFirstAndUsesHalfInchMargins()
     const QString strPdf = Path(QStringLiteral("print.pdf"));
     QMarginsF margins;
     bool bAccept = false;
-    auto previous = CPrompt::SetHandler([&](const CPromptRequest &req) {
+    m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
         CPromptAnswer answer;
         auto *pDlg = qobject_cast<QPrintDialog *>(req.m_pDialog);
         if (pDlg) {
@@ -538,7 +520,6 @@ void TestEditorWindows::printAsksFirstAndUsesHalfInchMargins()
     QVERIFY(!QFile::exists(strPdf));
     bAccept = true;
     QVERIFY(CCommandRouter::Instance().Execute(Cmd::FilePrint));
-    CPrompt::SetHandler(previous);
     QCOMPARE(margins, QMarginsF(0.5, 0.5, 0.5, 0.5));
     QVERIFY(ReadFile(strPdf).startsWith("%PDF"));
 }
@@ -549,7 +530,7 @@ void TestEditorWindows::printPreviewUsesHalfInchMargins()
     QVERIFY(pView);
     bool bPreview = false;
     QMarginsF margins;
-    auto previous = CPrompt::SetHandler([&](const CPromptRequest &req) {
+    m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
         if (auto *pDlg = qobject_cast<QPrintPreviewDialog *>(req.m_pDialog)) {
             bPreview = true;
             margins = pDlg->printer()->pageLayout().margins(QPageLayout::Inch);
@@ -557,7 +538,6 @@ void TestEditorWindows::printPreviewUsesHalfInchMargins()
         return CPromptAnswer();
     });
     QVERIFY(CCommandRouter::Instance().Execute(Cmd::FilePrintPreview));
-    CPrompt::SetHandler(previous);
     QVERIFY(bPreview);
     QCOMPARE(margins, QMarginsF(0.5, 0.5, 0.5, 0.5));
 }
@@ -587,14 +567,14 @@ void TestEditorWindows::previewOfPageNamedTempFileWritesNothing()
     QTest::keyClicks(pView, "unsaved ");
     QCOMPARE(pView->WritePreviewCopy(strPage), strPage);
     QCOMPARE(ReadFile(strPage), QByteArray("saved\n"));
-    QVERIFY(!TheApp()->RecentFileList().Files().contains(strPage));
+    QVERIFY(!m_fix.App()->RecentFileList().Files().contains(strPage));
 }
 
 void TestEditorWindows::previewReplacesALinkNeverFollowsIt()
 {
     QDir(Path(QStringLiteral("linked"))).mkpath(QStringLiteral("."));
     const QString strVictim = Path(QStringLiteral("victim.html"));
-    QVERIFY(WriteFile(strVictim, "victim\n"));
+    m_fix.WriteFile(QStringLiteral("victim.html"), "victim\n");
     QVERIFY(QFile::link(strVictim, Path(QStringLiteral("linked/tempFile.html"))));
     auto *pView = dynamic_cast<CTarnbeckView *>(OpenText(QStringLiteral("linked/page.html"), "page\n"));
     QVERIFY(pView);
@@ -604,5 +584,5 @@ void TestEditorWindows::previewReplacesALinkNeverFollowsIt()
     QCOMPARE(ReadFile(strPreview), QByteArray("page\r\n\r\n"));
 }
 
-QTEST_MAIN(TestEditorWindows)
+TARNBECK_GUI_TEST_MAIN(TestEditorWindows)
 #include "tst_editorwindows.moc"

@@ -1,13 +1,11 @@
 // The colouring engine through the real HTML editor view: token colours of each profile, and which
 // lines each kind of edit recolours. Lines that must not be recoloured are given a marker style first;
 // a rewrite would replace it.
-#include "app/core/ProfileStore.h"
+#include "tests/support/CleanState.h"
 #include "editor/core/SyntaxStyle.h"
 #include "editor/ui/TarnbeckView.h"
 
 #include <QAccessible>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -35,11 +33,10 @@ private:
     void MarkAllLines();
     long Length() const { return m_pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH); }
 
-    QTemporaryDir m_dir;
+    std::unique_ptr<CCleanState> m_pState;
     std::unique_ptr<CTarnbeckView> m_pView;
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void tokenColours_data();
@@ -59,15 +56,9 @@ private slots:
     void accessibleTextUsesCharacterOffsets();
 };
 
-void TestHtmlColoring::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
-    CProfileStore::SetFileName(m_dir.filePath(QStringLiteral("settings.conf")));
-}
-
 void TestHtmlColoring::init()
 {
+    m_pState = std::make_unique<CCleanState>();
     m_pView = std::make_unique<CTarnbeckView>();
     m_pView->SetColoringLimit(1); // no document here to give the verdict
     m_pView->resize(600, 300);
@@ -78,6 +69,8 @@ void TestHtmlColoring::init()
 void TestHtmlColoring::cleanup()
 {
     m_pView.reset();
+    CCleanState::CheckNoWindowsLeft();
+    m_pState.reset();
 }
 
 QByteArray TestHtmlColoring::Styles(long nFrom, long nTo) const

@@ -1,6 +1,7 @@
 // The bars of the main window: show and hide, Dock / Float with the "TreeBar" and "ListBar" keys,
 // Allow Docking, the Fonts toolbar's float, the status panes and the List bar and Desktop rules.
-#include "FrameFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
@@ -31,23 +32,20 @@ void RemoveSection(const QString &strSection)
 class TestFrameBars : public QObject
 {
     Q_OBJECT
+    // A question whether to save is answered No.
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerNo)};
     CMainFrame *m_pFrame = nullptr;
 
     QDockWidget *Bar(bool bProject) const { return bProject ? m_pFrame->m_wndProjectBar : m_pFrame->m_wndListBar; }
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        m_pFrame = FrameFixture::Start();
-        QVERIFY(m_pFrame);
+        m_fix.Begin();
+        m_pFrame = m_fix.Frame();
     }
 
-    void cleanup()
-    {
-        FrameFixture::CloseAll();
-        m_pFrame->m_linkListBar = CListBarLink();
-        m_pFrame->m_linkProjectBar = CProjectBarLink();
-    }
+    void cleanup() { m_fix.End(); }
 
     void toggles_data()
     {
@@ -164,8 +162,6 @@ private Q_SLOTS:
         QVERIFY(Router().Execute(nDockFloat));
         QVERIFY(!pBar->isFloating());
         QCOMPARE(int(m_pFrame->dockWidgetArea(pBar)), nArea);
-        // Back to the left for the next case.
-        m_pFrame->addDockWidget(Qt::LeftDockWidgetArea, pBar);
     }
 
     void floatPointFromAScreenThatIsGone()
@@ -256,9 +252,9 @@ private Q_SLOTS:
         link.m_fnStepAndOpen = [&calls](const QString &strItem, bool bStepUp, bool bBrowse) {
             calls << QStringLiteral("%1 %2 %3").arg(strItem).arg(bStepUp).arg(bBrowse);
         };
-        FrameFixture::Open(QStringLiteral("page.html"), "<p>x</p>\n");
+        m_fix.Open(QStringLiteral("page.html"), "<p>x</p>\n");
         QVERIFY(Router().Execute(32781));
-        FrameFixture::Open(QStringLiteral("site.qvp"), "project\n");
+        m_fix.Open(QStringLiteral("site.qvp"), "project\n");
         m_pFrame->ChildFrames().last()->ShowWithState(1);
         QVERIFY(Router().Execute(32781));
         QCOMPARE(calls, (QStringList{QStringLiteral("a.gif 0 0"), QStringLiteral("a.gif 0 1")}));
@@ -310,5 +306,5 @@ private Q_SLOTS:
     }
 };
 
-TARNBECK_FRAME_TEST_MAIN(TestFrameBars)
+TARNBECK_GUI_TEST_MAIN(TestFrameBars)
 #include "tst_frame_bars.moc"

@@ -1,5 +1,6 @@
 // The menus of every window kind, the toolbars with their buttons and prompts, and the keys.
-#include "FrameFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
@@ -139,6 +140,8 @@ public:
 class TestFrameMenus : public QObject
 {
     Q_OBJECT
+    // A question whether to save is answered No.
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerNo)};
     CMainFrame *m_pFrame = nullptr;
 
     QList<QAction *> ShownMenus() const { return m_pFrame->menuBar()->actions(); }
@@ -155,17 +158,17 @@ class TestFrameMenus : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        m_pFrame = FrameFixture::Start();
-        QVERIFY(m_pFrame);
+        m_fix.Begin();
+        m_pFrame = m_fix.Frame();
     }
 
     void cleanup()
     {
         CMainFrame *pFrame = m_pFrame;
         CCommandRouter::Instance().SetChain([pFrame]() { return pFrame->CommandChain(); });
-        FrameFixture::CloseAll();
+        m_fix.End();
     }
 
     void menuWalk_data()
@@ -220,20 +223,20 @@ private Q_SLOTS:
     void menuFollowsActiveWindowKind()
     {
         QCOMPARE(ShownMenus(), Menus(128));
-        FrameFixture::Open(QStringLiteral("page.html"), "<p>x</p>\n");
+        m_fix.Open(QStringLiteral("page.html"), "<p>x</p>\n");
         QCOMPARE(ShownMenus(), Menus(129));
-        FrameFixture::Open(QStringLiteral("notes.txt"), "text\n");
+        m_fix.Open(QStringLiteral("notes.txt"), "text\n");
         QCOMPARE(ShownMenus(), Menus(136));
         // The project window stays hidden; shown, it brings the project menu.
-        CDocument *pProject = FrameFixture::Open(QStringLiteral("site.qvp"), "project\n");
+        CDocument *pProject = m_fix.Open(QStringLiteral("site.qvp"), "project\n");
         QVERIFY(pProject);
-        QVERIFY(FrameFixture::FrameOf(pProject)->isHidden());
-        FrameFixture::FrameOf(pProject)->ShowWithState(1);
+        QVERIFY(CProgramFixture::FrameOf(pProject)->isHidden());
+        CProgramFixture::FrameOf(pProject)->ShowWithState(1);
         QCOMPARE(ShownMenus(), Menus(130));
-        TheApp()->ShowInBrowser(FrameFixture::Path(QStringLiteral("page.html")),
-                                FrameFixture::Path(QStringLiteral("page.html")));
+        m_fix.App()->ShowInBrowser(m_fix.Path(QStringLiteral("page.html")),
+                                m_fix.Path(QStringLiteral("page.html")));
         QTRY_COMPARE(ShownMenus(), Menus(145));
-        FrameFixture::CloseAll();
+        m_fix.CloseAll();
         QCOMPARE(ShownMenus(), Menus(128));
     }
 
@@ -258,20 +261,20 @@ private Q_SLOTS:
 
     void recentFilesFillTheFileMenu()
     {
-        FrameFixture::Open(QStringLiteral("recent.html"), "<p>r</p>\n");
+        m_fix.Open(QStringLiteral("recent.html"), "<p>r</p>\n");
         QMenuBar *pBar = m_pFrame->MenuBarFor(128);
         QAction *pEntry = nullptr;
         for (QAction *pAction : FindItem(pBar, QStringLiteral("&File"))->menu()->actions())
-            if (pAction->text() == QStringLiteral("&1 ") + FrameFixture::Path(QStringLiteral("recent.html")))
+            if (pAction->text() == QStringLiteral("&1 ") + m_fix.Path(QStringLiteral("recent.html")))
                 pEntry = pAction;
         QVERIFY(pEntry);
         QCOMPARE(pEntry->statusTip(), QStringLiteral("Open this document"));
         QVERIFY(!FindItem(pBar, QStringLiteral("&File/Recent Files"))->isVisible());
-        FrameFixture::CloseAll();
+        m_fix.CloseAll();
         pEntry->trigger();
         QCOMPARE(m_pFrame->ChildFrames().size(), 1);
         QCOMPARE(m_pFrame->ChildFrames().first()->GetActiveDocument()->GetPathName(),
-                 FrameFixture::Path(QStringLiteral("recent.html")));
+                 m_fix.Path(QStringLiteral("recent.html")));
     }
 
     void toolbarButtons_data()
@@ -427,7 +430,7 @@ private Q_SLOTS:
         QFETCH(bool, bInEditor);
         QWidget *pTarget = m_pFrame->MdiArea();
         if (bInEditor) {
-            CDocument *pDoc = FrameFixture::Open(QStringLiteral("keys.html"), "<p>keys</p>\n");
+            CDocument *pDoc = m_fix.Open(QStringLiteral("keys.html"), "<p>keys</p>\n");
             QVERIFY(pDoc);
             pTarget = pDoc->GetFirstView()->GetWidget();
         }
@@ -463,5 +466,5 @@ private Q_SLOTS:
     }
 };
 
-TARNBECK_FRAME_TEST_MAIN(TestFrameMenus)
+TARNBECK_GUI_TEST_MAIN(TestFrameMenus)
 #include "tst_frame_menus.moc"

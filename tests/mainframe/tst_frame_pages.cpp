@@ -1,5 +1,6 @@
 // The page commands (Show as Web Page, Open in I.E.) and the help and printer commands.
-#include "FrameFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/DocTemplate.h"
@@ -25,12 +26,6 @@ CCommandRouter &Router()
     return CCommandRouter::Instance();
 }
 
-QByteArray ReadFile(const QString &strPath)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Records the addresses the desktop is asked to open.
 class CUrlRecorder : public QObject
 {
@@ -45,14 +40,16 @@ public Q_SLOTS:
 class TestFramePages : public QObject
 {
     Q_OBJECT
+    // A question whether to save is answered No.
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerNo)};
     CMainFrame *m_pFrame = nullptr;
 
     // Opens the page in a folder of its own and types text at its start.
     CDocument *OpenAndType(const QString &strFolder, const QString &strName, const QByteArray &content,
                            const QString &strTyped)
     {
-        QDir().mkpath(FrameFixture::Path(strFolder));
-        CDocument *pDoc = FrameFixture::Open(strFolder + QLatin1Char('/') + strName, content);
+        QDir().mkpath(m_fix.Path(strFolder));
+        CDocument *pDoc = m_fix.Open(strFolder + QLatin1Char('/') + strName, content);
         if (!pDoc || strTyped.isEmpty())
             return pDoc;
         auto *pEditor = dynamic_cast<CEditorView *>(pDoc->GetFirstView());
@@ -64,21 +61,18 @@ class TestFramePages : public QObject
 
     CMDIChildWnd *BrowserFrame() const
     {
-        CDocument *pDoc = TheApp()->m_pBrowserTemplate->GetDocuments().value(0);
-        return pDoc ? FrameFixture::FrameOf(pDoc) : nullptr;
+        CDocument *pDoc = m_fix.App()->m_pBrowserTemplate->GetDocuments().value(0);
+        return pDoc ? CProgramFixture::FrameOf(pDoc) : nullptr;
     }
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        m_pFrame = FrameFixture::Start();
-        QVERIFY(m_pFrame);
+        m_fix.Begin();
+        m_pFrame = m_fix.Frame();
     }
 
-    void cleanup()
-    {
-        FrameFixture::CloseAll();
-    }
+    void cleanup() { m_fix.End(); }
 
     void showModifiedPageWritesThePreview()
     {
@@ -86,18 +80,18 @@ private Q_SLOTS:
         CDocument *pDoc = OpenAndType(QStringLiteral("my site"), QStringLiteral("p.html"),
                                       "a\t\nb \x01\nlast \xc3\xa9\nc", QStringLiteral("typed "));
         QVERIFY(pDoc && pDoc->IsModified());
-        const QString strCurrent = TheApp()->m_strCurrentFile;
+        const QString strCurrent = m_fix.App()->m_strCurrentFile;
         QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
-        const QString strPreview = FrameFixture::Path(QStringLiteral("my site/tempFile.html"));
-        QCOMPARE(ReadFile(strPreview), QByteArray("typed a\r\nb \r\nlast \xc3\xa9\r\nc\r\n"));
-        QCOMPARE(ReadFile(pDoc->GetPathName()), QByteArray("a\t\nb \x01\nlast \xc3\xa9\nc"));
+        const QString strPreview = m_fix.Path(QStringLiteral("my site/tempFile.html"));
+        QCOMPARE(CProgramFixture::ReadFile(strPreview), QByteArray("typed a\r\nb \r\nlast \xc3\xa9\r\nc\r\n"));
+        QCOMPARE(CProgramFixture::ReadFile(pDoc->GetPathName()), QByteArray("a\t\nb \x01\nlast \xc3\xa9\nc"));
         QVERIFY(pDoc->IsModified());
         // The browser shows the typed text under the page's name; the current file stays.
         CMDIChildWnd *pBrowser = BrowserFrame();
         QVERIFY(pBrowser);
         QCOMPARE(pBrowser->windowTitle(), QStringLiteral("p.html"));
-        QCOMPARE(TheApp()->m_strBrowserTitle, QStringLiteral("p.html"));
-        QCOMPARE(TheApp()->m_strCurrentFile, strCurrent);
+        QCOMPARE(m_fix.App()->m_strBrowserTitle, QStringLiteral("p.html"));
+        QCOMPARE(m_fix.App()->m_strCurrentFile, strCurrent);
         auto *pView = dynamic_cast<QWebEngineView *>(pBrowser->GetActiveView()->GetWidget());
         QVERIFY(pView);
         // The text arrives later; a request still on its way must find its place alive.
@@ -117,8 +111,8 @@ private Q_SLOTS:
                                       QStringLiteral("unsaved "));
         QVERIFY(pDoc && pDoc->IsModified());
         QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
-        QCOMPARE(ReadFile(pDoc->GetPathName()), saved);
-        QCOMPARE(QDir(FrameFixture::Path(QStringLiteral("own"))).entryList(QDir::Files),
+        QCOMPARE(CProgramFixture::ReadFile(pDoc->GetPathName()), saved);
+        QCOMPARE(QDir(m_fix.Path(QStringLiteral("own"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("tempFile.html")});
         QVERIFY(pDoc->IsModified());
         QVERIFY(BrowserFrame());
@@ -129,8 +123,8 @@ private Q_SLOTS:
         CDocument *pDoc = OpenAndType(QStringLiteral("plain"), QStringLiteral("q.htm"), "<p>q</p>\n", QString());
         QVERIFY(pDoc && !pDoc->IsModified());
         QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
-        QVERIFY(!QFile::exists(FrameFixture::Path(QStringLiteral("plain/tempFile.html"))));
-        QCOMPARE(TheApp()->m_strCurrentFile, pDoc->GetPathName());
+        QVERIFY(!QFile::exists(m_fix.Path(QStringLiteral("plain/tempFile.html"))));
+        QCOMPARE(m_fix.App()->m_strCurrentFile, pDoc->GetPathName());
         QTRY_COMPARE(BrowserFrame()->windowTitle(), QStringLiteral("q.htm"));
     }
 
@@ -146,16 +140,15 @@ private Q_SLOTS:
         QCOMPARE(recorder.m_listUrls.first().toLocalFile(), pDoc->GetPathName());
         // The file on disk is shown; the page is not saved for it.
         QVERIFY(pDoc->IsModified());
-        QCOMPARE(ReadFile(pDoc->GetPathName()), QByteArray("<p>x</p>\n"));
+        QCOMPARE(CProgramFixture::ReadFile(pDoc->GetPathName()), QByteArray("<p>x</p>\n"));
     }
 
     void openInSystemBrowserNeedsAnEngine()
     {
-        FrameFixture::Open(QStringLiteral("level.html"), "<p>x</p>\n");
+        m_fix.Open(QStringLiteral("level.html"), "<p>x</p>\n");
         QVERIFY(Router().Query(Cmd::OpenInBrowser).m_bEnabled);
         m_pFrame->m_nBrowserLevel = 0;
         QVERIFY(!Router().Query(Cmd::OpenInBrowser).m_bEnabled);
-        m_pFrame->m_nBrowserLevel = 2;
     }
 
     void helpTopicsShowTheProgramsHelp()
@@ -181,11 +174,10 @@ private Q_SLOTS:
 
     void printSetupShowsItsDialog()
     {
-        FrameFixture::Dialogs().clear();
         QVERIFY(Router().Execute(Cmd::FilePrintSetup));
-        QCOMPARE(FrameFixture::Dialogs(), QStringList{QStringLiteral("Print Setup")});
+        QCOMPARE(m_fix.Prompts().Dialogs(), QStringList{QStringLiteral("Print Setup")});
     }
 };
 
-TARNBECK_FRAME_TEST_MAIN(TestFramePages)
+TARNBECK_GUI_TEST_MAIN(TestFramePages)
 #include "tst_frame_pages.moc"

@@ -1,6 +1,7 @@
 // The main window's size and place: first run, the stored "WindowPos" and "Barstate", and what
 // closing stores. Each case builds a main window of its own.
-#include "FrameFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/WindowPlacement.h"
 #include "app/ui/MainFrame.h"
@@ -24,7 +25,8 @@ QRect FirstRunGeometry()
 class TestFramePlacement : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<CTarnbeckApp> m_pApp;
+    // The application object alone: each case builds its main window itself.
+    CProgramFixture m_fix{CProgramOptions().BeginWith(CProgramOptions::AppObjectOnly)};
 
     // A main window started as the program starts it, with the given start show state.
     std::unique_ptr<CMainFrame> StartFrame(int nStartShow = 1)
@@ -38,17 +40,8 @@ class TestFramePlacement : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        FrameFixture::Isolate();
-        m_pApp = std::make_unique<CTarnbeckApp>();
-    }
-
-    void cleanup()
-    {
-        CProfileStore::Instance().RemoveKey(kSettings, QStringLiteral("WindowPos"));
-        CProfileStore::Instance().RemoveKey(kSettings, QStringLiteral("Barstate"));
-    }
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
 
     void firstRunIsTheScreenLessFifty()
     {
@@ -140,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-TARNBECK_FRAME_TEST_MAIN(TestFramePlacement)
+TARNBECK_GUI_TEST_MAIN(TestFramePlacement)
 #include "tst_frame_placement.moc"

@@ -1,7 +1,8 @@
 // Child windows: placements, Cycle with the browser caption, tiling, sync-scroll of every editor,
 // a second window on one text, the walk over the child windows, the panes, and the enable rules
 // the frame keeps for commands handled elsewhere.
-#include "FrameFixture.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/WindowPlacement.h"
@@ -43,30 +44,27 @@ const QString kSettings = QStringLiteral("Settings");
 class TestFrameWindows : public QObject
 {
     Q_OBJECT
+    // A question whether to save is answered No.
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerNo)};
     CMainFrame *m_pFrame = nullptr;
 
     CMDIChildWnd *OpenFrame(const QString &strName, const QByteArray &content = "<p>text</p>\n")
     {
-        return FrameFixture::FrameOf(FrameFixture::Open(strName, content));
+        return CProgramFixture::FrameOf(m_fix.Open(strName, content));
     }
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        m_pFrame = FrameFixture::Start();
-        QVERIFY(m_pFrame);
+        m_fix.Begin();
+        m_pFrame = m_fix.Frame();
     }
 
-    void cleanup()
-    {
-        FrameFixture::CloseAll();
-        TheApp()->m_strPendingPlacement.clear();
-        CProfileStore::Instance().RemoveKey(kSettings, QStringLiteral("QVTypeWindowPos"));
-    }
+    void cleanup() { m_fix.End(); }
 
     void pendingPlacementOfAReopenedFile()
     {
-        TheApp()->m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
+        m_fix.App()->m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
         CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("w2.html"));
         QVERIFY(pFrame);
         QVERIFY(pFrame->isMinimized());
@@ -98,21 +96,21 @@ private Q_SLOTS:
 
     void defaultShowStatesOfBrowserAndProject()
     {
-        CDocument *pProject = FrameFixture::Open(QStringLiteral("site.qvp"), "project\n");
-        QVERIFY(FrameFixture::FrameOf(pProject)->isHidden());
-        const QString strPage = FrameFixture::Path(QStringLiteral("shown.html"));
-        FrameFixture::Open(QStringLiteral("shown.html"), "<p>shown</p>\n");
-        TheApp()->ShowInBrowser(strPage, strPage);
-        CDocument *pBrowser = TheApp()->m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pProject = m_fix.Open(QStringLiteral("site.qvp"), "project\n");
+        QVERIFY(CProgramFixture::FrameOf(pProject)->isHidden());
+        const QString strPage = m_fix.Path(QStringLiteral("shown.html"));
+        m_fix.Open(QStringLiteral("shown.html"), "<p>shown</p>\n");
+        m_fix.App()->ShowInBrowser(strPage, strPage);
+        CDocument *pBrowser = m_fix.App()->m_pBrowserTemplate->GetDocuments().value(0);
         QVERIFY(pBrowser);
-        QTRY_VERIFY(FrameFixture::FrameOf(pBrowser)->isMaximized());
+        QTRY_VERIFY(CProgramFixture::FrameOf(pBrowser)->isMaximized());
     }
 
     void walkOverChildWindows()
     {
         CMDIChildWnd *pA = OpenFrame(QStringLiteral("a.html"));
         CMDIChildWnd *pB = OpenFrame(QStringLiteral("b.txt"), "b\n");
-        CMDIChildWnd *pHidden = FrameFixture::FrameOf(FrameFixture::Open(QStringLiteral("walk.qvp"), "p\n"));
+        CMDIChildWnd *pHidden = CProgramFixture::FrameOf(m_fix.Open(QStringLiteral("walk.qvp"), "p\n"));
         QVERIFY(pHidden->isHidden());
         for (int nRound = 0; nRound < 2; ++nRound) {
             QCOMPARE(m_pFrame->GetNextMDIChild(), pA);
@@ -145,11 +143,11 @@ private Q_SLOTS:
     {
         OpenFrame(QStringLiteral("one.html"));
         OpenFrame(QStringLiteral("two.html"));
-        const QString strPage = FrameFixture::Path(QStringLiteral("one.html"));
-        TheApp()->ShowInBrowser(strPage, strPage);
-        CMDIChildWnd *pBrowser = FrameFixture::FrameOf(TheApp()->m_pBrowserTemplate->GetDocuments().value(0));
+        const QString strPage = m_fix.Path(QStringLiteral("one.html"));
+        m_fix.App()->ShowInBrowser(strPage, strPage);
+        CMDIChildWnd *pBrowser = CProgramFixture::FrameOf(m_fix.App()->m_pBrowserTemplate->GetDocuments().value(0));
         QVERIFY(pBrowser);
-        QCOMPARE(TheApp()->m_strBrowserTitle, QStringLiteral("one.html"));
+        QCOMPARE(m_fix.App()->m_strBrowserTitle, QStringLiteral("one.html"));
         QSet<CMDIChildWnd *> activated;
         for (int i = 0; i < 3; ++i) {
             pBrowser->setWindowTitle(QStringLiteral("changed by the page"));
@@ -266,10 +264,9 @@ private Q_SLOTS:
         EditorOf(pFrame)->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
         QTest::keyClicks(EditorOf(pFrame), QStringLiteral("x"));
         QVERIFY(pDoc->IsModified());
-        FrameFixture::Messages().clear();
         QVERIFY(Router().Execute(Cmd::FileClose));
         // The fixture answers No: both windows of the document close, the file stays as it was.
-        QCOMPARE(FrameFixture::Messages().size(), 1);
+        QCOMPARE(m_fix.Messages().size(), 1);
         QTRY_VERIFY(m_pFrame->ChildFrames().isEmpty());
         QVERIFY(!Router().Query(Cmd::FileClose).m_bEnabled);
     }
@@ -334,10 +331,10 @@ private Q_SLOTS:
         const QStringList items = strOpen.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &strItem : items) {
             if (strItem == QLatin1String("browser")) {
-                const QString strPage = FrameFixture::Path(items.first());
-                TheApp()->ShowInBrowser(strPage, strPage);
+                const QString strPage = m_fix.Path(items.first());
+                m_fix.App()->ShowInBrowser(strPage, strPage);
             } else {
-                QVERIFY(FrameFixture::Open(strItem, "content\n"));
+                QVERIFY(m_fix.Open(strItem, "content\n"));
             }
         }
         QCOMPARE(Router().Query(nID).m_bEnabled, bEnabled);
@@ -365,9 +362,8 @@ private Q_SLOTS:
         QCOMPARE(Router().Query(Cmd::TreeEditFile).m_bEnabled, bEdit);
         QCOMPARE(Router().Query(Cmd::ShowPage).m_bEnabled, bShow);
         QCOMPARE(Router().Query(Cmd::JavaCompile).m_bEnabled, bCompile);
-        m_pFrame->m_linkProjectBar = CProjectBarLink();
     }
 };
 
-TARNBECK_FRAME_TEST_MAIN(TestFrameWindows)
+TARNBECK_GUI_TEST_MAIN(TestFrameWindows)
 #include "tst_frame_windows.moc"

@@ -1,7 +1,11 @@
-#include "WizardTestSupport.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PromptRecorder.h"
 #include "wizards/core/TextCap.h"
 #include "wizards/ui/ListWizardDlg.h"
 #include "wizards/ui/PositionalDlg.h"
+
+#include <QAbstractButton>
+#include <QtTest>
 
 class TestAlignListDlg : public QObject
 {

@@ -1,9 +1,12 @@
-#include "WizardTestSupport.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PromptRecorder.h"
 #include "wizards/ui/BodyTagDlg.h"
 #include "wizards/ui/FontTagDlg.h"
 
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QtTest>
 
 class TestBodyFontDlg : public QObject
 {
@@ -11,7 +14,8 @@ class TestBodyFontDlg : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { m_pProfile = std::make_unique<CTempProfile>(); }
+    void init() { m_pState = std::make_unique<CCleanState>(); }
+    void cleanup() { m_pState.reset(); }
     void body_data();
     void body();
     void bodyColorLists();
@@ -23,7 +27,7 @@ private slots:
     void fontFaceButton();
 
 private:
-    std::unique_ptr<CTempProfile> m_pProfile;
+    std::unique_ptr<CCleanState> m_pState;
 };
 
 void TestBodyFontDlg::body_data()
@@ -95,7 +99,7 @@ void TestBodyFontDlg::bodyColorButton()
 
 void TestBodyFontDlg::bodyImageBrowse()
 {
-    const QString strBase = m_pProfile->Path();
+    const QString strBase = m_pState->Dir();
     CPromptRecorder prompts;
     prompts.QueueFile(strBase + QStringLiteral("/img/bg.gif"));
     CBodyTagDlg dlg(strBase);

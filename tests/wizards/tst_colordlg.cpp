@@ -1,8 +1,14 @@
-#include "WizardTestSupport.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PromptRecorder.h"
+#include "app/core/ProfileStore.h"
 #include "wizards/ui/ColorChooser.h"
 #include "wizards/ui/ColorTagDlg.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QLabel>
+#include <QtTest>
 
 class TestColorDlg : public QObject
 {
@@ -10,7 +16,8 @@ class TestColorDlg : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { m_pProfile = std::make_unique<CTempProfile>(); }
+    void init() { m_pState = std::make_unique<CCleanState>(); }
+    void cleanup() { m_pState.reset(); }
     void chooseColor_data();
     void chooseColor();
     void chooseColorCancelled();
@@ -28,7 +35,7 @@ private:
         return GetProfileString(QStringLiteral("Settings"), QStringLiteral("Color%1").arg(n));
     }
 
-    std::unique_ptr<CTempProfile> m_pProfile;
+    std::unique_ptr<CCleanState> m_pState;
 };
 
 void TestColorDlg::chooseColor_data()

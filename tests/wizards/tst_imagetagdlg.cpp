@@ -1,7 +1,13 @@
-#include "WizardTestSupport.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PromptRecorder.h"
+#include "app/core/ProfileStore.h"
 #include "wizards/ui/ImageTagDlg.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QtTest>
 
 class TestImageTagDlg : public QObject
 {
@@ -10,6 +16,7 @@ class TestImageTagDlg : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
+    void cleanup() { m_pState.reset(); }
     void imageTag_data();
     void imageTag();
     void firstRunStartsInBaseDir();
@@ -21,7 +28,7 @@ private slots:
     void linkToBrowse();
 
 private:
-    QString Dir(const char *pszName) const { return m_pProfile->Path() + QLatin1Char('/') + QLatin1String(pszName); }
+    QString Dir(const char *pszName) const { return m_pState->Dir() + QLatin1Char('/') + QLatin1String(pszName); }
     static QString ImageDir(int n)
     {
         return GetProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n), QStringLiteral("?"));
@@ -31,12 +38,12 @@ private:
         WriteProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n), str);
     }
 
-    std::unique_ptr<CTempProfile> m_pProfile;
+    std::unique_ptr<CCleanState> m_pState;
 };
 
 void TestImageTagDlg::init()
 {
-    m_pProfile = std::make_unique<CTempProfile>();
+    m_pState = std::make_unique<CCleanState>();
     for (const char *pszName : {"site", "site/pics", "pics", "old", "typed"})
         QDir().mkpath(Dir(pszName));
 }

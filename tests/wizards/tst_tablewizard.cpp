@@ -1,9 +1,14 @@
-#include "WizardTestSupport.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PromptRecorder.h"
+#include "app/core/ProfileStore.h"
 #include "wizards/core/TextCap.h"
 #include "wizards/ui/TableWizSheet.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QWizard>
+#include <QtTest>
 
 class TestTableWizard : public QObject
 {
@@ -11,7 +16,8 @@ class TestTableWizard : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { m_pProfile = std::make_unique<CTempProfile>(); }
+    void init() { m_pState = std::make_unique<CCleanState>(); }
+    void cleanup() { m_pState.reset(); }
     void wholeText_data();
     void wholeText();
     void backAndNextKeepsOneTableStart();
@@ -29,7 +35,7 @@ private:
     static void Finish(QWizard &sheet) { sheet.button(QWizard::FinishButton)->click(); }
     static void Next(QWizard &sheet) { sheet.button(QWizard::NextButton)->click(); }
 
-    std::unique_ptr<CTempProfile> m_pProfile;
+    std::unique_ptr<CCleanState> m_pState;
 };
 
 void TestTableWizard::wholeText_data()
@@ -166,12 +172,12 @@ void TestTableWizard::backgroundImage()
     QFETCH(QString, imageDir1);
     QFETCH(QString, projectPath);
     QFETCH(QString, startDir);
-    QDir(m_pProfile->Path()).mkpath(QStringLiteral("pics"));
-    QDir(m_pProfile->Path()).mkpath(QStringLiteral("project"));
+    QDir(m_pState->Dir()).mkpath(QStringLiteral("pics"));
+    QDir(m_pState->Dir()).mkpath(QStringLiteral("project"));
     auto resolve = [this](QString str) {
-        return str.replace(QLatin1String("<pics>"), m_pProfile->Path() + QLatin1String("/pics"))
-            .replace(QLatin1String("<project>"), m_pProfile->Path() + QLatin1String("/project"))
-            .replace(QLatin1String("<file>"), m_pProfile->Path() + QLatin1String("/Tarnbeck.conf"));
+        return str.replace(QLatin1String("<pics>"), m_pState->Dir() + QLatin1String("/pics"))
+            .replace(QLatin1String("<project>"), m_pState->Dir() + QLatin1String("/project"))
+            .replace(QLatin1String("<file>"), m_pState->StoreFile());
     };
     WriteProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir1"), resolve(imageDir1));
 

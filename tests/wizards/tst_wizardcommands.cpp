@@ -1,9 +1,10 @@
 // The wizard commands run through the whole program: a page open in the HTML editor, the command
 // started through the command router, its dialog filled in as a user would, the text in the page,
 // and Undo.
-#include <unistd.h>
 
-#include "WizardAppFixture.h"
+#include "tests/support/Controls.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
@@ -16,6 +17,7 @@
 
 #include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 #include <QPushButton>
@@ -24,7 +26,7 @@
 
 // Fills in the running dialog as a user would and ends it; nested prompts (file and colour
 // dialogs) are queued on the fixture's recorder before the button that opens them is clicked.
-using CFill = std::function<void(QDialog &, CWizardAppFixture &)>;
+using CFill = std::function<void(QDialog &, CProgramFixture &)>;
 Q_DECLARE_METATYPE(CFill)
 
 namespace {
@@ -75,9 +77,8 @@ class TestWizardCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init();
-    void cleanup() { m_pApp.reset(); }
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
     void wholeFlow_data();
     void wholeFlow();
     void realModalDialog();
@@ -98,19 +99,14 @@ private:
     // Runs command nId with the dialog filled in by fill; true when the command ran.
     bool Run(int nId, const CFill &fill);
 
-    std::unique_ptr<CWizardAppFixture> m_pApp;
+    // Colouring on, for files below 10000 bytes.
+    CProgramFixture m_fix{CProgramOptions().Coloring(1, 10000)};
 };
-
-void TestWizardCommands::init()
-{
-    m_pApp = std::make_unique<CWizardAppFixture>();
-    QVERIFY(m_pApp->IsStarted());
-}
 
 bool TestWizardCommands::Run(int nId, const CFill &fill)
 {
-    CWizardAppFixture *pApp = m_pApp.get();
-    pApp->m_prompts.QueueDialog([pApp, fill](QDialog *pDialog) {
+    CProgramFixture *pApp = &m_fix;
+    pApp->Prompts().QueueDialog([pApp, fill](QDialog *pDialog) {
         pDialog->show();
         fill(*pDialog, *pApp);
         return pDialog->result();
@@ -127,15 +123,15 @@ void TestWizardCommands::wholeFlow_data()
     // Pictures are picked in the folder of the first page opened, site/; the page written to is
     // the active one, in other/.
     QTest::newRow("Body: background colour and image")
-        << int(Cmd::WizBody) << CFill([](QDialog &dlg, CWizardAppFixture &app) {
+        << int(Cmd::WizBody) << CFill([](QDialog &dlg, CProgramFixture &app) {
                TypeInto(dlg, 1038, QStringLiteral("Red"));
-               app.m_prompts.QueueFile(app.Path(QStringLiteral("site/img/Bg.gif")));
+               app.Prompts().QueueFile(app.Path(QStringLiteral("site/img/Bg.gif")));
                Click(dlg, 1041);
                PressOk(dlg);
            })
         << "<BODY BGCOLOR=\"Red\" BACKGROUND=\"img/Bg.gif\" >\n";
     QTest::newRow("Font: colour and a text beyond ASCII")
-        << int(Cmd::WizFont) << CFill([](QDialog &dlg, CWizardAppFixture &) {
+        << int(Cmd::WizFont) << CFill([](QDialog &dlg, CProgramFixture &) {
                ChooseItem(dlg, 1076, QStringLiteral("Blue"));
                TypeInto(dlg, 1082, QStringLiteral("Gr"));
                TypeBeyondAscii(Control<QLineEdit>(dlg, 1082), QStringLiteral("üße"));
@@ -143,45 +139,45 @@ void TestWizardCommands::wholeFlow_data()
            })
         << "<FONT COLOR=\"Blue\" >Grüße </FONT>\n";
     QTest::newRow("Table: width and background image, one row of one cell")
-        << int(Cmd::WizTable) << CFill([](QDialog &dlg, CWizardAppFixture &app) {
+        << int(Cmd::WizTable) << CFill([](QDialog &dlg, CProgramFixture &app) {
                TypeInto(dlg, 1015, QStringLiteral("100%"));
-               app.m_prompts.QueueFile(app.Path(QStringLiteral("site/img/bg.gif")));
+               app.Prompts().QueueFile(app.Path(QStringLiteral("site/img/bg.gif")));
                Click(dlg, 1035);
                PressOk(dlg);
            })
         << "<TABLE WIDTH=\"100%\" BACKGROUND=\"img/bg.gif\" >\n\t<TR >\n\t\t<TD >\nCell data goes here.\n"
            "\t\t</TD>\n\t</TR>\n</TABLE>\n";
     QTest::newRow("Image: picture picked, aligned left")
-        << int(Cmd::WizImage) << CFill([](QDialog &dlg, CWizardAppFixture &app) {
-               app.m_prompts.QueueFile(app.Path(QStringLiteral("site/img/a.gif")));
+        << int(Cmd::WizImage) << CFill([](QDialog &dlg, CProgramFixture &app) {
+               app.Prompts().QueueFile(app.Path(QStringLiteral("site/img/a.gif")));
                Click(dlg, 1087);
                ChooseItem(dlg, 1086, QStringLiteral("left"));
                PressOk(dlg);
            })
         << "<IMG SRC=\"img/a.gif\" BORDER=\"0\" ALIGN=\"left\"> \n";
     QTest::newRow("Colour: chosen colour as BGCOLOR")
-        << int(Cmd::WizColor) << CFill([](QDialog &dlg, CWizardAppFixture &app) {
-               app.m_prompts.QueueColor(QColor(0x1a, 0x2b, 0x3c));
+        << int(Cmd::WizColor) << CFill([](QDialog &dlg, CProgramFixture &app) {
+               app.Prompts().QueueColor(QColor(0x1a, 0x2b, 0x3c));
                Click(dlg, 1170);
                Click(dlg, 1167);
                PressOk(dlg);
            })
         << " BGCOLOR=\"#1A2B3C\" ";
     QTest::newRow("Align: horizontal Center")
-        << int(Cmd::WizAlign) << CFill([](QDialog &dlg, CWizardAppFixture &) {
+        << int(Cmd::WizAlign) << CFill([](QDialog &dlg, CProgramFixture &) {
                Click(dlg, 1154);
                ChooseItem(dlg, 1152, QStringLiteral("Center"));
                PressOk(dlg);
            })
         << " ALIGN=\"Center\" ";
     QTest::newRow("List: two ordered items")
-        << int(Cmd::WizList) << CFill([](QDialog &dlg, CWizardAppFixture &) {
+        << int(Cmd::WizList) << CFill([](QDialog &dlg, CProgramFixture &) {
                TypeInto(dlg, 1162, QStringLiteral("2"));
                PressOk(dlg);
            })
         << "<OL> \n\t<LI> Item here \n\t<LI> Item here \n</OL> \n";
     QTest::newRow("List: nothing filled in, the selection is deleted")
-        << int(Cmd::WizList) << CFill([](QDialog &dlg, CWizardAppFixture &) { PressOk(dlg); }) << "";
+        << int(Cmd::WizList) << CFill([](QDialog &dlg, CProgramFixture &) { PressOk(dlg); }) << "";
 }
 
 void TestWizardCommands::wholeFlow()
@@ -191,13 +187,13 @@ void TestWizardCommands::wholeFlow()
     QFETCH(QString, inserted);
 
     const QByteArray original("<HTML>\nOLD\n</HTML>\n");
-    QVERIFY(m_pApp->Open(QStringLiteral("site/first.html"), QByteArray("<P>\n")));
-    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("other/page.html"), original));
+    QVERIFY(m_fix.OpenWindow(QStringLiteral("site/first.html"), QByteArray("<P>\n")));
+    CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("other/page.html"), original));
     QVERIFY(pView);
     Select(pView, "OLD");
 
     QVERIFY(Run(command, fill));
-    QCOMPARE(m_pApp->m_prompts.Messages(), QStringList());
+    QCOMPARE(m_fix.Prompts().Messages(), QStringList());
     const QByteArray expected = "<HTML>\n" + inserted.toUtf8() + "\n</HTML>\n";
     QCOMPARE(pView->GetBytes(), expected);
     QVERIFY(pView->GetDocument()->IsModified());
@@ -210,9 +206,9 @@ void TestWizardCommands::wholeFlow()
 // still goes into the page that was active before.
 void TestWizardCommands::realModalDialog()
 {
-    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("page.html"), QByteArray("\n")));
+    CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("page.html"), QByteArray("\n")));
     QVERIFY(pView);
-    m_pApp->m_prompts.QueueDialog([](QDialog *pDialog) {
+    m_fix.Prompts().QueueDialog([](QDialog *pDialog) {
         QTimer::singleShot(0, pDialog, [pDialog]() {
             QVERIFY(QTest::qWaitForWindowActive(pDialog));
             Click(*pDialog, 1154);
@@ -221,7 +217,7 @@ void TestWizardCommands::realModalDialog()
         return pDialog->exec();
     });
     QVERIFY(CCommandRouter::Instance().Execute(Cmd::WizAlign));
-    QCOMPARE(m_pApp->m_prompts.Messages(), QStringList());
+    QCOMPARE(m_fix.Prompts().Messages(), QStringList());
     QCOMPARE(pView->GetBytes(), QByteArray(" ALIGN=\"\" \n"));
 }
 
@@ -236,13 +232,13 @@ void TestWizardCommands::cancelInsertsNothing()
 {
     QFETCH(int, command);
     const QByteArray original("<HTML>\nOLD\n</HTML>\n");
-    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("page.html"), original));
+    CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("page.html"), original));
     QVERIFY(pView);
     Select(pView, "OLD");
-    QVERIFY(Run(command, [](QDialog &dlg, CWizardAppFixture &) { PressCancel(dlg); }));
+    QVERIFY(Run(command, [](QDialog &dlg, CProgramFixture &) { PressCancel(dlg); }));
     QCOMPARE(pView->GetBytes(), original);
     QVERIFY(!pView->GetDocument()->IsModified());
-    QCOMPARE(m_pApp->m_prompts.Messages(), QStringList());
+    QCOMPARE(m_fix.Prompts().Messages(), QStringList());
 }
 
 void TestWizardCommands::enableRules_data()
@@ -271,17 +267,17 @@ void TestWizardCommands::enableRules()
     if (window == QLatin1String("new"))
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
     else if (!window.isEmpty())
-        QVERIFY(m_pApp->Open(window, QByteArray("text\n")));
-    QCOMPARE(m_pApp->Frame()->MDIGetActive() != nullptr, !window.isEmpty());
+        QVERIFY(m_fix.OpenWindow(window, QByteArray("text\n")));
+    QCOMPARE(m_fix.Frame()->MDIGetActive() != nullptr, !window.isEmpty());
 
     for (const int nId : kWizards) {
         const bool bEnabled = nId == Cmd::WizColor ? colourWizard : pageWizards;
         QCOMPARE(CCommandRouter::Instance().Query(nId).m_bEnabled, bEnabled);
         // A disabled command never runs: no dialog comes up.
-        const int nPrompts = m_pApp->m_prompts.m_listRequests.size();
+        const int nPrompts = m_fix.Prompts().m_listRequests.size();
         if (!bEnabled) {
             QVERIFY(!CCommandRouter::Instance().Execute(nId));
-            QCOMPARE(m_pApp->m_prompts.m_listRequests.size(), nPrompts);
+            QCOMPARE(m_fix.Prompts().m_listRequests.size(), nPrompts);
         }
     }
 }
@@ -306,32 +302,32 @@ void TestWizardCommands::noWindowLeftMessage()
     QFETCH(int, command);
     QFETCH(QString, message);
     const QByteArray original("<HTML>\n</HTML>\n");
-    CMDIChildWnd *pChild = m_pApp->Open(QStringLiteral("page.html"), original);
+    CMDIChildWnd *pChild = m_fix.OpenWindow(QStringLiteral("page.html"), original);
     QVERIFY(pChild);
-    QVERIFY(Run(command, [pChild](QDialog &dlg, CWizardAppFixture &app) {
+    QVERIFY(Run(command, [pChild](QDialog &dlg, CProgramFixture &app) {
         pChild->CloseWithoutAsking();
         QTRY_VERIFY(!app.Frame()->MDIGetActive());
         PressOk(dlg);
     }));
-    QCOMPARE(m_pApp->m_prompts.Messages(), QStringList(message));
-    QCOMPARE(m_pApp->m_prompts.m_listRequests.last().m_nIcon, QMessageBox::Warning);
-    QCOMPARE(CWizardAppFixture::ReadFile(m_pApp->Path(QStringLiteral("page.html"))), original);
+    QCOMPARE(m_fix.Prompts().Messages(), QStringList(message));
+    QCOMPARE(m_fix.Prompts().m_listRequests.last().m_nIcon, QMessageBox::Warning);
+    QCOMPARE(CProgramFixture::ReadFile(m_fix.Path(QStringLiteral("page.html"))), original);
 }
 
 // Another kind of window is active when the dialog ends: the text is dropped without a message.
 void TestWizardCommands::otherKindOfViewDiscards()
 {
     const QByteArray original("<HTML>\n</HTML>\n");
-    CMDIChildWnd *pText = m_pApp->Open(QStringLiteral("notes.txt"), QByteArray("notes\n"));
-    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("page.html"), original));
+    CMDIChildWnd *pText = m_fix.OpenWindow(QStringLiteral("notes.txt"), QByteArray("notes\n"));
+    CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("page.html"), original));
     QVERIFY(pText && pView);
-    QVERIFY(Run(Cmd::WizList, [pText](QDialog &dlg, CWizardAppFixture &app) {
+    QVERIFY(Run(Cmd::WizList, [pText](QDialog &dlg, CProgramFixture &app) {
         app.Frame()->MDIActivate(pText);
         QTRY_COMPARE(app.Frame()->MDIGetActive(), pText);
         TypeInto(dlg, 1165, QStringLiteral("1"));
         PressOk(dlg);
     }));
-    QCOMPARE(m_pApp->m_prompts.Messages(), QStringList());
+    QCOMPARE(m_fix.Prompts().Messages(), QStringList());
     QCOMPARE(pView->GetBytes(), original);
     QVERIFY(!pText->GetActiveDocument()->IsModified());
 }
@@ -340,12 +336,12 @@ void TestWizardCommands::otherKindOfViewDiscards()
 // page's folder; a file of another kind inserts nothing.
 void TestWizardCommands::droppedFilesBecomeTags()
 {
-    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("page.html"), QByteArray()));
+    CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("page.html"), QByteArray()));
     QVERIFY(pView);
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(m_pApp->Path(QStringLiteral("img/a#1.gif"))),
-                  QUrl::fromLocalFile(m_pApp->Path(QStringLiteral("notes.css"))),
-                  QUrl::fromLocalFile(m_pApp->Path(QStringLiteral("other.html")))});
+    mime.setUrls({QUrl::fromLocalFile(m_fix.Path(QStringLiteral("img/a#1.gif"))),
+                  QUrl::fromLocalFile(m_fix.Path(QStringLiteral("notes.css"))),
+                  QUrl::fromLocalFile(m_fix.Path(QStringLiteral("other.html")))});
     // As from a file manager: the view accepts the drag as it enters, then takes the drop.
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pView->viewport(), &enter);
@@ -359,26 +355,26 @@ void TestWizardCommands::droppedFilesBecomeTags()
 void TestWizardCommands::crLfPageKeepsItsLineEnds()
 {
     CTarnbeckView *pView =
-        CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("dos.html"), QByteArray("<P>\r\nx\r\n</P>\r\n")));
+        CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("dos.html"), QByteArray("<P>\r\nx\r\n</P>\r\n")));
     QVERIFY(pView);
     Select(pView, "x");
-    QVERIFY(Run(Cmd::WizList, [](QDialog &dlg, CWizardAppFixture &) {
+    QVERIFY(Run(Cmd::WizList, [](QDialog &dlg, CProgramFixture &) {
         TypeInto(dlg, 1165, QStringLiteral("2"));
         PressOk(dlg);
     }));
     const QByteArray expected("<P>\r\n<UL> \r\n\t<LI> Item here \r\n\t<LI> Item here \r\n</UL> \r\n\r\n</P>\r\n");
     QCOMPARE(pView->GetBytes(), expected);
     QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
-    QCOMPARE(CWizardAppFixture::ReadFile(m_pApp->Path(QStringLiteral("dos.html"))), expected);
+    QCOMPARE(CProgramFixture::ReadFile(m_fix.Path(QStringLiteral("dos.html"))), expected);
 }
 
 // The colouring engine takes the inserted text like any other edit: its tag names are coloured.
 void TestWizardCommands::insertedTextIsColoured()
 {
-    CTarnbeckView *pView = CWizardAppFixture::HtmlView(m_pApp->Open(QStringLiteral("page.html"), QByteArray("x\n")));
+    CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("page.html"), QByteArray("x\n")));
     QVERIFY(pView);
     pView->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0L, 1L);
-    QVERIFY(Run(Cmd::WizTable, [](QDialog &dlg, CWizardAppFixture &) { PressOk(dlg); }));
+    QVERIFY(Run(Cmd::WizTable, [](QDialog &dlg, CProgramFixture &) { PressOk(dlg); }));
     const QByteArray text = pView->GetBytes();
     QVERIFY(text.startsWith("<TABLE >\n"));
     for (const QByteArray &word : {QByteArray("TABLE"), QByteArray("TR"), QByteArray("TD")}) {
@@ -405,13 +401,13 @@ void TestWizardCommands::baseDirWithoutHtmlView()
     QFETCH(QString, treeItem);
     QFETCH(QString, project);
     QFETCH(QString, expected);
-    QVERIFY(m_pApp->Open(QStringLiteral("site/page.html"), QByteArray("<P>\n")));
-    QCOMPARE(GetWizardBaseDir(), m_pApp->Path(QStringLiteral("site")));
-    QVERIFY(m_pApp->Open(QStringLiteral("notes.txt"), QByteArray("notes\n")));
-    m_pApp->App()->m_strSelectedTreePath = treeItem;
-    m_pApp->App()->m_strProjectPath = project;
+    QVERIFY(m_fix.OpenWindow(QStringLiteral("site/page.html"), QByteArray("<P>\n")));
+    QCOMPARE(GetWizardBaseDir(), m_fix.Path(QStringLiteral("site")));
+    QVERIFY(m_fix.OpenWindow(QStringLiteral("notes.txt"), QByteArray("notes\n")));
+    m_fix.App()->m_strSelectedTreePath = treeItem;
+    m_fix.App()->m_strProjectPath = project;
     QCOMPARE(GetWizardBaseDir(), expected);
 }
 
-TARNBECK_WIZARD_APP_TEST_MAIN(TestWizardCommands)
+TARNBECK_GUI_TEST_MAIN(TestWizardCommands)
 #include "tst_wizardcommands.moc"

@@ -1,4 +1,5 @@
-#include "WizardTestSupport.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/Controls.h"
 #include "wizards/ui/BodyTagDlg.h"
 #include "wizards/ui/ColorTagDlg.h"
 #include "wizards/ui/FontTagDlg.h"
@@ -9,8 +10,11 @@
 #include "wizards/ui/WizardHelp.h"
 #include "wizards/ui/WizardHelpWindow.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QtTest>
 
 using CDialogFactory = std::function<QDialog *()>;
 Q_DECLARE_METATYPE(CDialogFactory)
@@ -22,6 +26,7 @@ class TestWizardHelp : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
+    void cleanup() { m_pState.reset(); }
     void rightClickShowsTopic_data();
     void rightClickShowsTopic();
     void f1OnFocusedControl();
@@ -37,12 +42,12 @@ private:
         QApplication::sendEvent(pWidget, &event);
     }
 
-    std::unique_ptr<CTempProfile> m_pProfile;
+    std::unique_ptr<CCleanState> m_pState;
 };
 
 void TestWizardHelp::init()
 {
-    m_pProfile = std::make_unique<CTempProfile>();
+    m_pState = std::make_unique<CCleanState>();
     delete CWizardHelp::Window();
 }
 
