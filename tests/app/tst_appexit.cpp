@@ -145,7 +145,7 @@ private Q_SLOTS:
         CDocument *pClean = Open(QStringLiteral("clean.html"), "clean");
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
         CDocument *pNew = nullptr;
-        for (CDocument *pDoc : App()->m_pHtmlTemplate->GetDocuments())
+        for (CDocument *pDoc : App()->State().m_pHtmlTemplate->GetDocuments())
             if (pDoc->GetPathName().isEmpty())
                 pNew = pDoc;
         QVERIFY(pPage && pText && pClean && pNew);

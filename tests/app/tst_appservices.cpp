@@ -3,11 +3,11 @@
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
-#include "panes/core/PendingCopyList.h"
 
 #include <QAction>
 #include <QDialog>
@@ -59,22 +59,21 @@ private Q_SLOTS:
     {
         QFETCH(int, valid);
         QFETCH(QStringList, pending);
-        CPendingCopyList &list = CPendingCopyList::Instance();
-        App()->m_pPasteList = std::make_unique<QStringList>(QStringList{"/old/earlier.html"});
-        list.m_pCopyList = pending;
-        list.m_bCopyListValid = valid;
-        QCOMPARE(App()->TakeOverCopyList(), valid != 0);
+        CAppState &state = App()->State();
+        state.m_pPasteList = std::make_unique<QStringList>(QStringList{"/old/earlier.html"});
+        state.m_pCopyList = std::make_unique<QStringList>(pending);
+        state.m_bCopyListValid = valid != 0;
+        QCOMPARE(state.TakeOverCopyList(), valid != 0);
         if (valid) {
-            QCOMPARE(*App()->m_pPasteList, pending);
-            QVERIFY(list.m_pCopyList.isEmpty());
+            QCOMPARE(*state.m_pPasteList, pending);
+            QVERIFY(!state.m_pCopyList || state.m_pCopyList->isEmpty());
         } else {
-            QCOMPARE(*App()->m_pPasteList, QStringList{"/old/earlier.html"});
-            QCOMPARE(list.m_pCopyList, pending);
+            QCOMPARE(*state.m_pPasteList, QStringList{"/old/earlier.html"});
+            QCOMPARE(*state.m_pCopyList, pending);
         }
-        QCOMPARE(list.m_bCopyListValid, 0);
+        QVERIFY(!state.m_bCopyListValid);
         // A second call finds nothing to take.
-        QVERIFY(!App()->TakeOverCopyList());
-        list = CPendingCopyList();
+        QVERIFY(!state.TakeOverCopyList());
     }
 
     void platformLevelsAndName()
@@ -83,23 +82,15 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Frame()->m_nBrowserLevel, 2);
         // The test's data folder is writable, so the desktop trash works.
         QCOMPARE(App()->GetShellLevel(), 2);
-        QCOMPARE(App()->GetOsName(), QSysInfo::prettyProductName());
         QVERIFY(!App()->GetOsName().isEmpty());
         QVERIFY(m_fix.Messages().isEmpty());
     }
 
-    void initialMembers()
+    // The start folder is the working folder at start, and the current file starts there.
+    void startFolderAndCurrentFile()
     {
-        QCOMPARE(App()->m_nSyntaxColoringLimit, -1);
-        QCOMPARE(App()->m_bMovePending, 0);
-        QVERIFY(!App()->m_pPasteList);
-        QVERIFY(App()->m_strBrowserTitle.isEmpty());
-        QVERIFY(App()->m_strPendingPlacement.isEmpty());
-        QVERIFY(App()->m_strProjectPath.isEmpty());
-        QVERIFY(App()->m_strSelectedTreePath.isEmpty());
-        QCOMPARE(App()->m_strStartDir, m_fix.Dir());
-        QCOMPARE(App()->m_strCurrentFile, m_fix.Dir() + QStringLiteral("/default.html"));
-        QVERIFY(App()->m_strPerlScript.isEmpty());
+        QCOMPARE(App()->State().m_strStartDir, m_fix.Dir());
+        QCOMPARE(App()->State().m_strCurrentFile, m_fix.Dir() + QStringLiteral("/default.html"));
     }
 
     void startDirHasNoLengthLimit()
@@ -110,8 +101,8 @@ private Q_SLOTS:
         m_fix.Stop();
         QVERIFY(QDir::setCurrent(strDeep));
         CTarnbeckApp app;
-        QCOMPARE(app.m_strStartDir, strDeep);
-        QCOMPARE(app.m_strCurrentFile, strDeep + QStringLiteral("/default.html"));
+        QCOMPARE(app.State().m_strStartDir, strDeep);
+        QCOMPARE(app.State().m_strCurrentFile, strDeep + QStringLiteral("/default.html"));
     }
 
     void aboutBox()

@@ -170,14 +170,14 @@ private Q_SLOTS:
         QVERIFY(m_fix.Messages().isEmpty());
         // Most recent first: three, two, one get w1, w2, w3.
         const QStringList order = {"three.html", "two.html", "one.html"};
-        QCOMPARE(m_fix.App()->m_pHtmlTemplate->GetDocuments().size(), 3);
+        QCOMPARE(m_fix.App()->State().m_pHtmlTemplate->GetDocuments().size(), 3);
         for (int i = 0; i < 3; ++i) {
             CDocument *pDoc = m_fix.App()->DocManager().FindOpenDocument(m_fix.Dir() + QLatin1Char('/') + order[i]);
             QVERIFY(pDoc);
             CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pDoc->GetFirstView());
             QCOMPARE(CChildFrame::ReadPlacement(pFrame).Format(), placements[i]);
         }
-        QVERIFY(m_fix.App()->m_strPendingPlacement.isEmpty());
+        QVERIFY(m_fix.App()->State().m_strPendingPlacement.isEmpty());
     }
 };
 

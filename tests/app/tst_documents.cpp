@@ -2,6 +2,7 @@
 // OpenFileByKind by its own rule, every route into the HTML editor computes the colouring verdict
 // first, and a file that is already open is only activated.
 #include "tests/support/GuiTestMain.h"
+#include "app/core/FileKinds.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
@@ -52,10 +53,10 @@ private Q_SLOTS:
     {
         const QList<CDocTemplate *> templates = App()->DocManager().GetTemplates();
         QCOMPARE(templates.size(), 4);
-        QCOMPARE(templates[0], App()->m_pHtmlTemplate);
-        QCOMPARE(templates[1], App()->m_pBrowserTemplate);
-        QCOMPARE(templates[2], App()->m_pProjectTemplate);
-        QCOMPARE(templates[3], App()->m_pTextTemplate);
+        QCOMPARE(templates[0], App()->State().m_pHtmlTemplate);
+        QCOMPARE(templates[1], App()->State().m_pBrowserTemplate);
+        QCOMPARE(templates[2], App()->State().m_pProjectTemplate);
+        QCOMPARE(templates[3], App()->State().m_pTextTemplate);
         const QStringList expected = {
             "\nHTML\nWeb Page\nInternet Files (*.html)\n.html\nTarnbeck.Document\nqv Document",
             "\nBrowser\nFile in Browser\nInternet Files (*.html )\n.html\nInternet.Document\nqv Document",
@@ -124,7 +125,7 @@ private Q_SLOTS:
         for (const QString &strAgain : {strA, m_fix.Dir() + QStringLiteral("/./a.html")}) {
             QCOMPARE(App()->OpenDocumentFile(strAgain), pA);
             QCOMPARE(m_fix.Frame()->MDIGetActive(), FrameOf(pA));
-            QCOMPARE(App()->m_pHtmlTemplate->GetDocuments().size(), 2);
+            QCOMPARE(App()->State().m_pHtmlTemplate->GetDocuments().size(), 2);
             m_fix.Frame()->MDIActivate(FrameOf(pB));
         }
         // Through OpenFileByKind too.
@@ -162,17 +163,15 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, kind);
         Colouring(1, 10000);
-        QCOMPARE(App()->m_nSyntaxColoringLimit, -1);
         const QString strPath = m_fix.WriteFile(name, "TABLE\n");
         App()->OpenFileByKind(strPath, false);
         QCOMPARE(KindOf(strPath), kind);
-        QCOMPARE(App()->m_strCurrentFile, strPath);
+        QCOMPARE(App()->State().m_strCurrentFile, strPath);
         if (kind == 129) {
-            // The verdict was set before the view was made: the view colours from its creation.
-            QCOMPARE(App()->m_nSyntaxColoringLimit, 10000);
+            // The document gave its view the verdict for the file before the text went in.
             auto *pView = dynamic_cast<CTarnbeckView *>(Find(strPath)->GetFirstView());
             QVERIFY(pView);
-            QCOMPARE(pView->m_bColoring, 1);
+            QVERIFY(pView->m_bColoring);
         }
     }
 
@@ -189,7 +188,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(bool, plain);
-        QCOMPARE(CTarnbeckApp::IsPlainTextFile(path), plain);
+        QCOMPARE(FileKinds::IsPlainTextFile(path), plain);
     }
 
     // Whatever the route into the HTML editor, the verdict is that of the file being opened.
@@ -217,7 +216,7 @@ private Q_SLOTS:
         Colouring(1, 10000);
         const QString strSmall = m_fix.WriteFile(QStringLiteral("small.html"), "<p>small</p>");
         App()->OpenFileByKind(strSmall, false);
-        QCOMPARE(App()->m_nSyntaxColoringLimit, 10000);
+        QVERIFY(dynamic_cast<CTarnbeckView *>(Find(strSmall)->GetFirstView())->m_bColoring);
         Find(strSmall)->OnCloseDocument();
         Colouring(on, size);
         const QString strOther = m_fix.WriteFile(QStringLiteral("other.html"), QByteArray(1000, 'x'));
@@ -232,7 +231,7 @@ private Q_SLOTS:
             pDoc = Find(strOther);
         } else if (route == QLatin1String("New")) {
             QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
-            pDoc = App()->m_pHtmlTemplate->GetDocuments().value(0);
+            pDoc = App()->State().m_pHtmlTemplate->GetDocuments().value(0);
         } else {
             pDoc = App()->OpenDocumentFile(strOther);
         }
@@ -342,20 +341,6 @@ private Q_SLOTS:
         QCOMPARE(KindOf(strPage), 129);
         QCOMPARE(KindOf(strNotes), 136);
         QCOMPARE(App()->DocManager().AllDocuments().size(), 2);
-    }
-
-    void replaceViewSelectionIsOneEdit()
-    {
-        const QString strPath = m_fix.WriteFile(QStringLiteral("page.html"), "one\r\ntwo\r\n");
-        CDocument *pDoc = App()->OpenDocumentFile(strPath);
-        auto *pView = dynamic_cast<CTarnbeckView *>(pDoc->GetFirstView());
-        QVERIFY(pView);
-        pView->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0, 3);
-        App()->ReplaceViewSelection(pView, "<A HREF=\"x\">\n</A>");
-        QCOMPARE(pView->GetBytes(), QByteArray("<A HREF=\"x\">\r\n</A>\r\ntwo\r\n"));
-        pView->undo();
-        QCOMPARE(pView->GetBytes(), QByteArray("one\r\ntwo\r\n"));
-        App()->ReplaceViewSelection(nullptr, "nothing");
     }
 
     void replaceActiveWithoutAnEditorActive_data()

@@ -111,8 +111,8 @@ private Q_SLOTS:
             const QString strPath = m_fix.WriteFile(strName, content);
             CDocument *pDoc = OpenKind(strPath);
             QVERIFY(pDoc);
-            QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html") ? App()->m_pHtmlTemplate
-                                                                                            : App()->m_pTextTemplate);
+            QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html") ? App()->State().m_pHtmlTemplate
+                                                                                            : App()->State().m_pTextTemplate);
             QVERIFY(!pDoc->IsModified());
             QVERIFY(pDoc->DoFileSave());
             QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha(content));

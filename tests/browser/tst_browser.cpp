@@ -1,6 +1,7 @@
 // The on-board browser: showing pages and previews in one browser window, its captions and status
 // text, history, the way back to the editor, and what a shown page may not do.
 #include "tests/support/GuiTestMain.h"
+#include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
@@ -39,7 +40,7 @@ private:
 
     CBrowserView *BrowserView() const
     {
-        CDocument *pDoc = App()->m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pDoc = App()->State().m_pBrowserTemplate->GetDocuments().value(0);
         return pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
     }
     CMDIChildWnd *BrowserFrame() const { return CMDIChildWnd::FromView(BrowserView()); }
@@ -78,7 +79,7 @@ private Q_SLOTS:
     void showAPage()
     {
         const QString strPath = Page(QStringLiteral("page.html"), QStringLiteral("Home"), QStringLiteral("Hello there"));
-        App()->ShowInBrowser(strPath, strPath);
+        ShowInBrowser(strPath, strPath);
         CBrowserView *pView = BrowserView();
         QVERIFY(pView);
         QVERIFY(WaitShown(pView, strPath));
@@ -86,8 +87,8 @@ private Q_SLOTS:
         // The first showing opens the window maximised; its caption is the page's name.
         QVERIFY(BrowserFrame()->isMaximized());
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("page.html"));
-        QCOMPARE(App()->m_strBrowserTitle, QStringLiteral("page.html"));
-        QCOMPARE(App()->m_strCurrentFile, strPath);
+        QCOMPARE(App()->State().m_strBrowserTitle, QStringLiteral("page.html"));
+        QCOMPARE(App()->State().m_strCurrentFile, strPath);
         QCOMPARE(m_fix.Frame()->MDIGetActive(), BrowserFrame());
         // The page title names the main window; the finished address is in the status bar.
         QTRY_COMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
@@ -97,11 +98,11 @@ private Q_SLOTS:
     void captionStaysAfterTheBrowserCloses()
     {
         const QString strPath = Page(QStringLiteral("page.html"), QStringLiteral("Home"));
-        App()->ShowInBrowser(strPath, strPath);
+        ShowInBrowser(strPath, strPath);
         QVERIFY(WaitShown(BrowserView(), strPath));
         QTRY_COMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
         BrowserFrame()->close();
-        QTRY_VERIFY(App()->m_pBrowserTemplate->GetDocuments().isEmpty());
+        QTRY_VERIFY(App()->State().m_pBrowserTemplate->GetDocuments().isEmpty());
         QCOMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
     }
 
@@ -110,14 +111,14 @@ private Q_SLOTS:
         const QString strPage = Page(QStringLiteral("site/index.html"), QStringLiteral("Saved"), QStringLiteral("saved text"));
         const QString strPreview = Page(QStringLiteral("site/tempFile.html"), QStringLiteral("Preview"), QStringLiteral("typed text"));
         const QString strOther = Page(QStringLiteral("other.html"), QStringLiteral("Other"));
-        App()->m_strCurrentFile = strOther;
-        App()->ShowInBrowser(strPreview, strPage);
+        App()->State().m_strCurrentFile = strOther;
+        ShowInBrowser(strPreview, strPage);
         CBrowserView *pView = BrowserView();
         QVERIFY(pView);
         QVERIFY(WaitShown(pView, strPreview));
         QCOMPARE(RunJs(pView, QStringLiteral("document.body.innerText")).toString(), QStringLiteral("typed text"));
-        QCOMPARE(App()->m_strCurrentFile, strOther);
-        QCOMPARE(App()->m_strBrowserTitle, QStringLiteral("index.html"));
+        QCOMPARE(App()->State().m_strCurrentFile, strOther);
+        QCOMPARE(App()->State().m_strBrowserTitle, QStringLiteral("index.html"));
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("index.html"));
     }
 
@@ -125,11 +126,11 @@ private Q_SLOTS:
     {
         const QString strA = Page(QStringLiteral("a.html"), QStringLiteral("A"));
         const QString strB = Page(QStringLiteral("b.html"), QStringLiteral("B"));
-        App()->ShowInBrowser(strA, strA);
+        ShowInBrowser(strA, strA);
         QVERIFY(WaitShown(BrowserView(), strA));
         CBrowserView *pFirst = BrowserView();
-        App()->ShowInBrowser(strB, strB);
-        QCOMPARE(App()->m_pBrowserTemplate->GetDocuments().size(), 1);
+        ShowInBrowser(strB, strB);
+        QCOMPARE(App()->State().m_pBrowserTemplate->GetDocuments().size(), 1);
         QCOMPARE(BrowserView(), pFirst);
         QVERIFY(WaitShown(pFirst, strB));
         QCOMPARE(m_fix.Frame()->ChildFrames().size(), 1);
@@ -147,18 +148,18 @@ private Q_SLOTS:
     void whatIsNotShown()
     {
         QFETCH(QString, url);
-        const QString strBefore = App()->m_strCurrentFile;
-        App()->ShowInBrowser(url.isEmpty() ? m_fix.Dir() : url, QString());
-        QVERIFY(App()->m_pBrowserTemplate->GetDocuments().isEmpty());
-        QCOMPARE(App()->m_strCurrentFile, strBefore);
-        QVERIFY(App()->m_strBrowserTitle.isEmpty());
+        const QString strBefore = App()->State().m_strCurrentFile;
+        ShowInBrowser(url.isEmpty() ? m_fix.Dir() : url, QString());
+        QVERIFY(App()->State().m_pBrowserTemplate->GetDocuments().isEmpty());
+        QCOMPARE(App()->State().m_strCurrentFile, strBefore);
+        QVERIFY(App()->State().m_strBrowserTitle.isEmpty());
     }
 
     void namesThatAreNotAddresses()
     {
         // "#", "?", "%" and blanks are parts of the file's name, not of an address.
         const QString strPath = Page(QStringLiteral("a#1 b%20?/p q.html"), QStringLiteral("Odd"), QStringLiteral("odd"));
-        App()->ShowInBrowser(strPath, strPath);
+        ShowInBrowser(strPath, strPath);
         QVERIFY(WaitShown(BrowserView(), strPath));
         QCOMPARE(RunJs(BrowserView(), QStringLiteral("document.body.innerText")).toString(), QStringLiteral("odd"));
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("p q.html"));
@@ -187,7 +188,7 @@ private Q_SLOTS:
         }
         const QString strShown = Page(shown, QStringLiteral("t"));
         const QString strPreview = Page(QStringLiteral("site/tempFile.html"), QStringLiteral("t"));
-        App()->ShowInBrowser(strPreview, strShown);
+        ShowInBrowser(strPreview, strShown);
         QVERIFY(WaitShown(BrowserView(), strPreview));
         CCommandRouter::Instance().UpdateAll();
         QCOMPARE(CCommandRouter::Instance().Query(Cmd::EditDocument).m_bEnabled, switchesTo >= 0);
@@ -207,9 +208,9 @@ private Q_SLOTS:
         const QString strA = Page(QStringLiteral("a.html"), QStringLiteral("A"));
         const QString strB = Page(QStringLiteral("b.html"), QStringLiteral("B"));
         QVERIFY(!CCommandRouter::Instance().Query(Cmd::BrowserBack).m_bEnabled);
-        App()->ShowInBrowser(strA, strA);
+        ShowInBrowser(strA, strA);
         QVERIFY(WaitShown(BrowserView(), strA));
-        App()->ShowInBrowser(strB, strB);
+        ShowInBrowser(strB, strB);
         QVERIFY(WaitShown(BrowserView(), strB));
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::BrowserBack));
         QVERIFY(WaitShown(BrowserView(), strA));
@@ -242,15 +243,15 @@ private Q_SLOTS:
         QCOMPARE(asked.m_nKind, CPromptRequest::OpenFile);
         QCOMPARE(asked.m_strFilter,
                  QStringLiteral(".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*||"));
-        QCOMPARE(asked.m_strDir, App()->m_strStartDir);
-        QCOMPARE(QDir::currentPath(), App()->m_strStartDir);
+        QCOMPARE(asked.m_strDir, App()->State().m_strStartDir);
+        QCOMPARE(QDir::currentPath(), App()->State().m_strStartDir);
         if (!choose) {
-            QVERIFY(App()->m_pBrowserTemplate->GetDocuments().isEmpty());
+            QVERIFY(App()->State().m_pBrowserTemplate->GetDocuments().isEmpty());
             return;
         }
         QVERIFY(BrowserView());
         QVERIFY(WaitShown(BrowserView(), strPath));
-        QCOMPARE(App()->m_strCurrentFile, strPath);
+        QCOMPARE(App()->State().m_strCurrentFile, strPath);
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("p.html"));
     }
 
@@ -278,7 +279,7 @@ private Q_SLOTS:
             QStringLiteral("site/page.html"),
             QStringLiteral("<html><head><link rel='stylesheet' href='style.css'></head><body>%1</body></html>")
                 .arg(strBody).toUtf8());
-        App()->ShowInBrowser(strPath, strPath);
+        ShowInBrowser(strPath, strPath);
         CBrowserView *pView = BrowserView();
         QVERIFY(WaitShown(pView, strPath));
         QTRY_COMPARE_WITH_TIMEOUT(RunJs(pView, QStringLiteral("window.results.xhr")).toString(), QStringLiteral("blocked"), 20000);
@@ -300,7 +301,7 @@ private Q_SLOTS:
         const QString strB = Page(QStringLiteral("b.html"), QStringLiteral("B"), QStringLiteral("page b"));
         const QString strA = Page(QStringLiteral("a.html"), QStringLiteral("A"),
                                   QStringLiteral("<a id='blank' href='b.html' target='_blank'>b</a>"));
-        App()->ShowInBrowser(strA, strA);
+        ShowInBrowser(strA, strA);
         CBrowserView *pView = BrowserView();
         QVERIFY(WaitShown(pView, strA));
         const int nWindows = QApplication::topLevelWidgets().size();
@@ -326,7 +327,7 @@ private Q_SLOTS:
         const QString strB = Page(QStringLiteral("b.html"), QStringLiteral("B"));
         const QString strA = Page(QStringLiteral("a.html"), QStringLiteral("A"),
                                   QStringLiteral("<a id='odd' href='%1'>odd</a><a id='b' href='b.html'>b</a>").arg(address));
-        App()->ShowInBrowser(strA, strA);
+        ShowInBrowser(strA, strA);
         CBrowserView *pView = BrowserView();
         QVERIFY(WaitShown(pView, strA));
         RunJs(pView, QStringLiteral("document.getElementById('odd').click()"));
@@ -346,7 +347,7 @@ private Q_SLOTS:
         QObject guard;
         connect(PreviewProfile::Get(), &QWebEngineProfile::downloadRequested, &guard,
                 [&](QWebEngineDownloadRequest *p) { requests << p; });
-        App()->ShowInBrowser(strA, strA);
+        ShowInBrowser(strA, strA);
         CBrowserView *pView = BrowserView();
         QVERIFY(WaitShown(pView, strA));
         RunJs(pView, QStringLiteral("document.getElementById('d').click()"));

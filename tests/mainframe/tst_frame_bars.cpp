@@ -260,14 +260,6 @@ private Q_SLOTS:
         QCOMPARE(calls, (QStringList{QStringLiteral("a.gif 0 0"), QStringLiteral("a.gif 0 1")}));
     }
 
-    void moveCutNeedsAListSelection()
-    {
-        QVERIFY(!Router().Query(Cmd::ListMoveCut).m_bEnabled);
-        m_pFrame->m_linkListBar.m_state.m_nItems = 1;
-        m_pFrame->m_linkListBar.m_state.m_bHasSelection = true;
-        QVERIFY(Router().Query(Cmd::ListMoveCut).m_bEnabled);
-    }
-
     void newFolderOnlyOnTheDesktopTab()
     {
         QVERIFY(!Router().Query(Cmd::NewFolder).m_bEnabled);

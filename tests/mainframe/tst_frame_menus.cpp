@@ -1,5 +1,6 @@
 // The menus of every window kind, the toolbars with their buttons and prompts, and the keys.
 #include "tests/support/GuiTestMain.h"
+#include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(CProgramFixture::FrameOf(pProject)->isHidden());
         CProgramFixture::FrameOf(pProject)->ShowWithState(1);
         QCOMPARE(ShownMenus(), Menus(130));
-        m_fix.App()->ShowInBrowser(m_fix.Path(QStringLiteral("page.html")),
+        ShowInBrowser(m_fix.Path(QStringLiteral("page.html")),
                                 m_fix.Path(QStringLiteral("page.html")));
         QTRY_COMPARE(ShownMenus(), Menus(145));
         m_fix.CloseAll();

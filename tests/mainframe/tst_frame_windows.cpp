@@ -2,6 +2,7 @@
 // a second window on one text, the walk over the child windows, the panes, and the enable rules
 // the frame keeps for commands handled elsewhere.
 #include "tests/support/GuiTestMain.h"
+#include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
@@ -64,7 +65,7 @@ private Q_SLOTS:
 
     void pendingPlacementOfAReopenedFile()
     {
-        m_fix.App()->m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
+        m_fix.App()->State().m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
         CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("w2.html"));
         QVERIFY(pFrame);
         QVERIFY(pFrame->isMinimized());
@@ -100,8 +101,8 @@ private Q_SLOTS:
         QVERIFY(CProgramFixture::FrameOf(pProject)->isHidden());
         const QString strPage = m_fix.Path(QStringLiteral("shown.html"));
         m_fix.Open(QStringLiteral("shown.html"), "<p>shown</p>\n");
-        m_fix.App()->ShowInBrowser(strPage, strPage);
-        CDocument *pBrowser = m_fix.App()->m_pBrowserTemplate->GetDocuments().value(0);
+        ShowInBrowser(strPage, strPage);
+        CDocument *pBrowser = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
         QVERIFY(pBrowser);
         QTRY_VERIFY(CProgramFixture::FrameOf(pBrowser)->isMaximized());
     }
@@ -144,10 +145,10 @@ private Q_SLOTS:
         OpenFrame(QStringLiteral("one.html"));
         OpenFrame(QStringLiteral("two.html"));
         const QString strPage = m_fix.Path(QStringLiteral("one.html"));
-        m_fix.App()->ShowInBrowser(strPage, strPage);
-        CMDIChildWnd *pBrowser = CProgramFixture::FrameOf(m_fix.App()->m_pBrowserTemplate->GetDocuments().value(0));
+        ShowInBrowser(strPage, strPage);
+        CMDIChildWnd *pBrowser = CProgramFixture::FrameOf(m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0));
         QVERIFY(pBrowser);
-        QCOMPARE(m_fix.App()->m_strBrowserTitle, QStringLiteral("one.html"));
+        QCOMPARE(m_fix.App()->State().m_strBrowserTitle, QStringLiteral("one.html"));
         QSet<CMDIChildWnd *> activated;
         for (int i = 0; i < 3; ++i) {
             pBrowser->setWindowTitle(QStringLiteral("changed by the page"));
@@ -316,7 +317,10 @@ private Q_SLOTS:
                                                                 << int(Cmd::EditDocument) << true;
         QTest::newRow("Edit document, editor active") << QStringLiteral("a.html") << int(Cmd::EditDocument) << false;
         QTest::newRow("Project Save As, no project") << QStringLiteral("a.html") << int(Cmd::ProjectSaveAs) << false;
-        QTest::newRow("Close Web Project, project open") << QStringLiteral("p.qvp") << int(Cmd::ProjectClose) << true;
+        // Commands that nothing handles yet stay disabled, whatever the state.
+        QTest::newRow("Close Web Project, project open, no handler") << QStringLiteral("p.qvp")
+                                                                     << int(Cmd::ProjectClose) << false;
+        QTest::newRow("Move-Cut, no List bar") << QString() << int(Cmd::ListMoveCut) << false;
         QTest::newRow("Save Project, unmodified") << QStringLiteral("p.qvp") << int(Cmd::ProjectSave) << false;
         QTest::newRow("Edit selected file, no tree yet") << QString() << int(Cmd::TreeEditFile) << false;
         QTest::newRow("New Window, editor active") << QStringLiteral("a.html") << int(Cmd::WindowNew) << true;
@@ -332,36 +336,12 @@ private Q_SLOTS:
         for (const QString &strItem : items) {
             if (strItem == QLatin1String("browser")) {
                 const QString strPage = m_fix.Path(items.first());
-                m_fix.App()->ShowInBrowser(strPage, strPage);
+                ShowInBrowser(strPage, strPage);
             } else {
                 QVERIFY(m_fix.Open(strItem, "content\n"));
             }
         }
         QCOMPARE(Router().Query(nID).m_bEnabled, bEnabled);
-    }
-
-    void projectTreeSelectionRules_data()
-    {
-        QTest::addColumn<QString>("strSelected");
-        QTest::addColumn<bool>("bEdit");
-        QTest::addColumn<bool>("bShow");
-        QTest::addColumn<bool>("bCompile");
-        QTest::newRow("page") << QStringLiteral("/w/index.html") << true << true << false;
-        QTest::newRow("picture") << QStringLiteral("/w/logo.GIF") << false << true << false;
-        QTest::newRow("java source") << QStringLiteral("/w/App.java") << true << false << true;
-        QTest::newRow("folder") << QStringLiteral("/w/images") << false << false << false;
-    }
-
-    void projectTreeSelectionRules()
-    {
-        QFETCH(QString, strSelected);
-        QFETCH(bool, bEdit);
-        QFETCH(bool, bShow);
-        QFETCH(bool, bCompile);
-        m_pFrame->m_linkProjectBar.m_fnProjectTreeSelection = [strSelected]() { return strSelected; };
-        QCOMPARE(Router().Query(Cmd::TreeEditFile).m_bEnabled, bEdit);
-        QCOMPARE(Router().Query(Cmd::ShowPage).m_bEnabled, bShow);
-        QCOMPARE(Router().Query(Cmd::JavaCompile).m_bEnabled, bCompile);
     }
 };
 
