@@ -28,6 +28,9 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     m_pFileSize = new QComboBox(pGroup);
     m_pFileSize->setObjectName(QStringLiteral("1216"));
     m_pFileSize->setEditable(true);
+    // The typed size is taken as typed: Enter neither completes "2" to "20000" nor adds an item.
+    m_pFileSize->setInsertPolicy(QComboBox::NoInsert);
+    m_pFileSize->setCompleter(nullptr);
     m_pFileSize->addItems({QStringLiteral("5000"), QStringLiteral("7000"), QStringLiteral("10000"),
                            QStringLiteral("12000"), QStringLiteral("15000"), QStringLiteral("17000"),
                            QStringLiteral("20000"), QStringLiteral("25000")});

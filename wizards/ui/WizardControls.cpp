@@ -48,6 +48,9 @@ QComboBox *NewWizardCombo(const QStringList &listItems)
     auto *pCombo = new QComboBox;
     pCombo->setEditable(true);
     pCombo->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer, Enter neither completes "1" to "100%" nor re-cases "red" to "Red": the
+    // list picks an item only when the typed text equals it, case included.
+    pCombo->setCompleter(nullptr);
     pCombo->addItems(listItems);
     pCombo->setCurrentIndex(-1);
     return pCombo;

@@ -22,8 +22,8 @@ QStringList VerticalAlignItems();
 // The numbers nFirst to nLast as texts.
 QStringList NumberItems(int nFirst, int nLast);
 
-// An editable drop-down list with these items, nothing selected and nothing typed; typing never adds
-// an item to the list.
+// An editable drop-down list with these items, nothing selected and nothing typed. Typed text is
+// taken as typed: it is never completed, re-cased to a list item, nor added to the list.
 QComboBox *NewWizardCombo(const QStringList &listItems);
 // The open-folder button beside a field.
 QToolButton *NewFolderButton();
