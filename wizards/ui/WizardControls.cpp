@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -54,6 +55,14 @@ QComboBox *NewWizardCombo(const QStringList &listItems)
     pCombo->addItems(listItems);
     pCombo->setCurrentIndex(-1);
     return pCombo;
+}
+
+QPushButton *NewWizardButton(const QString &strText, int nId, bool bCheckable)
+{
+    auto *pButton = SetControlId(new QPushButton(strText), nId);
+    pButton->setCheckable(bCheckable);
+    pButton->setAutoDefault(false);
+    return pButton;
 }
 
 QToolButton *NewFolderButton()

@@ -1,9 +1,11 @@
-// Every editable drop-down list of the wizards and of the Settings dialog takes the text as typed:
+// Keys in the wizards and the Settings dialog. Every editable drop-down list takes the text as typed:
 // Enter or OK neither completes it to a longer item, nor re-cases it to an item that differs only in
-// case, nor adds it to the list.
+// case, nor adds it to the list. Return after a click on one of the dialog's own buttons presses OK
+// (Next or Finish in the Table wizard), not that button again.
 #include "WizardTestSupport.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "wizards/ui/BodyTagDlg.h"
+#include "wizards/ui/ColorTagDlg.h"
 #include "wizards/ui/FontTagDlg.h"
 #include "wizards/ui/ImageTagDlg.h"
 #include "wizards/ui/ListWizardDlg.h"
@@ -41,6 +43,8 @@ CDialogUnderTest MakeDialog(const QString &strName)
     }
     if (strName == QLatin1String("Body"))
         return Wizard(new CBodyTagDlg(QString()));
+    if (strName == QLatin1String("Colour"))
+        return Wizard(new CColorTagDlg);
     if (strName == QLatin1String("Font"))
         return Wizard(new CFontTagDlg);
     if (strName == QLatin1String("Image")) {
@@ -63,14 +67,35 @@ void ClickOk(QDialog &dlg)
 {
     if (auto *pWizard = qobject_cast<QWizard *>(&dlg)) {
         while (pWizard->isVisible())
-            pWizard->button(pWizard->currentPage()->isFinalPage() ? QWizard::FinishButton : QWizard::NextButton)->click();
+            pWizard->button(pWizard->currentPage()->isFinalPage() ? QWizard::FinishButton : QWizard::NextButton)
+                ->click();
         return;
     }
     dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
 }
+
+// Shows the dialog as the active window, the Table wizard on the page that holds pControl.
+void ShowWith(QDialog &dlg, QWidget *pControl)
+{
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto *pWizard = qobject_cast<QWizard *>(&dlg);
+    while (pWizard && !pControl->isVisible())
+        pWizard->next();
+}
+
+// The text the dialog gives once accepted; a Table wizard still open is finished first.
+QString AcceptedResult(const CDialogUnderTest &test)
+{
+    QDialog &dlg = *test.m_pDialog;
+    if (dlg.isVisible() && qobject_cast<QWizard *>(&dlg))
+        ClickOk(dlg);
+    return dlg.result() == QDialog::Accepted ? test.m_result() : QStringLiteral("(not accepted)");
+}
 } // namespace
 
-class TestTypedCombos : public QObject
+class TestDialogKeys : public QObject
 {
     Q_OBJECT
 
@@ -78,9 +103,11 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void typedTextStays_data();
     void typedTextStays();
+    void returnAfterButtonPressesOk_data();
+    void returnAfterButtonPressesOk();
 };
 
-void TestTypedCombos::typedTextStays_data()
+void TestDialogKeys::typedTextStays_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QList<int>>("clicks"); // buttons clicked before typing
@@ -138,7 +165,7 @@ void TestTypedCombos::typedTextStays_data()
     QTest::newRow("Settings size 1") << "Settings" << none << 1216 << "1" << int(Ok) << "SyntaxFileSize=\"1\"";
 }
 
-void TestTypedCombos::typedTextStays()
+void TestDialogKeys::typedTextStays()
 {
     QFETCH(QString, dialog);
     QFETCH(QList<int>, clicks);
@@ -150,13 +177,8 @@ void TestTypedCombos::typedTextStays()
     CTempProfile profile;
     CDialogUnderTest test = MakeDialog(dialog);
     QDialog &dlg = *test.m_pDialog;
-    dlg.show();
-    dlg.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dlg));
     auto *pCombo = Control<QComboBox>(dlg, field);
-    auto *pWizard = qobject_cast<QWizard *>(&dlg);
-    while (pWizard && !pCombo->isVisible())
-        pWizard->next();
+    ShowWith(dlg, pCombo);
     const QStringList listItems = ComboItems(dlg, field);
     for (const int nId : clicks)
         Click(dlg, nId);
@@ -168,12 +190,46 @@ void TestTypedCombos::typedTextStays()
         ClickOk(dlg);
     QCOMPARE(pCombo->currentText(), typed);
     QCOMPARE(ComboItems(dlg, field), listItems);
-    if (pWizard && pWizard->isVisible())
-        ClickOk(dlg);
-    QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    const QString strResult = test.m_result();
+    const QString strResult = AcceptedResult(test);
     QVERIFY2(strResult.contains(expected), qPrintable(strResult));
 }
 
-QTEST_MAIN(TestTypedCombos)
-#include "tst_typedcombos.moc"
+void TestDialogKeys::returnAfterButtonPressesOk_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("expected"); // part of the text the dialog gives
+
+    QTest::newRow("Colour background-color") << "Colour" << 1174 << "background-color: #FFFFFF;";
+    QTest::newRow("Colour BGCOLOR") << "Colour" << 1167 << " BGCOLOR=\"#FFFFFF\" ";
+    QTest::newRow("Table CLASS of the table: Next") << "Table" << 1176 << "<TABLE CLASS= >";
+    QTest::newRow("Table ID of the rows: Finish") << "Table" << 1180 << "<TR ID= >";
+    QTest::newRow("Table CLASS of the cells: Finish") << "Table" << 1183 << "<TD CLASS= >";
+    QTest::newRow("Font Face, font dialog cancelled") << "Font" << 1074 << "<FONT >";
+}
+
+void TestDialogKeys::returnAfterButtonPressesOk()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, button);
+    QFETCH(QString, expected);
+
+    CTempProfile profile;
+    CPromptRecorder prompts;
+    CDialogUnderTest test = MakeDialog(dialog);
+    QDialog &dlg = *test.m_pDialog;
+    auto *pButton = Control<QAbstractButton>(dlg, button);
+    ShowWith(dlg, pButton);
+    auto *pWizard = qobject_cast<QWizard *>(&dlg);
+    const int nPage = pWizard ? pWizard->currentId() : 0;
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), pButton);
+    QTest::keyClick(pButton, Qt::Key_Return);
+    if (pWizard && pWizard->isVisible())
+        QCOMPARE(pWizard->currentId(), nPage + 1); // Next
+    const QString strResult = AcceptedResult(test);
+    QVERIFY2(strResult.contains(expected), qPrintable(strResult));
+}
+
+QTEST_MAIN(TestDialogKeys)
+#include "tst_dialogkeys.moc"
