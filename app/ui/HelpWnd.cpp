@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -24,6 +26,28 @@ CHelpWnd::CHelpWnd(QWidget *pParent) : QTextBrowser(pParent)
     resize(640, 520);
 }
 
+void CHelpWnd::CentreOnOwner()
+{
+    // On the main window when it shows, else on the screen; never beyond the screen's edges.
+    const QWidget *pOwner = parentWidget();
+    const QRect rcScreen = (pOwner ? pOwner->screen() : screen())->availableGeometry();
+    const QRect rcOwner = pOwner && pOwner->isVisible() ? pOwner->frameGeometry() : rcScreen;
+    QRect rc(QPoint(), size().boundedTo(rcScreen.size()));
+    rc.moveCenter(rcOwner.center());
+    rc.moveLeft(qBound(rcScreen.left(), rc.left(), rcScreen.right() - rc.width() + 1));
+    rc.moveTop(qBound(rcScreen.top(), rc.top(), rcScreen.bottom() - rc.height() + 1));
+    setGeometry(rc);
+}
+
+void CHelpWnd::keyPressEvent(QKeyEvent *pEvent)
+{
+    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(pEvent);
+}
+
 CHelpWnd *CHelpWnd::Current()
 {
     return g_pHelp;
@@ -31,8 +55,10 @@ CHelpWnd *CHelpWnd::Current()
 
 CHelpWnd *CHelpWnd::ShowTopic(int nContextId)
 {
-    if (!g_pHelp)
+    if (!g_pHelp) {
         g_pHelp = new CHelpWnd(CMDIFrameWnd::Get());
+        g_pHelp->CentreOnOwner();
+    }
     const QString strTopic = QStringLiteral("%1.html").arg(nContextId);
     const bool bHasTopic = nContextId != 0 && QFile::exists(QStringLiteral(":/help/") + strTopic);
     g_pHelp->setSource(QUrl(QStringLiteral("qrc:/help/") + (bHasTopic ? strTopic : QStringLiteral("index.html"))));

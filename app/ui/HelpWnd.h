@@ -1,5 +1,6 @@
 #pragma once
-// The program's help: its own HTML pages shipped with it (":/help/"), shown in one help window.
+// The program's help: its own HTML pages shipped with it (":/help/"), shown in one help window. The
+// window opens centred on the main window (on the screen when there is none); Escape closes it.
 #include <QTextBrowser>
 
 class CHelpWnd : public QTextBrowser
@@ -13,4 +14,8 @@ public:
 
 protected:
     explicit CHelpWnd(QWidget *pParent = nullptr);
+    void keyPressEvent(QKeyEvent *pEvent) override;
+
+private:
+    void CentreOnOwner();
 };

@@ -8,7 +8,27 @@
 
 namespace {
 CSplashWnd *g_pSplash = nullptr;
+
+// Stands in for the splash picture when the program was built without it: the title and the
+// version on a plain ground. The picture itself carries both, so nothing is drawn over it.
+QPixmap PlainSplashPicture()
+{
+    QPixmap pixmap(400, 240);
+    pixmap.fill(QColor(0x1f, 0x4e, 0x79));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPointSize(28);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Tarnbeck"));
+    font.setPointSize(10);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("Version 3.602"));
+    return pixmap;
 }
+} // namespace
 
 CSplashWnd::CSplashWnd(QWidget *pOwner)
     : QWidget(pOwner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -16,10 +36,8 @@ CSplashWnd::CSplashWnd(QWidget *pOwner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CSplashWnd"));
-    if (m_bitmap.isNull()) {
-        m_bitmap = QPixmap(400, 240);
-        m_bitmap.fill(QColor(0x1f, 0x4e, 0x79));
-    }
+    if (m_bitmap.isNull())
+        m_bitmap = PlainSplashPicture();
     setFixedSize(m_bitmap.size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.center() - rect().center());
@@ -78,14 +96,4 @@ void CSplashWnd::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_bitmap);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(28);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Tarnbeck"));
-    font.setPointSize(10);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.drawText(rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("Version 3.602"));
 }

@@ -287,6 +287,12 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
         pEvent->accept();
         return;
     }
+    if (nCommand == SCI_COPY || nCommand == SCI_CUT) {
+        // Copy and Cut keep the selected bytes as they are.
+        nCommand == SCI_COPY ? copy() : cut();
+        pEvent->accept();
+        return;
+    }
     RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
 }
 
@@ -312,9 +318,38 @@ void CEditorView::mousePressEvent(QMouseEvent *pEvent)
     RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::mousePressEvent(pEvent); });
 }
 
+bool CEditorView::CopySelectedBytes()
+{
+    if (SendScintilla(SCI_GETSELECTIONS) != 1 || SendScintilla(SCI_SELECTIONISRECTANGLE))
+        return false;
+    const long nStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long nLength = SendScintilla(SCI_GETSELECTIONEND) - nStart;
+    if (nLength <= 0)
+        return true;
+    // The control's own copy ends the text at a zero byte; the bytes go as they are instead.
+    const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, nStart, nLength));
+    auto *pMime = new QMimeData;
+    pMime->setData(QStringLiteral("text/plain"), QByteArray(p, nLength));
+    QApplication::clipboard()->setMimeData(pMime);
+    return true;
+}
+
+void CEditorView::copy()
+{
+    if (!CopySelectedBytes())
+        QsciScintilla::copy();
+}
+
 void CEditorView::cut()
 {
-    RunEdit({EditRequestCut}, [this]() { QsciScintilla::cut(); });
+    if (isReadOnly())
+        return;
+    RunEdit({EditRequestCut}, [this]() {
+        if (CopySelectedBytes())
+            QsciScintilla::removeSelectedText();
+        else
+            QsciScintilla::cut();
+    });
 }
 
 void CEditorView::paste()

@@ -78,7 +78,9 @@ public:
     long OffsetToPosition(int nOffset) const;
     int CharacterCount() const;
 
-    // The edit commands of the control, announced.
+    // The edit commands of the control, announced. Copy and Cut put the selected bytes on the
+    // clipboard as they are (a zero byte too).
+    void copy() override;
     void cut() override;
     void paste() override;
     void undo() override;
@@ -119,6 +121,9 @@ private:
 
     void RegisterEditCommands();
     void ReplaceSelBytes(const QByteArray &data);
+    // Puts the one plain selection's bytes on the clipboard; false for a rectangular or multiple
+    // selection, which the control copies itself.
+    bool CopySelectedBytes();
     EEditRequest RequestForKey(QKeyEvent *pEvent, int *pnCommand) const;
     void OnBeforeModify(int nPos, int nType, int nLength);
     void FinishEdit();

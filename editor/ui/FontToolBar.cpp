@@ -13,10 +13,48 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTimer>
 
 namespace {
 const QString kStartup = QStringLiteral("Startup");
+// A family made by several foundries is listed by the font database as "Name [Foundry]", once per
+// foundry; the bar lists and matches the family by its plain name.
+QString PlainFamilyName(QString strFamily)
+{
+    static const QRegularExpression s_reFoundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    return strFamily.remove(s_reFoundry);
 }
+
+// A box that knows when its open list has just closed: a choice announced at that moment was picked
+// from the list. The mark lasts until the event loop runs again.
+class CFontBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    bool ListJustClosed() const { return m_bListJustClosed; }
+    void hidePopup() override
+    {
+        m_bListJustClosed = true;
+        QComboBox::hidePopup();
+        QTimer::singleShot(0, this, [this]() { m_bListJustClosed = false; });
+    }
+
+private:
+    bool m_bListJustClosed = false;
+};
+
+// The key that puts the focus into pBox, shown in its tooltip.
+void AddFocusKey(QComboBox *pBox, const QString &strWhat, const QKeySequence &key, QWidget *pBar)
+{
+    auto *pShortcut = new QShortcut(key, pBar);
+    pShortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(pShortcut, &QShortcut::activated, pBox,
+                     [pBox]() { pBox->setFocus(Qt::ShortcutFocusReason); });
+    pBox->setToolTip(QStringLiteral("%1 (%2)").arg(strWhat, key.toString(QKeySequence::NativeText)));
+}
+} // namespace
 
 CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_nBarId(nBarId)
 {
@@ -25,7 +63,8 @@ CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_
     const QFontMetrics fm(font);
     const int w = fm.averageCharWidth();
 
-    m_wndFaceBox = new QComboBox(this);
+    auto *pFaceBox = new CFontBox(this);
+    m_wndFaceBox = pFaceBox;
     m_wndFaceBox->setObjectName(QString::number(IDC_FACEBOX));
     m_wndFaceBox->setEditable(false);
     m_wndFaceBox->setFixedWidth(36 * w);
@@ -36,7 +75,8 @@ CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_
     pGap->setFixedWidth(12);
     addWidget(pGap);
 
-    m_wndSizeBox = new QComboBox(this);
+    auto *pSizeBox = new CFontBox(this);
+    m_wndSizeBox = pSizeBox;
     m_wndSizeBox->setObjectName(QString::number(IDC_SIZEBOX));
     m_wndSizeBox->setEditable(true);
     m_wndSizeBox->setInsertPolicy(QComboBox::NoInsert);
@@ -55,8 +95,19 @@ CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_
     addAction(pToggle);
 
     FillBoxes();
-    connect(m_wndFaceBox, &QComboBox::activated, this, [this]() { ApplyFace(); });
-    connect(m_wndSizeBox, &QComboBox::activated, this, [this]() { ApplySize(); });
+    AddFocusKey(m_wndFaceBox, QStringLiteral("Font"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
+    AddFocusKey(m_wndSizeBox, QStringLiteral("Font size"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    // A choice picked from the open list (click or Enter) hands the focus back as Enter in the box
+    // does, so that the next key goes to the editor instead of choosing another font.
+    const auto fnOnChoice = [this](CFontBox *pBox, void (CFontToolBar::*pApply)()) {
+        connect(pBox, &QComboBox::activated, this, [this, pBox, pApply]() {
+            (this->*pApply)();
+            if (pBox->ListJustClosed())
+                SendNotify(FontBarReturn, nullptr);
+        });
+    };
+    fnOnChoice(pFaceBox, &CFontToolBar::ApplyFace);
+    fnOnChoice(pSizeBox, &CFontToolBar::ApplySize);
     for (QObject *pObject : {static_cast<QObject *>(m_wndFaceBox), static_cast<QObject *>(m_wndSizeBox),
                              static_cast<QObject *>(m_wndSizeBox->lineEdit())})
         pObject->installEventFilter(this);
@@ -64,7 +115,9 @@ CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_
 
 void CFontToolBar::FillBoxes()
 {
-    QStringList listFamilies = QFontDatabase::families();
+    QStringList listFamilies;
+    for (const QString &strFamily : QFontDatabase::families())
+        listFamilies.append(PlainFamilyName(strFamily));
     listFamilies.removeDuplicates();
     std::sort(listFamilies.begin(), listFamilies.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -73,7 +126,8 @@ void CFontToolBar::FillBoxes()
                             QStringLiteral("12"), QStringLiteral("14")});
 
     // The first face that begins with the stored name, without regard to case; none when not installed.
-    QString strFace = GetProfileString(kStartup, QStringLiteral("FontFace"), QStringLiteral("Courier New"));
+    QString strFace =
+        PlainFamilyName(GetProfileString(kStartup, QStringLiteral("FontFace"), QStringLiteral("Courier New")));
     if (strFace.isEmpty())
         strFace = QStringLiteral("Courier New");
     int nFace = -1;

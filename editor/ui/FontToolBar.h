@@ -3,7 +3,9 @@
 // choice is stored as the default for new editor windows ("Startup": "FontFace", "FontSize" in twips)
 // and sent to the active editor view, which restyles its whole text; Enter and Escape in the bar
 // give the active view the chance to take the focus back. The last item is the button that shows
-// or hides the bar (command 32914, handled by the main frame).
+// or hides the bar (command 32914, handled by the main frame). Ctrl+Shift+F and Ctrl+Shift+P put the
+// focus into the face and size boxes; a choice picked from a box's open list (mouse or Enter) hands
+// the focus back as Enter in the box does. The face box lists each family once, by its plain name.
 #include "editor/core/CharFormat.h"
 
 #include <QToolBar>

@@ -11,6 +11,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+// The explanation under the radio buttons (string 61450 when coloring is on).
+QString HelpText(bool bOn)
+{
+    return bOn ? QStringLiteral("Set the maximum size of a file that Tarnbeck should allow syntax coloring on. "
+                                "Slower machines(100 mhz and lower) should stay below 10000 bites to prevent lock-up.")
+               : QStringLiteral("No syntax coloring.");
+}
+} // namespace
+
 CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
 {
     setWindowTitle(QStringLiteral("Settings"));
@@ -24,10 +34,19 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     m_pHelpText->setObjectName(QStringLiteral("1213"));
     m_pHelpText->setWordWrap(true);
     m_pHelpText->setMinimumWidth(280);
+    // The explanation keeps the room of its longer text, so the dialog has one size with coloring
+    // On or Off and switching never cuts the text.
+    m_pHelpText->setText(HelpText(true));
+    m_pHelpText->ensurePolished();
+    m_pHelpText->setMinimumHeight(m_pHelpText->heightForWidth(m_pHelpText->minimumWidth()));
+    m_pHelpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *pSizeLabel = new QLabel(QStringLiteral("File size"), pGroup);
     m_pFileSize = new QComboBox(pGroup);
     m_pFileSize->setObjectName(QStringLiteral("1216"));
     m_pFileSize->setEditable(true);
+    // The typed size is taken as typed: Enter neither completes "2" to "20000" nor adds an item.
+    m_pFileSize->setInsertPolicy(QComboBox::NoInsert);
+    m_pFileSize->setCompleter(nullptr);
     m_pFileSize->addItems({QStringLiteral("5000"), QStringLiteral("7000"), QStringLiteral("10000"),
                            QStringLiteral("12000"), QStringLiteral("15000"), QStringLiteral("17000"),
                            QStringLiteral("20000"), QStringLiteral("25000")});
@@ -70,10 +89,7 @@ void CSyntaxSettingsDlg::OnInitDialog()
 void CSyntaxSettingsDlg::UpdateHelpText()
 {
     m_pFileSize->setEnabled(m_nColoringOn != 0);
-    m_pHelpText->setText(m_nColoringOn == 0
-        ? QStringLiteral("No syntax coloring.")
-        : QStringLiteral("Set the maximum size of a file that Tarnbeck should allow syntax coloring on. "
-                         "Slower machines(100 mhz and lower) should stay below 10000 bites to prevent lock-up."));
+    m_pHelpText->setText(HelpText(m_nColoringOn != 0));
 }
 
 void CSyntaxSettingsDlg::accept()

@@ -116,6 +116,34 @@ private Q_SLOTS:
         QCOMPARE(Stored("SyntaxFileSize"), 12000);
     }
 
+    // The dialog has one size, in which every text is whole, with coloring Off or On.
+    void textsFitAfterSwitching_data()
+    {
+        QTest::addColumn<int>("on");
+        QTest::newRow("opened Off, switched On") << 0;
+        QTest::newRow("opened On, switched Off and On") << 1;
+    }
+    void textsFitAfterSwitching()
+    {
+        QFETCH(int, on);
+        Store(on, 10000);
+        CSyntaxSettingsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QSize size = dlg.size();
+        for (QRadioButton *pButton : {dlg.m_pOff, dlg.m_pOn}) {
+            ClickRadio(pButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(dlg.size(), size);
+            for (QLabel *pLabel : dlg.findChildren<QLabel *>()) {
+                const int nNeeded = pLabel->wordWrap() ? pLabel->heightForWidth(pLabel->width())
+                                                       : pLabel->sizeHint().height();
+                QVERIFY2(pLabel->height() >= nNeeded, qPrintable(pLabel->text()));
+                QVERIFY2(pLabel->width() >= pLabel->minimumSizeHint().width(), qPrintable(pLabel->text()));
+            }
+        }
+    }
+
     void okWritesBothKeys_data()
     {
         QTest::addColumn<QString>("typed");

@@ -28,6 +28,7 @@ private slots:
     void okAtOnceGivesWhite();
     void typedTextIsIgnored();
     void cancelledChooserKeepsColor();
+    void keepsItsSizeWhateverTheForm();
 
 private:
     static QString Color(int n)
@@ -159,6 +160,21 @@ void TestColorDlg::cancelledChooserKeepsColor()
     QCOMPARE(FieldText(dlg, 1171), QStringLiteral("#FF8000"));
     dlg.accept();
     QCOMPARE(dlg.m_strResult, QStringLiteral("#FF8000"));
+}
+
+void TestColorDlg::keepsItsSizeWhateverTheForm()
+{
+    CColorTagDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QSize size = dlg.size();
+    auto *pPreview = Control<QLabel>(dlg, 1175);
+    for (const int nId : {1174, 1167, 1172, 1173, 1169}) {
+        QTest::mouseClick(Control<QAbstractButton>(dlg, nId), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(dlg.size(), size);
+        QVERIFY2(pPreview->width() >= pPreview->sizeHint().width(), qPrintable(pPreview->text()));
+    }
 }
 
 QTEST_MAIN(TestColorDlg)

@@ -10,8 +10,7 @@
 namespace {
 QPushButton *NewChoiceButton(const char *pszText, int nId)
 {
-    auto *pButton = SetControlId(new QPushButton(QLatin1String(pszText)), nId);
-    pButton->setCheckable(true);
+    QPushButton *pButton = NewWizardButton(QLatin1String(pszText), nId, true);
     pButton->setAutoExclusive(true);
     return pButton;
 }

@@ -35,12 +35,18 @@ CColorTagDlg::CColorTagDlg(QWidget *pParent)
     };
     int nRow = 0;
     for (const auto &form : aForms) {
-        auto *pButton = SetControlId(new QPushButton(QLatin1String(form.pszText)), form.nId);
-        pButton->setCheckable(true);
+        QPushButton *pButton = NewWizardButton(QLatin1String(form.pszText), form.nId, true);
         m_pForms->addButton(pButton, form.nForm);
         pGrid->addWidget(pButton, nRow++, 0);
     }
     m_pForms->button(ColorFormAlone)->setChecked(true);
+    // The preview has room for the longest form from the start ("#WWWWWW" is wider than any
+    // "#RRGGBB"), so the dialog keeps its size, and OK its place, whichever form is chosen.
+    int nPreviewWidth = 0;
+    for (const auto &form : aForms)
+        nPreviewWidth = qMax(nPreviewWidth, m_pPreview->fontMetrics().horizontalAdvance(
+                                                BuildColorText(form.nForm, QStringLiteral("#WWWWWW"))));
+    m_pPreview->setMinimumWidth(nPreviewWidth);
 
     QToolButton *pChoose = SetControlId(new QToolButton, 1170);
     pChoose->setIcon(ColorButtonIcon());

@@ -39,7 +39,7 @@ CFontTagDlg::CFontTagDlg(QWidget *pParent)
 {
     setWindowTitle(QStringLiteral("Choose font"));
 
-    auto *pFaceButton = SetControlId(new QPushButton(QStringLiteral("Face")), 1074);
+    QPushButton *pFaceButton = NewWizardButton(QStringLiteral("Face"), 1074);
     connect(pFaceButton, &QPushButton::clicked, this, &CFontTagDlg::OnChooseFace);
     auto *pFaceGrid = new QGridLayout;
     AddFieldRow(pFaceGrid, 0, QStringLiteral("Face"), m_pFace, pFaceButton);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -48,9 +49,20 @@ QComboBox *NewWizardCombo(const QStringList &listItems)
     auto *pCombo = new QComboBox;
     pCombo->setEditable(true);
     pCombo->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer, Enter neither completes "1" to "100%" nor re-cases "red" to "Red": the
+    // list picks an item only when the typed text equals it, case included.
+    pCombo->setCompleter(nullptr);
     pCombo->addItems(listItems);
     pCombo->setCurrentIndex(-1);
     return pCombo;
+}
+
+QPushButton *NewWizardButton(const QString &strText, int nId, bool bCheckable)
+{
+    auto *pButton = SetControlId(new QPushButton(strText), nId);
+    pButton->setCheckable(bCheckable);
+    pButton->setAutoDefault(false);
+    return pButton;
 }
 
 QToolButton *NewFolderButton()

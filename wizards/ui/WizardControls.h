@@ -8,6 +8,7 @@ class QDialog;
 class QDialogButtonBox;
 class QGridLayout;
 class QIcon;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -22,9 +23,12 @@ QStringList VerticalAlignItems();
 // The numbers nFirst to nLast as texts.
 QStringList NumberItems(int nFirst, int nLast);
 
-// An editable drop-down list with these items, nothing selected and nothing typed; typing never adds
-// an item to the list.
+// An editable drop-down list with these items, nothing selected and nothing typed. Typed text is
+// taken as typed: it is never completed, re-cased to a list item, nor added to the list.
 QComboBox *NewWizardCombo(const QStringList &listItems);
+// A push button of a wizard, pressed down and up when bCheckable. It never takes Return for itself:
+// after it was clicked, Return still presses the dialog's OK (or Next, or Finish).
+QPushButton *NewWizardButton(const QString &strText, int nId, bool bCheckable = false);
 // The open-folder button beside a field.
 QToolButton *NewFolderButton();
 // The picture on every colour button.
