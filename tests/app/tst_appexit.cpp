@@ -181,6 +181,66 @@ private Q_SLOTS:
         else
             QCOMPARE(CProgramFixture::ReadFile(m_fix.Dir() + QStringLiteral("/notes.txt")), QByteArray("Znotes"));
     }
+
+    // Exit and the main window's close box ask about every modified document before anything
+    // closes, whatever number of windows a document has; a Cancel closes nothing.
+    void closingAsksAboutEveryDocumentFirst_data()
+    {
+        QTest::addColumn<bool>("bExit");           // Exit, else the close box
+        QTest::addColumn<bool>("bTwoWindows");     // one page in two windows, else two pages
+        QTest::addColumn<QString>("strAnswers");   // Y, N, C per question, in order
+        QTest::addColumn<bool>("bClosed");
+        QTest::addColumn<QString>("strSaved");     // per page: 1 saved, 0 not
+        for (const bool bExit : {true, false}) {
+            const QString strRoute = bExit ? QStringLiteral("Exit, ") : QStringLiteral("close box, ");
+            const auto row = [&](const char *pszName) { return qPrintable(strRoute + QLatin1String(pszName)); };
+            QTest::newRow(row("two pages, Yes Yes")) << bExit << false << "YY" << true << "11";
+            QTest::newRow(row("two pages, No No")) << bExit << false << "NN" << true << "00";
+            QTest::newRow(row("two pages, No Cancel")) << bExit << false << "NC" << false << "00";
+            QTest::newRow(row("two pages, Yes Cancel")) << bExit << false << "YC" << false << "10";
+            QTest::newRow(row("two windows, Yes")) << bExit << true << "Y" << true << "1";
+            QTest::newRow(row("two windows, No")) << bExit << true << "N" << true << "0";
+            QTest::newRow(row("two windows, Cancel")) << bExit << true << "C" << false << "0";
+        }
+    }
+    void closingAsksAboutEveryDocumentFirst()
+    {
+        QFETCH(bool, bExit);
+        QFETCH(bool, bTwoWindows);
+        QFETCH(QString, strAnswers);
+        QFETCH(bool, bClosed);
+        QFETCH(QString, strSaved);
+        QList<CDocument *> docs{Open(QStringLiteral("one.html"), "one")};
+        if (bTwoWindows)
+            QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowNew));
+        else
+            docs << Open(QStringLiteral("two.html"), "two");
+        for (CDocument *pDoc : docs)
+            Type(pDoc, QStringLiteral("Z"));
+        const int nWindows = int(m_fix.Frame()->ChildFrames().size());
+        QCOMPARE(nWindows, 2);
+        for (const QChar ch : strAnswers)
+            m_fix.Prompts().QueueButton(ch == QLatin1Char('Y') ? QMessageBox::Yes
+                                        : ch == QLatin1Char('N') ? QMessageBox::No : QMessageBox::Cancel);
+        if (bExit)
+            CCommandRouter::Instance().Execute(Cmd::AppExit);
+        else
+            m_fix.Frame()->close();
+        QCOMPARE(m_fix.Messages().size(), strAnswers.size());
+        QCOMPARE(!m_fix.Frame()->isVisible(), bClosed);
+        const QStringList names{QStringLiteral("one.html"), QStringLiteral("two.html")};
+        for (int i = 0; i < docs.size(); ++i) {
+            const bool bSaved = strSaved[i] == QLatin1Char('1');
+            const QByteArray original = names[i].startsWith(QLatin1String("one")) ? "one" : "two";
+            QCOMPARE(CProgramFixture::ReadFile(m_fix.Path(names[i])), bSaved ? "Z" + original : original);
+        }
+        if (!bClosed) {
+            // Nothing closed: every window is there, and a page not saved is still modified.
+            QCOMPARE(int(m_fix.Frame()->ChildFrames().size()), nWindows);
+            for (int i = 0; i < docs.size(); ++i)
+                QCOMPARE(docs[i]->IsModified(), strSaved[i] == QLatin1Char('0'));
+        }
+    }
 };
 
 TARNBECK_GUI_TEST_MAIN(TestAppExit)
