@@ -2,11 +2,13 @@
 #include "tests/support/GuiTestMain.h"
 #include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
+#include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
 #include "app/ui/MainFrame.h"
+#include "editor/ui/EditorView.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QMdiArea>
@@ -447,6 +449,36 @@ private Q_SLOTS:
         recorder.m_setDisabled.insert(nID);
         QTest::keyClick(pTarget, Qt::Key(nKey), Qt::KeyboardModifiers(nModifiers));
         QCOMPARE(recorder.m_listRun, QList<int>{nID});
+    }
+
+    // The keypad's keys can reach an editor as plain key presses, past the shortcuts (the window
+    // system reports them so): they still run their commands, and nothing goes into the text.
+    void keypadKeyPressInEditorRunsCommand_data()
+    {
+        QTest::addColumn<int>("nKey");
+        QTest::addColumn<int>("nID");
+        QTest::newRow("Ctrl+keypad + cycles") << int(Qt::Key_Plus) << int(Cmd::Cycle);
+        QTest::newRow("Ctrl+keypad / tiles") << int(Qt::Key_Slash) << int(Cmd::TileHorz);
+        QTest::newRow("Ctrl+keypad * tiles") << int(Qt::Key_Asterisk) << int(Cmd::TileVert);
+    }
+
+    void keypadKeyPressInEditorRunsCommand()
+    {
+        QFETCH(int, nKey);
+        QFETCH(int, nID);
+        CDocument *pDoc = m_fix.Open(QStringLiteral("keys.html"), "<p>keys</p>\n");
+        QVERIFY(pDoc);
+        auto *pEditor = dynamic_cast<CEditorView *>(pDoc->GetFirstView());
+        QVERIFY(pEditor);
+        const int nZoom = pEditor->SendScintilla(QsciScintillaBase::SCI_GETZOOM);
+        CRecorder recorder({nID});
+        RouteFirstTo(&recorder);
+        const QString strText = QString(QChar(nKey == Qt::Key_Plus ? '+' : nKey == Qt::Key_Slash ? '/' : '*'));
+        QKeyEvent press(QEvent::KeyPress, nKey, Qt::ControlModifier | Qt::KeypadModifier, strText);
+        QCoreApplication::sendEvent(pEditor, &press);
+        QCOMPARE(recorder.m_listRun, QList<int>{nID});
+        QCOMPARE(pEditor->GetBytes(), QByteArray("<p>keys</p>\n"));
+        QCOMPARE(int(pEditor->SendScintilla(QsciScintillaBase::SCI_GETZOOM)), nZoom);
     }
 
     void disabledMenuCommandDoesNotRun()
