@@ -154,12 +154,15 @@ void CDocument::AddView(CView *pView)
         m_listViews.append(pView);
         pView->SetDocument(this);
         OnViewAdded(pView);
+        Q_EMIT viewsChanged();
     }
 }
 
 void CDocument::RemoveView(CView *pView)
 {
     m_listViews.removeAll(pView);
+    if (!m_bClosing)
+        Q_EMIT viewsChanged();
     if (m_listViews.isEmpty() && !m_bClosing) {
         m_bClosing = true;
         DetachFromTemplate();

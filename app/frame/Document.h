@@ -54,6 +54,8 @@ public:
 Q_SIGNALS:
     void titleChanged(const QString &strTitle);
     void modifiedChanged(bool bModified);
+    // A view joined or left the document.
+    void viewsChanged();
 
 protected:
     void SetLastError(const QString &str) { m_strLastError = str; }

@@ -59,6 +59,7 @@ void CMDIChildWnd::SetView(CView *pView)
     if (CDocument *pDoc = pView->GetDocument()) {
         connect(pDoc, &CDocument::titleChanged, this, [this]() { UpdateTitle(); });
         connect(pDoc, &CDocument::modifiedChanged, this, [this]() { UpdateTitle(); });
+        connect(pDoc, &CDocument::viewsChanged, this, [this]() { UpdateTitle(); });
     }
     UpdateTitle();
 }
@@ -70,8 +71,14 @@ CDocument *CMDIChildWnd::GetActiveDocument() const
 
 void CMDIChildWnd::UpdateTitle()
 {
-    if (CDocument *pDoc = GetActiveDocument())
-        setWindowTitle(pDoc->GetTitle() + (pDoc->IsModified() ? QStringLiteral(" *") : QString()));
+    CDocument *pDoc = GetActiveDocument();
+    if (!pDoc)
+        return;
+    // The windows of a document shown more than once are told apart by their number (":1", ":2").
+    QString strTitle = pDoc->GetTitle();
+    if (pDoc->GetViews().size() > 1)
+        strTitle += QStringLiteral(":%1").arg(pDoc->GetViews().indexOf(m_pView) + 1);
+    setWindowTitle(strTitle + (pDoc->IsModified() ? QStringLiteral(" *") : QString()));
 }
 
 void CMDIChildWnd::ShowWithState(int nCmdShow)

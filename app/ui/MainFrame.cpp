@@ -97,6 +97,7 @@ void CMainFrame::CreateMenus()
         pBar->hide();
         m_mapMenuBars.insert(nResource, pBar);
         FillRecentFileItems(pBar);
+        WatchWindowMenu(pBar);
     }
     connect(TheApp(), &CWinApp::recentFilesChanged, this, [this]() {
         for (QMenuBar *pBar : std::as_const(m_mapMenuBars))

@@ -14,6 +14,7 @@ class CMDIChildWnd;
 class CView;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
@@ -94,6 +95,9 @@ private:
     void SyncScroll(int nColumns, int nLines);
     void NewWindow();
     void NextPane(bool bForward);
+    void WatchWindowMenu(QMenuBar *pBar);
+    void FillWindowList(QMenu *pMenu);
+    void CloseActiveWindow();
 
     // MainFrameCommands.cpp: page, folder and help commands.
     void RegisterPageCommands();

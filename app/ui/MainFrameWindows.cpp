@@ -15,7 +15,11 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 
 void CMainFrame::RegisterWindowCommands()
 {
@@ -46,6 +50,13 @@ void CMainFrame::RegisterWindowCommands()
             pDoc->OnCloseDocument();
     });
     OnUpdate(Cmd::FileClose, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() && MDIGetActive()->GetActiveDocument()); });
+    // Ctrl+F4 closes the active window (the last window of a modified document asks first).
+    auto *pCloseWindow = new QAction(this);
+    pCloseWindow->setObjectName(QStringLiteral("close window"));
+    pCloseWindow->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_F4));
+    pCloseWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(pCloseWindow, &QAction::triggered, this, [this]() { CloseActiveWindow(); });
+    addAction(pCloseWindow);
     OnCommand(Cmd::NextPane, [this]() { NextPane(true); });
     OnCommand(Cmd::PrevPane, [this]() { NextPane(false); });
     // A window that is activated shows its caption as the platform draws it again.
@@ -140,6 +151,52 @@ void CMainFrame::NewWindow()
             pHtml->SelectLanguageByFileName(pDoc->GetPathName());
     }
     pTemplate->InitialUpdateFrame(pFrame, pDoc, true);
+}
+
+void CMainFrame::CloseActiveWindow()
+{
+    if (CMDIChildWnd *pChild = MDIGetActive())
+        pChild->close();
+}
+
+void CMainFrame::WatchWindowMenu(QMenuBar *pBar)
+{
+    for (QAction *pTop : pBar->actions())
+        if (QMenu *pMenu = pTop->menu(); pMenu && pTop->text() == QLatin1String("&Window"))
+            connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu]() { FillWindowList(pMenu); });
+}
+
+void CMainFrame::FillWindowList(QMenu *pMenu)
+{
+    // The open windows, numbered in the MDI area's order, the active one checked; hidden windows
+    // (a project's) are not listed.
+    for (QAction *pAction : pMenu->actions())
+        if (pAction->property("windowEntry").isValid()) {
+            pMenu->removeAction(pAction);
+            pAction->deleteLater();
+        }
+    QList<CMDIChildWnd *> windows;
+    for (CMDIChildWnd *pChild : ChildFrames())
+        if (!pChild->isHidden())
+            windows.append(pChild);
+    if (windows.isEmpty())
+        return;
+    QAction *pSeparator = pMenu->addSeparator();
+    pSeparator->setProperty("windowEntry", 0);
+    CMDIChildWnd *pActive = MDIGetActive();
+    for (int i = 0; i < windows.size() && i < 9; ++i) {
+        QString strTitle = windows[i]->windowTitle();
+        strTitle.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *pEntry = pMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(strTitle));
+        pEntry->setProperty("windowEntry", i + 1);
+        pEntry->setCheckable(true);
+        pEntry->setChecked(windows[i] == pActive);
+        QPointer<CMDIChildWnd> pWindow = windows[i];
+        connect(pEntry, &QAction::triggered, this, [this, pWindow]() {
+            if (pWindow)
+                MDIActivate(pWindow);
+        });
+    }
 }
 
 void CMainFrame::NextPane(bool bForward)

@@ -19,6 +19,8 @@
 
 #include <QDockWidget>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 CCommandRouter &Router()
@@ -62,6 +64,60 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_fix.End(); }
+
+    // The Window menu lists the open windows, numbered, the active one checked; an entry activates
+    // its window.
+    void windowMenuListsTheWindows()
+    {
+        CMDIChildWnd *pA = OpenFrame(QStringLiteral("a.html"));
+        CMDIChildWnd *pB = OpenFrame(QStringLiteral("b&c.html"));
+        QVERIFY(pA && pB);
+        QMenu *pWindowMenu = nullptr;
+        for (QAction *pTop : m_pFrame->menuBar()->actions())
+            if (pTop->text() == QLatin1String("&Window"))
+                pWindowMenu = pTop->menu();
+        QVERIFY(pWindowMenu);
+        Q_EMIT pWindowMenu->aboutToShow();
+        QList<QAction *> entries;
+        for (QAction *pAction : pWindowMenu->actions())
+            if (pAction->property("windowEntry").toInt() > 0)
+                entries.append(pAction);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->text(), QStringLiteral("&1 a.html"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("&2 b&&c.html"));
+        QVERIFY(!entries[0]->isChecked());
+        QVERIFY(entries[1]->isChecked());
+        entries[0]->trigger();
+        QCOMPARE(m_pFrame->MDIGetActive(), pA);
+        // Shown again, the list follows the windows there are.
+        pB->CloseWithoutAsking();
+        QTRY_COMPARE(m_pFrame->ChildFrames().size(), 1);
+        Q_EMIT pWindowMenu->aboutToShow();
+        int nEntries = 0;
+        for (QAction *pAction : pWindowMenu->actions())
+            nEntries += pAction->property("windowEntry").toInt() > 0;
+        QCOMPARE(nEntries, 1);
+    }
+
+    // Two windows on one text tell which is which by their number; Ctrl+F4 closes the active
+    // window only.
+    void windowsOfOneDocumentAndCtrlF4()
+    {
+        CMDIChildWnd *pFirst = OpenFrame(QStringLiteral("one.html"));
+        QVERIFY(pFirst);
+        QCOMPARE(pFirst->windowTitle(), QStringLiteral("one.html"));
+        QVERIFY(Router().Execute(Cmd::WindowNew));
+        CMDIChildWnd *pSecond = m_pFrame->MDIGetActive();
+        QVERIFY(pSecond != pFirst);
+        QCOMPARE(pFirst->windowTitle(), QStringLiteral("one.html:1"));
+        QCOMPARE(pSecond->windowTitle(), QStringLiteral("one.html:2"));
+        m_pFrame->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == m_pFrame);
+        QTest::keyClick(m_pFrame, Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(m_pFrame->ChildFrames().size(), 1);
+        QCOMPARE(m_pFrame->ChildFrames().first(), pFirst);
+        QTRY_COMPARE(pFirst->windowTitle(), QStringLiteral("one.html"));
+    }
 
     void pendingPlacementOfAReopenedFile()
     {
