@@ -7,10 +7,14 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionTitleBar>
 
 namespace {
-// A maximised child keeps its own title bar inside the MDI area. Otherwise Qt moves its buttons into
-// the menu bar and adds " - [document]" to the main window's caption, which the program sets itself.
+const char *const kCaptionInactive = "tarnbeckCaptionInactive";
+
+// The child windows' style. A maximised child keeps its own title bar inside the MDI area;
+// otherwise Qt moves its buttons into the menu bar and adds " - [document]" to the main window's
+// caption, which the program sets itself. A window marked so draws its title bar as inactive.
 class CChildWindowStyle : public QProxyStyle
 {
 public:
@@ -20,6 +24,21 @@ public:
         if (nHint == SH_Workspace_FillSpaceOnMaximize)
             return 1;
         return QProxyStyle::styleHint(nHint, pOption, pWidget, pReturn);
+    }
+
+    void drawComplexControl(ComplexControl nControl, const QStyleOptionComplex *pOption, QPainter *pPainter,
+                            const QWidget *pWidget) const override
+    {
+        const auto *pTitle = qstyleoption_cast<const QStyleOptionTitleBar *>(pOption);
+        if (nControl == CC_TitleBar && pTitle && pWidget && pWidget->property(kCaptionInactive).toBool()) {
+            QStyleOptionTitleBar option = *pTitle;
+            option.state &= ~State_Active;
+            option.titleBarState &= ~int(State_Active);
+            option.palette.setCurrentColorGroup(QPalette::Inactive);
+            QProxyStyle::drawComplexControl(nControl, &option, pPainter, pWidget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(nControl, pOption, pPainter, pWidget);
     }
 };
 
@@ -129,6 +148,19 @@ void CMDIChildWnd::closeEvent(QCloseEvent *pEvent)
     // The last window of a document is going: the document is no longer open from now on.
     if (pEvent->isAccepted() && pDoc && pDoc->GetViews().size() == 1)
         pDoc->DetachFromTemplate();
+}
+
+void CMDIChildWnd::DrawCaptionInactive(bool bInactive)
+{
+    if (property(kCaptionInactive).toBool() == bInactive)
+        return;
+    setProperty(kCaptionInactive, bInactive);
+    update();
+}
+
+bool CMDIChildWnd::IsCaptionDrawnInactive() const
+{
+    return property(kCaptionInactive).toBool();
 }
 
 void CMDIChildWnd::SetNormalGeometry(const QRect &rc)

@@ -31,6 +31,10 @@ public:
     int ShowState() const;
 
     void CloseWithoutAsking();
+    // Draws the title bar as if another window were active (until it is cleared), without changing
+    // how the window is laid out, maximised or not.
+    void DrawCaptionInactive(bool bInactive);
+    bool IsCaptionDrawnInactive() const;
     // The rectangle the window has when it is neither maximised nor minimised.
     QRect NormalGeometry() const { return m_rcNormal.isValid() ? m_rcNormal : geometry(); }
     void SetNormalGeometry(const QRect &rc);

@@ -7,7 +7,6 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
 #include "app/core/FrameRules.h"
-#include "app/ui/InactiveCaption.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
@@ -61,7 +60,8 @@ void CMainFrame::RegisterWindowCommands()
     OnCommand(Cmd::PrevPane, [this]() { NextPane(false); });
     // A window that is activated shows its caption as the platform draws it again.
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *pWindow) {
-        InactiveCaption::Clear(pWindow);
+        if (auto *pChild = qobject_cast<CMDIChildWnd *>(pWindow))
+            pChild->DrawCaptionInactive(false);
     });
 }
 
@@ -91,7 +91,7 @@ void CMainFrame::CycleWindows()
         return;
     if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pBrowser->GetDocuments().first()->GetFirstView())) {
         pFrame->setWindowTitle(state.m_strBrowserTitle);
-        InactiveCaption::Draw(pFrame);
+        pFrame->DrawCaptionInactive(true);
     }
 }
 

@@ -12,7 +12,6 @@
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
-#include "app/ui/InactiveCaption.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
@@ -21,6 +20,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace {
 CCommandRouter &Router()
@@ -211,14 +211,33 @@ private Q_SLOTS:
             QVERIFY(Router().Execute(Cmd::Cycle));
             activated.insert(m_pFrame->MDIGetActive());
             QCOMPARE(pBrowser->windowTitle(), QStringLiteral("one.html"));
-            QVERIFY(InactiveCaption::IsDrawnInactive(pBrowser));
+            QVERIFY(pBrowser->IsCaptionDrawnInactive());
         }
         QCOMPARE(activated.size(), 3);
         // Activated by the user, the browser's caption is drawn as usual again.
         QCOMPARE(m_pFrame->MDIGetActive(), pBrowser);
         m_pFrame->MDIActivate(m_pFrame->ChildFrames().first());
         m_pFrame->MDIActivate(pBrowser);
-        QVERIFY(!InactiveCaption::IsDrawnInactive(pBrowser));
+        QVERIFY(!pBrowser->IsCaptionDrawnInactive());
+    }
+
+    // Drawn inactive after Cycle, a maximised browser window keeps its own title bar, and the main
+    // window's caption is the one the program set.
+    void cycleLeavesAMaximisedBrowserAsItWas()
+    {
+        OpenFrame(QStringLiteral("one.html"));
+        const QString strPage = m_fix.Path(QStringLiteral("one.html"));
+        ShowInBrowser(strPage, strPage);
+        CMDIChildWnd *pBrowser = m_pFrame->MDIGetActive();
+        QVERIFY(pBrowser);
+        pBrowser->showMaximized();
+        const QString strCaption = m_pFrame->windowTitle();
+        QVERIFY(Router().Execute(Cmd::Cycle));
+        QVERIFY(Router().Execute(Cmd::Cycle));
+        QVERIFY(pBrowser->IsCaptionDrawnInactive() || m_pFrame->MDIGetActive() == pBrowser);
+        QCOMPARE(pBrowser->style()->styleHint(QStyle::SH_Workspace_FillSpaceOnMaximize, nullptr, pBrowser), 1);
+        QVERIFY2(!m_pFrame->windowTitle().contains(QLatin1String(" - [")), qPrintable(m_pFrame->windowTitle()));
+        QVERIFY(m_pFrame->windowTitle().startsWith(strCaption.section(QLatin1String(" - ["), 0, 0)));
     }
 
     void tile_data()
