@@ -58,7 +58,9 @@ CDocument *CDocManager::OpenDocumentFile(CDocTemplate *pTemplate, const QString 
         return nullptr;
     if (!strPath.isEmpty()) {
         if (CDocument *pOpen = FindOpenDocument(strPath)) {
-            if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pOpen->GetFirstView()))
+            // An open file is only activated; a window kept hidden (a project's) stays hidden.
+            CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pOpen->GetFirstView());
+            if (pFrame && !pFrame->isHidden())
                 if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
                     pMain->MDIActivate(pFrame);
             return pOpen;

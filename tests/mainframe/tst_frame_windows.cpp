@@ -119,6 +119,36 @@ private Q_SLOTS:
         QTRY_COMPARE(pFirst->windowTitle(), QStringLiteral("one.html"));
     }
 
+    // A project's window stays hidden when its file is opened again, by whatever route.
+    void reopenedProjectStaysHidden_data()
+    {
+        QTest::addColumn<QString>("strRoute");
+        QTest::newRow("File Open") << QStringLiteral("File Open");
+        QTest::newRow("recent list") << QStringLiteral("recent list");
+        QTest::newRow("command line") << QStringLiteral("command line");
+    }
+    void reopenedProjectStaysHidden()
+    {
+        QFETCH(QString, strRoute);
+        CMDIChildWnd *pEditor = OpenFrame(QStringLiteral("a.html"));
+        CDocument *pProject = m_fix.Open(QStringLiteral("site.qvp"), "[Project]\n");
+        QVERIFY(pEditor && pProject);
+        CMDIChildWnd *pProjectFrame = CProgramFixture::FrameOf(pProject);
+        QVERIFY(pProjectFrame->isHidden());
+        const QString strPath = pProject->GetPathName();
+        CMDIChildWnd *pActive = m_pFrame->MDIGetActive();
+        if (strRoute == QLatin1String("File Open")) {
+            m_fix.Prompts().QueueFile(strPath);
+            QVERIFY(Router().Execute(Cmd::FileOpen));
+        } else if (strRoute == QLatin1String("recent list")) {
+            m_fix.App()->ReopenRecentFiles(1);
+        } else {
+            QVERIFY(m_fix.App()->OpenDocumentFile(strPath) == pProject);
+        }
+        QVERIFY(pProjectFrame->isHidden());
+        QCOMPARE(m_pFrame->MDIGetActive(), pActive);
+    }
+
     void pendingPlacementOfAReopenedFile()
     {
         m_fix.App()->State().m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
