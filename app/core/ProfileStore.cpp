@@ -167,16 +167,60 @@ bool CProfileStore::WriteProfileBinary(const QString &strSection, const QString 
     return WriteProfileString(strSection, strKey, QString::fromLatin1(data.toBase64()));
 }
 
+namespace {
+CProfileStore::FailureHandler &Handler()
+{
+    static CProfileStore::FailureHandler s_handler;
+    return s_handler;
+}
+
+bool &FailureReported()
+{
+    static bool s_bReported = false;
+    return s_bReported;
+}
+
+// Why the settings file cannot be written, as far as the file system tells.
+QString WriteFailureReason(const QString &strFile)
+{
+    const QFileInfo info(strFile);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("its folder does not exist");
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder").arg(folder.absoluteFilePath());
+    if (!folder.isWritable())
+        return QStringLiteral("its folder is not writable");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("the file is read-only");
+    return QStringLiteral("the disk may be full");
+}
+} // namespace
+
+void CProfileStore::SetFailureHandler(FailureHandler handler)
+{
+    Handler() = std::move(handler);
+}
+
+void CProfileStore::ResetFailureReport()
+{
+    FailureReported() = false;
+}
+
 bool CProfileStore::Sync(QString *pstrError)
 {
     m_pSettings->sync();
     QFile::setPermissions(m_pSettings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    if (m_pSettings->status() == QSettings::AccessError) {
-        if (pstrError)
-            *pstrError = QStringLiteral("cannot write %1").arg(m_pSettings->fileName());
-        return false;
+    if (m_pSettings->status() != QSettings::AccessError)
+        return true;
+    const QString strReason = WriteFailureReason(m_pSettings->fileName());
+    if (pstrError)
+        *pstrError = QStringLiteral("cannot write %1: %2").arg(m_pSettings->fileName(), strReason);
+    if (!FailureReported() && Handler()) {
+        FailureReported() = true;
+        Handler()(m_pSettings->fileName(), strReason);
     }
-    return true;
+    return false;
 }
 
 QString CProfileStore::FileName() const

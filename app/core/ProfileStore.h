@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -33,7 +34,13 @@ public:
     void RemoveKey(const QString &strSection, const QString &strKey);
 
     // Writes pending changes to disk; false (and the reason) when the file could not be written.
+    // The first failure of a run also goes to the failure handler.
     bool Sync(QString *pstrError = nullptr);
+    // Who hears of the first failed write of the run: the file's path and the reason.
+    using FailureHandler = std::function<void(const QString &strPath, const QString &strReason)>;
+    static void SetFailureHandler(FailureHandler handler);
+    // Forgets that a failure was reported, so that the next one is reported again (tests).
+    static void ResetFailureReport();
     QString FileName() const;
 
 private:

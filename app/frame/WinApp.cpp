@@ -35,6 +35,7 @@ void CWinApp::AddToRecentFileList(const QString &strPath)
 {
     m_recentFiles.Add(strPath);
     m_recentFiles.WriteList(CProfileStore::Instance());
+    CProfileStore::Instance().Sync();
     Q_EMIT recentFilesChanged();
 }
 

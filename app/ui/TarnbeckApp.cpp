@@ -26,9 +26,21 @@ const QString kStartup = QStringLiteral("Startup");
 CTarnbeckApp::CTarnbeckApp()
 {
     RegisterCommands();
+    // The first settings write that fails in a run is reported; later ones are not repeated.
+    CProfileStore::SetFailureHandler([](const QString &strPath, const QString &strReason) {
+        CPrompt::MessageBox(QStringLiteral("Tarnbeck could not save its settings to %1: %2.\n"
+                                           "Settings changed in this session will be lost when Tarnbeck ends.")
+                                .arg(QDir::toNativeSeparators(strPath), strReason),
+                            QMessageBox::Ok, QMessageBox::Warning);
+    });
 }
 
-CTarnbeckApp::~CTarnbeckApp() = default;
+CTarnbeckApp::~CTarnbeckApp()
+{
+    // The last changes are written while a failure can still be shown.
+    CProfileStore::Instance().Sync();
+    CProfileStore::SetFailureHandler(nullptr);
+}
 
 CTarnbeckApp *CTarnbeckApp::Get()
 {

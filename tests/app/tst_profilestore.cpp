@@ -149,6 +149,34 @@ private Q_SLOTS:
         QCOMPARE(again.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -7), 10000);
     }
 
+    // A store that cannot be written says so once per run, with the file and the reason.
+    void failedWriteIsReportedOnce()
+    {
+        // The folder the store wants is a plain file: nothing can be written there, even by root.
+        QFile blocker(m_pDir->filePath(QStringLiteral("Kestrelon")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QStringList reports;
+        CProfileStore::ResetFailureReport();
+        CProfileStore::SetFailureHandler([&reports](const QString &strPath, const QString &strReason) {
+            reports << strPath + QStringLiteral(": ") + strReason;
+        });
+        {
+            CProfileStore store(StorePath());
+            store.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 10000);
+            QString strError;
+            QVERIFY(!store.Sync(&strError));
+            QVERIFY2(strError.contains(StorePath()), qPrintable(strError));
+            store.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 20000);
+            QVERIFY(!store.Sync());
+        }
+        CProfileStore::SetFailureHandler(nullptr);
+        CProfileStore::ResetFailureReport();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first(),
+                 StorePath() + QStringLiteral(": ") + m_pDir->filePath(QStringLiteral("Kestrelon")) + " is not a folder");
+    }
+
     void storeIsPrivateToTheUser()
     {
         {
