@@ -1,6 +1,9 @@
 #include "app/ui/SystemBrowser.h"
 
+#include "app/frame/Prompt.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -42,10 +45,17 @@ void OpenLocalFile(const QString &strPath)
     if (strPath.isEmpty() || !QFileInfo(strPath).isFile())
         return;
     const QUrl url = QUrl::fromLocalFile(QFileInfo(strPath).absoluteFilePath());
-    if (DefaultHandler(QStringLiteral("text/html")).startsWith(QLatin1String("tarnbeck"), Qt::CaseInsensitive)
-        && OpenWithWebHandler(url))
+    const QString strPageHandler = DefaultHandler(QStringLiteral("text/html"));
+    if (strPageHandler.startsWith(QLatin1String("tarnbeck"), Qt::CaseInsensitive) && OpenWithWebHandler(url))
         return;
-    QDesktopServices::openUrl(url);
+    // With no program for web pages, the desktop would do nothing at all: say so instead.
+    const bool bNoBrowser = strPageHandler.isEmpty()
+                            && DefaultHandler(QStringLiteral("x-scheme-handler/http")).isEmpty();
+    if (bNoBrowser || !QDesktopServices::openUrl(url))
+        CPrompt::MessageBox(QStringLiteral("No web browser is set on this desktop, so %1 cannot be opened in one.\n"
+                                           "Choose a default web browser in the desktop's settings.")
+                                .arg(QDir::toNativeSeparators(strPath)),
+                            QMessageBox::Ok, QMessageBox::Warning);
 }
 
 } // namespace SystemBrowser

@@ -29,11 +29,17 @@ void CTarnbeckApp::RegisterCommands()
     });
     OnCommand(Cmd::FileNew, [this]() { DocManager().OpenDocumentFile(State().m_pHtmlTemplate, QString()); });
     OnCommand(Cmd::FileOpen, [this]() {
+        // Each kind's filter once (the browser's differs from the editor's by a blank only), then
+        // the other pages and style sheets the editors open, then every file.
         QStringList filters;
-        for (CDocTemplate *pTemplate : DocManager().GetTemplates())
-            if (!filters.contains(pTemplate->GetDocString(CDocTemplate::filterName)))
-                filters << pTemplate->GetDocString(CDocTemplate::filterName);
-        filters << QStringLiteral("All Files (*)");
+        for (CDocTemplate *pTemplate : DocManager().GetTemplates()) {
+            const QString strFilter = pTemplate->GetDocString(CDocTemplate::filterName).simplified()
+                                          .replace(QLatin1String(" )"), QLatin1String(")"));
+            if (!strFilter.isEmpty() && !filters.contains(strFilter))
+                filters << strFilter;
+        }
+        filters << QStringLiteral("Internet Files (*.htm)") << QStringLiteral("Style Sheets (*.css)")
+                << QStringLiteral("All Files (*)");
         const QStringList files =
             CPrompt::GetOpenFileNames(QStringLiteral("Open"), QString(), filters.join(QStringLiteral(";;")));
         for (const QString &strPath : files)

@@ -128,14 +128,64 @@ private Q_SLOTS:
         QTRY_COMPARE(BrowserFrame()->windowTitle(), QStringLiteral("q.htm"));
     }
 
+private:
+    // Puts a desktop query tool first on the search path that names strHandler as the program for
+    // web pages ("" for none), so that the test does not depend on this machine's desktop.
+    void FakeDesktopHandler(const QString &strHandler)
+    {
+        const QString strBin = m_fix.Path(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(strBin));
+        const QString strTool = strBin + QStringLiteral("/xdg-mime");
+        QFile tool(strTool);
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\necho '" + strHandler.toUtf8() + "'\n");
+        tool.close();
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_strOldPath = qEnvironmentVariable("PATH");
+        qputenv("PATH", (strBin + QLatin1Char(':') + m_strOldPath).toLocal8Bit());
+    }
+    QString m_strOldPath;
+
+private Q_SLOTS:
+    // File Open lists each kind of file once, pages of both extensions and style sheets too.
+    void fileOpenFilters()
+    {
+        QVERIFY(Router().Execute(Cmd::FileOpen));
+        const QList<CPromptRequest> &requests = m_fix.Prompts().m_listRequests;
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().m_nKind, CPromptRequest::OpenFiles);
+        QCOMPARE(requests.first().m_strFilter.split(QStringLiteral(";;")),
+                 QStringList({QStringLiteral("Internet Files (*.html)"), QStringLiteral("Tarnbeck Project Files (*.qvp)"),
+                              QStringLiteral("Text Files (*.txt)"), QStringLiteral("Internet Files (*.htm)"),
+                              QStringLiteral("Style Sheets (*.css)"), QStringLiteral("All Files (*)")}));
+    }
+
+    void openInSystemBrowserWithoutABrowserSaysSo()
+    {
+        FakeDesktopHandler(QString());
+        CUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+        CDocument *pDoc = OpenAndType(QStringLiteral("nb"), QStringLiteral("p.html"), "<p>x</p>\n", QString());
+        QVERIFY(Router().Execute(Cmd::OpenInBrowser));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        qputenv("PATH", m_strOldPath.toLocal8Bit());
+        QVERIFY(recorder.m_listUrls.isEmpty());
+        QCOMPARE(m_fix.Messages().size(), 1);
+        QVERIFY2(m_fix.Messages().first().startsWith(QStringLiteral("No web browser is set on this desktop, so %1 ")
+                                                         .arg(pDoc->GetPathName())),
+                 qPrintable(m_fix.Messages().first()));
+    }
+
     void openInSystemBrowserGivesAFileAddress()
     {
+        FakeDesktopHandler(QStringLiteral("some-browser.desktop"));
         CUrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
         CDocument *pDoc = OpenAndType(QStringLiteral("a#1 b"), QStringLiteral("p.html"), "<p>x</p>\n",
                                       QStringLiteral("unsaved "));
         QVERIFY(Router().Execute(Cmd::OpenInBrowser));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        qputenv("PATH", m_strOldPath.toLocal8Bit());
         QCOMPARE(recorder.m_listUrls.size(), 1);
         QCOMPARE(recorder.m_listUrls.first().toLocalFile(), pDoc->GetPathName());
         // The file on disk is shown; the page is not saved for it.
