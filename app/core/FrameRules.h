@@ -33,6 +33,10 @@ CDockKeys ListBarKeys();
 // Tiling: "horizontally" stacks the windows top to bottom at full width, "vertically" puts them side
 // by side at full height. The last window takes what division leaves over.
 QList<QRect> TileRects(const QRect &rcArea, int nCount, bool bHorizontal);
+// Cascade: each window one step right of and below the one before, all of one size that reaches
+// the area's bottom-right corner from the last one's place, but never less than two thirds of the
+// area; when the steps would push a window past that, the cascade starts again at the top-left.
+QList<QRect> CascadeRects(const QRect &rcArea, int nCount, int nStep);
 // Minimised windows in rows from the bottom-left corner of the area, left to right.
 QList<QRect> IconRects(const QRect &rcArea, const QList<QSize> &sizes);
 // Moves and shrinks a rectangle so that it lies inside the area (at least the minimum size).

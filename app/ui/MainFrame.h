@@ -91,6 +91,7 @@ private:
     void RegisterWindowCommands();
     void CycleWindows();
     void TileWindows(bool bHorizontal);
+    void CascadeWindows();
     void ArrangeIcons();
     void SyncScroll(int nColumns, int nLines);
     void NewWindow();

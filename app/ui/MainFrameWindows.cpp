@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
 
 void CMainFrame::RegisterWindowCommands()
 {
@@ -34,7 +35,7 @@ void CMainFrame::RegisterWindowCommands()
         OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() && !IsBrowserActive()); });
     // The usual window commands.
     OnCommand(Cmd::WindowNew, [this]() { NewWindow(); });
-    OnCommand(Cmd::WindowCascade, [this]() { MdiArea()->cascadeSubWindows(); });
+    OnCommand(Cmd::WindowCascade, [this]() { CascadeWindows(); });
     OnCommand(Cmd::WindowTileHorz, [this]() { TileWindows(true); });
     OnCommand(Cmd::WindowTileButton, [this]() { TileWindows(false); });
     OnCommand(Cmd::WindowArrange, [this]() { ArrangeIcons(); });
@@ -93,6 +94,26 @@ void CMainFrame::CycleWindows()
         pFrame->setWindowTitle(state.m_strBrowserTitle);
         pFrame->DrawCaptionInactive(true);
     }
+}
+
+void CMainFrame::CascadeWindows()
+{
+    // Hidden and minimised windows keep their places; the others overlap, each one title bar lower.
+    QList<CMDIChildWnd *> windows;
+    for (CMDIChildWnd *pChild : ChildFrames())
+        if (!pChild->isHidden() && !pChild->isMinimized())
+            windows.append(pChild);
+    CMDIChildWnd *pActive = MDIGetActive();
+    const int nStep = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    const QList<QRect> rects = FrameRules::CascadeRects(MdiArea()->viewport()->rect(), int(windows.size()), nStep);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->SetNormalGeometry(rects[i]);
+        windows[i]->raise();
+    }
+    if (pActive)
+        MDIActivate(pActive);
 }
 
 void CMainFrame::TileWindows(bool bHorizontal)

@@ -270,6 +270,26 @@ private Q_SLOTS:
         QVERIFY(m_pFrame->windowTitle().startsWith(strCaption.section(QLatin1String(" - ["), 0, 0)));
     }
 
+    // Cascaded windows overlap one step apart and keep a useful size.
+    void cascadeKeepsAUsefulSize()
+    {
+        for (const char *pszName : {"a.html", "b.html", "c.html"})
+            QVERIFY(OpenFrame(QLatin1String(pszName)));
+        CMDIChildWnd *pActive = m_pFrame->MDIGetActive();
+        QVERIFY(Router().Execute(Cmd::WindowCascade));
+        const QRect rcArea = m_pFrame->MdiArea()->viewport()->rect();
+        const QList<CMDIChildWnd *> windows = m_pFrame->ChildFrames();
+        for (int i = 0; i < windows.size(); ++i) {
+            const QRect rc = windows[i]->geometry();
+            QVERIFY2(rc.width() >= rcArea.width() * 2 / 3 && rc.height() >= rcArea.height() * 2 / 3,
+                     qPrintable(QStringLiteral("%1 x %2").arg(rc.width()).arg(rc.height())));
+            QVERIFY(rcArea.contains(rc));
+            if (i > 0)
+                QVERIFY(rc.topLeft().x() > windows[i - 1]->geometry().x());
+        }
+        QCOMPARE(m_pFrame->MDIGetActive(), pActive);
+    }
+
     void tile_data()
     {
         QTest::addColumn<int>("nID");

@@ -93,6 +93,27 @@ private Q_SLOTS:
         QCOMPARE(rects, (QList<QRect>{QRect(0, 370, 100, 30), QRect(100, 370, 100, 30), QRect(0, 340, 100, 30)}));
     }
 
+    void cascade_data()
+    {
+        QTest::addColumn<int>("nCount");
+        QTest::addColumn<QList<QRect>>("rects");
+        // Area 900 x 600, step 30: 7 places before the height would fall below two thirds (400).
+        QTest::newRow("one window fills the area") << 1 << QList<QRect>{QRect(0, 0, 900, 600)};
+        QTest::newRow("three") << 3 << QList<QRect>{QRect(0, 0, 840, 540), QRect(30, 30, 840, 540),
+                                                    QRect(60, 60, 840, 540)};
+        QTest::newRow("many start again")
+            << 9 << QList<QRect>{QRect(0, 0, 720, 420), QRect(30, 30, 720, 420), QRect(60, 60, 720, 420),
+                                 QRect(90, 90, 720, 420), QRect(120, 120, 720, 420), QRect(150, 150, 720, 420),
+                                 QRect(180, 180, 720, 420), QRect(0, 0, 720, 420), QRect(30, 30, 720, 420)};
+    }
+
+    void cascade()
+    {
+        QFETCH(int, nCount);
+        QFETCH(QList<QRect>, rects);
+        QCOMPARE(CascadeRects(QRect(0, 0, 900, 600), nCount, 30), rects);
+    }
+
     void clamp_data()
     {
         QTest::addColumn<QRect>("rc");
