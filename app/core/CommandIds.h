@@ -3,6 +3,7 @@
 // menu texts name them too, so each name is also known as text (Cmd::IdOfName).
 #include <QStringView>
 
+// clang-format off: one row per group of commands
 #define TARNBECK_COMMANDS(X)                                                                       \
     /* Application shell */                                                                        \
     X(AppAbout, 57664) X(AppExit, 57665) X(SaveAll, 32946)                                         \
@@ -52,6 +53,7 @@
     X(WindowTileButton, 57652)                                                                     \
     X(HelpTopics, 57667) X(ContextHelp, 57669) X(Help, 57670) X(NextPane, 57680) X(PrevPane, 57681) \
     X(ViewToolbar, 59392) X(ViewStatusBar, 59393)
+// clang-format on
 
 namespace Cmd {
 #define TARNBECK_COMMAND_ENUM(name, id) name = id,

@@ -15,6 +15,7 @@ struct CIconRow
     const char *m_pszTheme;   // icon theme name, or nullptr
 };
 
+// clang-format off: the table as one reads it
 const CIconRow kIcons[] = {
     // Main toolbar
     {Cmd::ProjectOpenButton, "openproject", nullptr}, {Cmd::FileNew, "new", "document-new"}, {Cmd::FileOpen, "open", "document-open"},
@@ -50,6 +51,7 @@ const CIconRow kIcons[] = {
     // New Folder and Exit
     {Cmd::NewFolder, "newfolder", "folder-new"}, {Cmd::AppExit, "exit", "application-exit"},
 };
+// clang-format on
 
 // The Operation toolbar's images are not used beside menu items.
 const QSet<int> kNoMenuImage = {Cmd::PerlRun, Cmd::JavaCompileButton};

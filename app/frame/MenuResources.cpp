@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStringList>
 
+// clang-format off: the table as one reads it
 namespace MenuResources {
 namespace {
 
@@ -132,6 +133,8 @@ QString MenuText(int nResource)
         return QString();
     }
 }
+
+// clang-format on
 
 namespace {
 // Adds the lines at one indent level to the menu (or to the bar when pMenu is null).

@@ -53,7 +53,10 @@ void CMainFrame::SetFirstRunGeometry()
     const int nWidth = screen.width() - 50;
     const int nTop = (screen.height() - nHeight) / 2 - 25;
     const int nLeft = (screen.width() - nWidth) / 2;
-    setGeometry(screen.left() + nLeft, screen.top() + nTop, nWidth, nHeight);
+    // The numbers are the whole window's, title bar included; the window fits them once it shows.
+    m_rcStoredFrame = QRect(screen.left() + nLeft, screen.top() + qMax(0, nTop), nWidth, nHeight);
+    move(m_rcStoredFrame.topLeft());
+    resize(m_rcStoredFrame.size());
 }
 
 bool CMainFrame::Create(bool bShowSplash)
@@ -201,26 +204,21 @@ void CMainFrame::RestoreBarState()
         restoreState(state); // a layout that does not restore keeps the creation layout
 }
 
-void CMainFrame::FitStoredFrame()
+bool CMainFrame::FitStoredFrame()
 {
     // The window manager adds the frame once the window shows; the window then shrinks by the
     // frame's size so that the whole window fills the stored rectangle again.
     const QWindow *pWindow = windowHandle();
     if (!m_rcStoredFrame.isValid() || !pWindow || isMaximized() || isMinimized())
-        return;
+        return true;
     const QMargins margins = pWindow->frameMargins();
     if (margins.isNull())
-        return;
+        return false;
     const QRect rc = m_rcStoredFrame;
     m_rcStoredFrame = QRect();
     resize(rc.width() - margins.left() - margins.right(), rc.height() - margins.top() - margins.bottom());
     move(rc.topLeft());
-}
-
-void CMainFrame::moveEvent(QMoveEvent *pEvent)
-{
-    CMDIFrameWnd::moveEvent(pEvent);
-    FitStoredFrame();
+    return true;
 }
 
 void CMainFrame::ShowAtStart()
@@ -231,6 +229,15 @@ void CMainFrame::ShowAtStart()
     case CWindowPlacement::ShowMaximized: showMaximized(); break;
     default: show(); break;
     }
+    // The window manager frames the window a little after it shows; without one there is no frame
+    // and nothing to fit.
+    auto *pTimer = new QTimer(this);
+    pTimer->setInterval(50);
+    connect(pTimer, &QTimer::timeout, this, [this, pTimer, nTries = 0]() mutable {
+        if (FitStoredFrame() || ++nTries >= 40)
+            pTimer->deleteLater();
+    });
+    pTimer->start();
 }
 
 bool CMainFrame::CloseAllDocuments()

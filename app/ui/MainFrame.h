@@ -65,12 +65,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *pEvent) override;
-    void moveEvent(QMoveEvent *pEvent) override;
 
 private:
     // MainFrame.cpp
     void SetFirstRunGeometry();
-    void FitStoredFrame();
+    // Fits the window into the stored whole-window rectangle once the frame is known; true when done.
+    bool FitStoredFrame();
     void CreateMenus();
     void FillRecentFileItems(QMenuBar *pBar);
     bool CloseAllDocuments();

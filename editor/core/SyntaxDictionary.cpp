@@ -4,6 +4,7 @@
 
 CSyntaxDictionary::~CSyntaxDictionary() = default;
 
+// clang-format off: the word lists stand exactly as the profiles give them
 const QString& CSyntaxDictionary::GetHtmlTags()
 {
     m_strHtmlTags = QStringLiteral(
@@ -134,6 +135,7 @@ const QString& CSyntaxDictionary::GetJavaConstants()
     m_strJavaConstants = QStringLiteral(" JAVA ");
     return m_strJavaConstants;
 }
+// clang-format on
 namespace {
 
 bool MatchLowered(QString& strExtension, std::initializer_list<const char*> lstEntries)
