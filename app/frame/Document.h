@@ -61,6 +61,9 @@ protected:
     virtual void OnViewAdded(CView *pView) { Q_UNUSED(pView); }
 
 private:
+    // The Save As dialog: the path to save to, or an empty text when the user gave up.
+    QString AskSaveAsName() const;
+
     CDocTemplate *m_pDocTemplate = nullptr;
     QString m_strPathName;
     QString m_strTitle;
