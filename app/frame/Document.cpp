@@ -141,8 +141,11 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
         return false;
     m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
-        CPrompt::MessageBox(FileFailureText(QStringLiteral("write"), strPath, m_strLastError), QMessageBox::Ok,
-                            QMessageBox::Warning);
+        // The text is still only in the editor: offer to keep it in another file.
+        const QString strText = FileFailureText(QStringLiteral("write"), strPath, m_strLastError)
+                                + QStringLiteral("\n\nSave it under another name?");
+        if (CPrompt::MessageBox(strText, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes)
+            return DoSave(QString(), bReplacePath);
         return false;
     }
     if (bReplacePath && strPath != m_strPathName)

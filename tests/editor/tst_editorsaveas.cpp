@@ -1,7 +1,9 @@
 // Save As in the editors: a name typed without extension is saved with the kind's own extension,
-// so the file opens again in its kind, coloured and with its wizards.
+// so the file opens again in its kind, coloured and with its wizards; a file that cannot be
+// written offers Save As.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/app/RunAsNobody.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/DocTemplate.h"
@@ -90,6 +92,53 @@ private Q_SLOTS:
         QCOMPARE(CProgramFixture::ReadFile(strOld), QByteArray("new page"));
         QCOMPARE(pDoc->GetPathName(), strOld);
         QCOMPARE(m_fix.Messages(), QStringList({strQuestion, strQuestion}));
+    }
+
+    // A read-only file: the failure names the file and the reason and offers another name. Yes
+    // saves there through Save As; No leaves the document modified. The old file is intact.
+    void readOnlyFileOffersSaveAs_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("yes") << QMessageBox::Yes;
+        QTest::newRow("no") << QMessageBox::No;
+    }
+    void readOnlyFileOffersSaveAs()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const QString strPath = m_fix.WriteFile(QStringLiteral("ro/page.html"), "old bytes");
+        const QString strOther = m_fix.Path(QStringLiteral("rw/copy"));
+        QVERIFY(QDir().mkpath(m_fix.Path(QStringLiteral("rw"))));
+        CDocument *pDoc = App()->OpenDocumentFile(strPath);
+        QVERIFY(pDoc);
+        auto *pView = dynamic_cast<CTarnbeckView *>(pDoc->GetFirstView());
+        QTest::keyClicks(pView, QStringLiteral("new "));
+        // Others may reach and write the folders; the file itself is read-only.
+        for (const QString &strDir : {m_fix.Dir(), m_fix.Path(QStringLiteral("ro")), m_fix.Path(QStringLiteral("rw"))})
+            QVERIFY(QFile::setPermissions(strDir, QFile::Permissions::fromInt(strDir == m_fix.Dir() ? 0x7755 : 0x7777)));
+        QVERIFY(QFile::setPermissions(strPath, QFile::Permissions::fromInt(0x4444)));
+        m_fix.Prompts().QueueButton(answer);
+        m_fix.Prompts().QueueFile(strOther);
+        {
+            CRunAsNobody nobody;
+            if (!nobody.Effective())
+                QSKIP("running as root and the privileges could not be dropped: permissions would not count");
+            QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
+        }
+        QCOMPARE(CProgramFixture::ReadFile(strPath), QByteArray("old bytes"));
+        QCOMPARE(m_fix.Messages().size(), 1);
+        const QString strMessage = m_fix.Messages()[0];
+        QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
+        QVERIFY2(strMessage.endsWith(QLatin1String("\n\nSave it under another name?")), qPrintable(strMessage));
+        QCOMPARE(m_fix.Prompts().m_listRequests.last().m_nKind,
+                 answer == QMessageBox::Yes ? CPromptRequest::SaveFile : CPromptRequest::Message);
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(pDoc->GetPathName(), strOther + QStringLiteral(".html"));
+            QCOMPARE(CProgramFixture::ReadFile(strOther + QStringLiteral(".html")), QByteArray("new old bytes"));
+            QVERIFY(!pDoc->IsModified());
+        } else {
+            QCOMPARE(pDoc->GetPathName(), strPath);
+            QVERIFY(pDoc->IsModified());
+        }
     }
 };
 
