@@ -1,4 +1,5 @@
 #include "browser/BrowserView.h"
+#include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "browser/BrowserPage.h"
@@ -12,6 +13,11 @@ CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
     connect(this, &QWebEngineView::loadFinished, this, &CBrowserView::OnNavigateComplete);
     connect(page(), &QWebEnginePage::linkHovered, this, &CBrowserView::OnStatusTextChange);
     connect(this, &QWebEngineView::titleChanged, this, &CBrowserView::OnTitleChange);
+    OnCommand(Cmd::FilePrint, [this]() { PrintPage(); });
+    OnCommand(Cmd::FilePrintPreview, [this]() { PrintPreview(); });
+    // The engine prints one page at a time.
+    for (int nID : {Cmd::FilePrint, Cmd::FilePrintPreview})
+        OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(!m_bPrinting); });
 }
 
 void CBrowserView::OnInitialUpdate()

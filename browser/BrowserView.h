@@ -1,9 +1,12 @@
 #pragma once
 // The on-board browser view: shows pages and pictures, reports the address of each finished page and
 // the link under the mouse in the status bar, and puts the page title into the main window's caption.
+// It prints the shown page (Print, Print Preview) from the program's printer settings.
 #include "app/frame/View.h"
 
 #include <QWebEngineView>
+
+class QPrinter;
 
 class CBrowserView : public QWebEngineView, public CView
 {
@@ -17,8 +20,18 @@ public:
     void Navigate(const QString &strUrl);
     static QUrl UrlFromText(const QString &strUrl);
 
+    // The print dialog, then printing when it is confirmed; the print preview.
+    void PrintPage();
+    void PrintPreview();
+
 private:
+    void ConfigurePrinter(QPrinter &printer) const;
+    // Prints the shown page on the printer and returns once the engine has finished.
+    bool PrintAndWait(QPrinter &printer);
+
     void OnNavigateComplete(bool bOk);
     void OnStatusTextChange(const QString &strText);
     void OnTitleChange(const QString &strTitle);
+
+    bool m_bPrinting = false;
 };

@@ -1,4 +1,5 @@
 #include "app/frame/DocTemplate.h"
+#include "app/core/PathRules.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MDIFrameWnd.h"
@@ -28,6 +29,14 @@ bool CDocTemplate::MatchesExtension(const QString &strPath) const
 {
     const QString strExt = GetDocString(filterExt).trimmed();
     return !strExt.isEmpty() && strPath.endsWith(strExt, Qt::CaseInsensitive);
+}
+
+QString CDocTemplate::WithDefaultExtension(const QString &strPath) const
+{
+    const QString strExt = GetDocString(filterExt).trimmed();
+    if (strExt.isEmpty() || PathRules::FileName(strPath).contains(QLatin1Char('.')))
+        return strPath;
+    return strPath + strExt;
 }
 
 CMDIChildWnd *CDocTemplate::CreateNewFrame(CDocument *pDoc)

@@ -27,6 +27,9 @@ public:
     QString GetDocString(DocStringIndex nIndex) const;
     // True when the path ends with the extension this kind declares (compared without case).
     bool MatchesExtension(const QString &strPath) const;
+    // The path with this kind's extension added when its file name has no "." (as a typed name
+    // without extension is saved); otherwise the path unchanged.
+    QString WithDefaultExtension(const QString &strPath) const;
 
     const QList<CDocument *> &GetDocuments() const { return m_listDocs; }
     void RemoveDocument(CDocument *pDoc) { m_listDocs.removeAll(pDoc); }

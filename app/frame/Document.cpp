@@ -98,34 +98,54 @@ bool CDocument::DoFileSave()
     return DoSave(m_strPathName);
 }
 
-bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
+QString CDocument::AskSaveAsName() const
 {
-    QString strPath = strPathIn;
-    if (strPath.isEmpty()) {
-        QString strFilter;
-        QString strDefault = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
-        if (m_pDocTemplate) {
-            strFilter = m_pDocTemplate->GetDocString(CDocTemplate::filterName)
-                        + QStringLiteral(";;All Files (*)");
-            if (strDefault.isEmpty())
-                strDefault = m_pDocTemplate->GetDocString(CDocTemplate::docName);
-        }
-        if (QFileInfo(strDefault).isRelative() && CWinApp::Get())
-            strDefault = CWinApp::Get()->DefaultFileFolder() + QLatin1Char('/') + strDefault;
-        strPath = CPrompt::GetSaveFileName(QStringLiteral("Save As"), strDefault, strFilter);
-        if (strPath.isEmpty())
-            return false;
-        if (QFileInfo(strPath).isDir()) {
+    QString strFilter;
+    QString strDefault = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
+    if (m_pDocTemplate) {
+        strFilter = m_pDocTemplate->GetDocString(CDocTemplate::filterName) + QStringLiteral(";;All Files (*)");
+        if (strDefault.isEmpty())
+            strDefault = m_pDocTemplate->GetDocString(CDocTemplate::docName);
+    }
+    if (QFileInfo(strDefault).isRelative() && CWinApp::Get())
+        strDefault = CWinApp::Get()->DefaultFileFolder() + QLatin1Char('/') + strDefault;
+    const QString strTyped = CPrompt::GetSaveFileName(QStringLiteral("Save As"), strDefault, strFilter);
+    if (strTyped.isEmpty())
+        return QString();
+    // A name typed without extension gets the kind's own, so that the file opens in its kind again.
+    const QString strPath = m_pDocTemplate ? m_pDocTemplate->WithDefaultExtension(strTyped) : strTyped;
+    for (const QString &strName : {strTyped, strPath}) {
+        if (QFileInfo(strName).isDir()) {
             CPrompt::MessageBox(QStringLiteral("Cannot save %1: a folder of that name exists.")
-                                    .arg(QDir::toNativeSeparators(strPath)),
+                                    .arg(QDir::toNativeSeparators(strName)),
                                 QMessageBox::Ok, QMessageBox::Warning);
-            return false;
+            return QString();
         }
     }
+    // The dialog asked about replacing the typed name only: the name saved to is asked about here.
+    const QFileInfo info(strPath);
+    if (strPath != strTyped && (info.exists() || info.isSymLink())) {
+        const auto nAnswer = CPrompt::MessageBox(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                                     .arg(QDir::toNativeSeparators(strPath)),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
+        if (nAnswer != QMessageBox::Yes)
+            return QString();
+    }
+    return strPath;
+}
+
+bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
+{
+    const QString strPath = strPathIn.isEmpty() ? AskSaveAsName() : strPathIn;
+    if (strPath.isEmpty())
+        return false;
     m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
-        CPrompt::MessageBox(FileFailureText(QStringLiteral("write"), strPath, m_strLastError), QMessageBox::Ok,
-                            QMessageBox::Warning);
+        // The text is still only in the editor: offer to keep it in another file.
+        const QString strText = FileFailureText(QStringLiteral("write"), strPath, m_strLastError)
+                                + QStringLiteral("\n\nSave it under another name?");
+        if (CPrompt::MessageBox(strText, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes)
+            return DoSave(QString(), bReplacePath);
         return false;
     }
     if (bReplacePath && strPath != m_strPathName)

@@ -41,7 +41,8 @@ public:
 
     // File Save: to the document's path, or through Save As when it has none. Failures are shown.
     bool DoFileSave();
-    // Save As when strPath is empty (asks for a name), else saves there. Failures are shown.
+    // Save As when strPath is empty (asks for a name), else saves there. A failure is shown with
+    // the offer to save under another name (Save As).
     bool DoSave(const QString &strPath, bool bReplacePath = true);
     // Offers to save a modified document: false when the user cancels or the save fails.
     virtual bool SaveModified();
@@ -63,6 +64,9 @@ protected:
     virtual void OnViewAdded(CView *pView) { Q_UNUSED(pView); }
 
 private:
+    // The Save As dialog: the path to save to, or an empty text when the user gave up.
+    QString AskSaveAsName() const;
+
     CDocTemplate *m_pDocTemplate = nullptr;
     QString m_strPathName;
     QString m_strTitle;

@@ -28,6 +28,14 @@ public:
 
     // The text of the status bar's message pane.
     virtual void ShowStatusText(const QString &strText);
+    // Where the caret of the editor with the focus is: line and column, both counted from 1 (the
+    // column counts characters, a tab up to its next stop). The main window shows it; the base
+    // shows nothing.
+    virtual void ShowCaretPosition(int nLine, int nColumn)
+    {
+        Q_UNUSED(nLine);
+        Q_UNUSED(nColumn);
+    }
     // The main window's caption ("Tarnbeck - <title>").
     void SetCaptionTitle(const QString &strTitle);
 

@@ -2,6 +2,7 @@
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
+#include "app/frame/MDIFrameWnd.h"
 #include "editor/core/TextLines.h"
 #include "editor/ui/EditorAccessible.h"
 #include "editor/ui/FindReplaceDlg.h"
@@ -45,6 +46,11 @@ CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
                 OnBeforeModify(nPos, nType, nLength);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { SendCursorEvent(); });
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this](int, int) {
+        const CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+        if (hasFocus() || (pMain && pMain->GetActiveView() == this))
+            ReportCaretPosition();
+    });
     RegisterEditCommands();
 }
 
@@ -316,6 +322,22 @@ void CEditorView::mousePressEvent(QMouseEvent *pEvent)
     // The middle button pastes the desktop's selection.
     const EEditRequest nRequest = pEvent->button() == Qt::MiddleButton ? EditRequestPaste : EditRequestOther;
     RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::mousePressEvent(pEvent); });
+}
+
+void CEditorView::focusInEvent(QFocusEvent *pEvent)
+{
+    QsciScintilla::focusInEvent(pEvent);
+    ReportCaretPosition();
+}
+
+void CEditorView::ReportCaretPosition()
+{
+    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+    if (!pMain)
+        return;
+    const long nPos = SendScintilla(SCI_GETCURRENTPOS);
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
+    pMain->ShowCaretPosition(int(nLine) + 1, int(SendScintilla(SCI_GETCOLUMN, (unsigned long)nPos)) + 1);
 }
 
 bool CEditorView::CopySelectedBytes()

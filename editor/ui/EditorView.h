@@ -89,6 +89,10 @@ public:
 
     void keyPressEvent(QKeyEvent *pEvent) override;
 
+    // Tells the main window where the caret is (CMDIFrameWnd::ShowCaretPosition) when it moves in
+    // the view with the focus or the active window's view, and when the view gets the focus.
+    void ReportCaretPosition();
+
 protected:
     // Hooks of the edit announcement, for the HTML view's colouring.
     virtual void AnnounceEdit(EEditRequest) {}
@@ -106,6 +110,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
     void mousePressEvent(QMouseEvent *pEvent) override;
+    void focusInEvent(QFocusEvent *pEvent) override;
 
     QFont m_fontEditor;
 

@@ -1,4 +1,5 @@
 // Find, Replace and Repeat of the editor view.
+#include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/FindReplaceDlg.h"
@@ -12,10 +13,13 @@ int SearchFlags(const CFindOptions &options)
            | (options.m_bWholeWord ? QsciScintillaBase::SCFIND_WHOLEWORD : 0);
 }
 
+// The status bar keeps saying it after the message box is gone.
 void ShowNotFound(const CFindOptions &options)
 {
-    CPrompt::MessageBox(QStringLiteral("Cannot find \"%1\".").arg(options.m_strFind), QMessageBox::Ok,
-                        QMessageBox::Information);
+    const QString strText = QStringLiteral("Cannot find \"%1\".").arg(options.m_strFind);
+    if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
+        pMain->ShowStatusText(strText);
+    CPrompt::MessageBox(strText, QMessageBox::Ok, QMessageBox::Information);
 }
 } // namespace
 

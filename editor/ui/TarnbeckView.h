@@ -65,8 +65,8 @@ public:
     int m_nChangeType = ChangeNone;
     long m_chrgSaved[2] = {0, 0};
 
-    // Files dropped on the view become the text this function makes of each path (an empty text
-    // inserts nothing). Without it, a drop is the control's own.
+    // Files dropped on the view become the text this function makes of each path; a file it makes
+    // no text of (and a folder) opens as a file named on the command line does.
     using DropFileTextFn = std::function<QString(const QString &strPath)>;
     static void SetDropFileText(DropFileTextFn fn);
 
