@@ -15,6 +15,8 @@
 #include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
 
+#include <Qsci/qsciscintillabase.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -166,12 +168,21 @@ void CMainFrame::UpdateMenuForActiveChild()
         pBar->addActions(m_mapMenuBars.value(nResource)->actions());
         m_nCurrentMenu = nResource;
     }
+    // Only an editor has a caret to show; an editor that becomes active reports its own.
+    if (!dynamic_cast<QsciScintillaBase *>(pChild && pChild->GetActiveView() ? pChild->GetActiveView()->GetWidget()
+                                                                            : nullptr))
+        m_pCaretPane->clear();
     CCommandRouter::Instance().UpdateAll();
 }
 
 void CMainFrame::ShowStatusText(const QString &strText)
 {
     m_pStatusText->setText(strText);
+}
+
+void CMainFrame::ShowCaretPosition(int nLine, int nColumn)
+{
+    m_pCaretPane->setText(QStringLiteral("Ln %1, Col %2").arg(nLine).arg(nColumn));
 }
 
 void CMainFrame::ShowFolderInListBar(const QString &strPath)

@@ -35,6 +35,7 @@ public:
     void ShowAtStart();
 
     void ShowStatusText(const QString &strText) override;
+    void ShowCaretPosition(int nLine, int nColumn) override;
     // The command chain: active view, its document, the child frame, this frame, the application.
     QList<CCmdTarget *> CommandChain() const;
     // Shows the menu of the active window's kind.
@@ -58,6 +59,7 @@ public:
     QToolBar *m_wndTagsBar = nullptr;
     QToolBar *m_wndOperationBar = nullptr;
     QLabel *m_pStatusText = nullptr;
+    QLabel *m_pCaretPane = nullptr;
     CLockIndicators *m_pLockIndicators = nullptr;
 
     CListBarLink m_linkListBar;

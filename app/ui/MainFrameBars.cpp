@@ -69,6 +69,13 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar->setObjectName(QStringLiteral("59393"));
     m_pStatusText = new QLabel(m_wndStatusBar);
     m_wndStatusBar->addWidget(m_pStatusText, 1);
+    // The caret's line and column in the active editor, before the lock panes.
+    m_pCaretPane = new QLabel(m_wndStatusBar);
+    m_pCaretPane->setObjectName(QStringLiteral("caret"));
+    m_pCaretPane->setAlignment(Qt::AlignCenter);
+    m_pCaretPane->setMinimumWidth(m_pCaretPane->fontMetrics().horizontalAdvance(QStringLiteral("Ln 99999, Col 999")) + 10);
+    m_pCaretPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_wndStatusBar->addPermanentWidget(m_pCaretPane);
     m_pLockIndicators = new CLockIndicators(m_wndStatusBar);
 }
 

@@ -5,13 +5,16 @@
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
+#include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QDockWidget>
 #include <QLabel>
 #include <QScreen>
+#include <Qsci/qsciscintilla.h>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -292,9 +295,28 @@ private Q_SLOTS:
         for (QLabel *pLabel : pBar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
             if (pLabel != m_pFrame->m_pStatusText)
                 names << pLabel->objectName();
-        QCOMPARE(names, (QStringList{QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")}));
+        QCOMPARE(names, (QStringList{QStringLiteral("caret"), QStringLiteral("CAP"), QStringLiteral("NUM"),
+                                     QStringLiteral("SCRL")}));
         for (const QString &strName : names)
             QCOMPARE(pBar->findChild<QLabel *>(strName)->text(), QString());
+    }
+
+    // The caret pane shows where the caret of the active editor is, and nothing without an editor.
+    void caretPaneFollowsTheActiveEditor()
+    {
+        QLabel *pPane = m_pFrame->statusBar()->findChild<QLabel *>(QStringLiteral("caret"));
+        QVERIFY(pPane);
+        CDocument *pDoc = m_fix.Open(QStringLiteral("caret.html"), "one\ntwo\n");
+        QVERIFY(pDoc);
+        auto *pEditor = dynamic_cast<QsciScintilla *>(pDoc->GetFirstView()->GetWidget());
+        QVERIFY(pEditor);
+        m_pFrame->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == m_pFrame);
+        pEditor->setFocus();
+        pEditor->setCursorPosition(1, 2);
+        QTRY_COMPARE(pPane->text(), QStringLiteral("Ln 2, Col 3"));
+        m_fix.CloseAll();
+        QTRY_COMPARE(pPane->text(), QString());
     }
 };
 
