@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -135,10 +134,6 @@ void CFontToolBar::FillBoxes()
     for (int i = 0; i < m_wndFaceBox->count() && nFace < 0; ++i)
         if (m_wndFaceBox->itemText(i).startsWith(strFace, Qt::CaseInsensitive))
             nFace = i;
-    // A face that is not installed is shown in the face the fonts put in its place, and the box
-    // names that one.
-    if (nFace < 0)
-        nFace = m_wndFaceBox->findText(PlainFamilyName(QFontInfo(QFont(strFace)).family()), Qt::MatchFixedString);
     m_wndFaceBox->setCurrentIndex(nFace);
 
     // The stored size is read with an upper bound of 280 twips.

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QFontInfo>
 #include <QtTest>
 #include <memory>
 
@@ -196,17 +195,6 @@ private slots:
         QCOMPARE(listItems.filter(QRegularExpression(QStringLiteral("\\[.*\\]$"))), QStringList());
         QCOMPARE(listItems.count(strFamily), 1);
         QCOMPARE(Box(FaceBox)->currentText(), strFamily);
-    }
-
-    // A stored face that is not installed: the box names the face shown in its place.
-    void missingFaceShowsItsStandIn()
-    {
-        const QString strMissing = QStringLiteral("No Such Face Tarnbeck");
-        WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), strMissing);
-        OpenWindow(HtmlView);
-        QVERIFY(!Box(FaceBox)->currentText().isEmpty());
-        QCOMPARE(Box(FaceBox)->currentText().toCaseFolded(),
-                 QFontInfo(QFont(strMissing)).family().section(QStringLiteral(" ["), 0, 0).toCaseFolded());
     }
 };
 
