@@ -125,12 +125,17 @@ private Q_SLOTS:
             QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
         }
         QCOMPARE(CProgramFixture::ReadFile(strPath), QByteArray("old bytes"));
-        QCOMPARE(m_fix.Messages().size(), 1);
-        const QString strMessage = m_fix.Messages()[0];
+        // Running as another user, the program may also report once that it cannot keep its settings.
+        QStringList messages = m_fix.Messages();
+        messages.removeIf([](const QString &str) { return str.startsWith(QLatin1String("Tarnbeck could not save")); });
+        QCOMPARE(messages.size(), 1);
+        const QString strMessage = messages[0];
         QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
         QVERIFY2(strMessage.endsWith(QLatin1String("\n\nSave it under another name?")), qPrintable(strMessage));
-        QCOMPARE(m_fix.Prompts().m_listRequests.last().m_nKind,
-                 answer == QMessageBox::Yes ? CPromptRequest::SaveFile : CPromptRequest::Message);
+        int nSaveAs = 0;
+        for (const CPromptRequest &request : m_fix.Prompts().m_listRequests)
+            nSaveAs += request.m_nKind == CPromptRequest::SaveFile;
+        QCOMPARE(nSaveAs, answer == QMessageBox::Yes ? 1 : 0);
         if (answer == QMessageBox::Yes) {
             QCOMPARE(pDoc->GetPathName(), strOther + QStringLiteral(".html"));
             QCOMPARE(CProgramFixture::ReadFile(strOther + QStringLiteral(".html")), QByteArray("new old bytes"));
