@@ -203,8 +203,8 @@ void BenchTyping(const QString &strPath)
     const double dIndexed = Ms(timer);
     timer.start();
     const long nCounted = pView->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, nCaret);
-    std::fprintf(stderr, "offset of the caret: %.3f ms through the line index, %.3f ms counted (%d, %ld)\n",
-                 dIndexed, Ms(timer), nOffset, nCounted);
+    std::fprintf(stderr, "offset of the caret: %.3f ms through the line index, %.3f ms counted (%d, %ld)\n", dIndexed,
+                 Ms(timer), nOffset, nCounted);
     delete pView;
 }
 

@@ -30,8 +30,8 @@ QUrl CBrowserView::UrlFromText(const QString &strUrl)
 {
     const QUrl url(strUrl, QUrl::StrictMode);
     const QString strScheme = url.scheme().toLower();
-    if (url.isValid() && (strScheme == QLatin1String("http") || strScheme == QLatin1String("https")
-                          || strScheme == QLatin1String("file")))
+    if (url.isValid() && (strScheme == QLatin1String("http") || strScheme == QLatin1String("https") ||
+                          strScheme == QLatin1String("file")))
         return url;
     return QUrl::fromLocalFile(QFileInfo(strUrl).absoluteFilePath());
 }

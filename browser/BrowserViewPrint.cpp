@@ -57,7 +57,6 @@ void CBrowserView::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     ConfigurePrinter(printer);
     QPrintPreviewDialog dlg(&printer, this);
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *pPrinter) { PrintAndWait(*pPrinter); });
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *pPrinter) { PrintAndWait(*pPrinter); });
     CPrompt::Exec(dlg);
 }

@@ -5,4 +5,4 @@ int Version()
 {
     return 1;
 }
-}
+} // namespace TarnbeckResources

@@ -3,7 +3,8 @@
 // menu texts name them too, so each name is also known as text (Cmd::IdOfName).
 #include <QStringView>
 
-// clang-format off: one row per group of commands
+// one row per group of commands
+// clang-format off
 #define TARNBECK_COMMANDS(X)                                                                       \
     /* Application shell */                                                                        \
     X(AppAbout, 57664) X(AppExit, 57665) X(SaveAll, 32946)                                         \

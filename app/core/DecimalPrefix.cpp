@@ -13,8 +13,8 @@ int ParseDecimalPrefix(const QString &strText)
         bNegative = strText[i] == QLatin1Char('-');
         ++i;
     }
-    const qint64 nLimit = bNegative ? -qint64(std::numeric_limits<int>::min())
-                                    : qint64(std::numeric_limits<int>::max());
+    const qint64 nLimit =
+        bNegative ? -qint64(std::numeric_limits<int>::min()) : qint64(std::numeric_limits<int>::max());
     qint64 nValue = 0;
     for (; i < n && strText[i] >= QLatin1Char('0') && strText[i] <= QLatin1Char('9'); ++i) {
         nValue = nValue * 10 + (strText[i].unicode() - '0');

@@ -61,8 +61,9 @@ bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrErr
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        Fail(pstrError, strPath, S_ISDIR(st.st_mode) ? QStringLiteral("this is a folder, not a file")
-                                                     : QStringLiteral("this is not a regular file"));
+        Fail(pstrError, strPath,
+             S_ISDIR(st.st_mode) ? QStringLiteral("this is a folder, not a file")
+                                 : QStringLiteral("this is not a regular file"));
         return false;
     }
     QFile file(strPath);
@@ -118,8 +119,9 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
     // A link of that name is replaced (never followed); a folder, pipe or device is left alone.
     struct stat st;
     if (::lstat(QFile::encodeName(strPath).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        Fail(pstrError, strPath, S_ISDIR(st.st_mode) ? QStringLiteral("a folder of that name exists")
-                                                     : QStringLiteral("this is not a regular file"));
+        Fail(pstrError, strPath,
+             S_ISDIR(st.st_mode) ? QStringLiteral("a folder of that name exists")
+                                 : QStringLiteral("this is not a regular file"));
         return false;
     }
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));

@@ -17,4 +17,4 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
 // the name: a symlink of that name is replaced, never followed; a folder, pipe or device of that name
 // is refused.
 bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError);
-}
+} // namespace FileBytes

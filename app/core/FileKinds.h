@@ -4,10 +4,10 @@
 #include <QString>
 
 namespace FileKinds {
-bool IsWebPage(const QString &strPath);          // ".html", ".htm"
-bool IsWebPageOrStyle(const QString &strPath);   // also ".css"
-bool IsBrowsable(const QString &strPath);        // ".html", ".htm", ".jpg", ".gif"
-bool IsJavaSource(const QString &strPath);       // ".java", ".jav"
+bool IsWebPage(const QString &strPath);        // ".html", ".htm"
+bool IsWebPageOrStyle(const QString &strPath); // also ".css"
+bool IsBrowsable(const QString &strPath);      // ".html", ".htm", ".jpg", ".gif"
+bool IsJavaSource(const QString &strPath);     // ".java", ".jav"
 // Files the plain-text editor opens when a tree or list opens them by kind: ".txt", ".dat", ".inf",
 // ".kwd", ".tpt", ".ini".
 bool IsPlainTextFile(const QString &strPath);

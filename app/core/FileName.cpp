@@ -7,9 +7,18 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-bool CFileName::IsFolder(const QString &strPath) { return QFileInfo(strPath).isDir(); }
-bool CFileName::IsFile(const QString &strPath) { return QFileInfo(strPath).isFile(); }
-bool CFileName::Exist(const QString &strPath) { return QFileInfo::exists(strPath); }
+bool CFileName::IsFolder(const QString &strPath)
+{
+    return QFileInfo(strPath).isDir();
+}
+bool CFileName::IsFile(const QString &strPath)
+{
+    return QFileInfo(strPath).isFile();
+}
+bool CFileName::Exist(const QString &strPath)
+{
+    return QFileInfo::exists(strPath);
+}
 
 QString CFileName::GetRoot(const QString &strPath)
 {
@@ -45,7 +54,7 @@ bool CFileName::IsTextFile(const QString &strName)
     const QFileInfo info(strName);
     const QMimeDatabase db;
     const QMimeType type = info.exists() && !info.isFile() ? db.mimeTypeForFile(strName, QMimeDatabase::MatchExtension)
-                                                          : db.mimeTypeForFile(strName);
+                                                           : db.mimeTypeForFile(strName);
     return type.inherits(QStringLiteral("text/plain"));
 }
 

@@ -103,8 +103,8 @@ QList<QRect> CascadeRects(const QRect &rcArea, int nCount, int nStep)
         return rects;
     const QSize minSize(rcArea.width() * 2 / 3, rcArea.height() * 2 / 3);
     // The number of places before the cascade starts again.
-    const int nPlaces = 1 + qMax(0, qMin((rcArea.width() - minSize.width()) / nStep,
-                                         (rcArea.height() - minSize.height()) / nStep));
+    const int nPlaces =
+        1 + qMax(0, qMin((rcArea.width() - minSize.width()) / nStep, (rcArea.height() - minSize.height()) / nStep));
     const int nShift = (qMin(nCount, nPlaces) - 1) * nStep;
     const QSize size(qMax(minSize.width(), rcArea.width() - nShift), qMax(minSize.height(), rcArea.height() - nShift));
     for (int i = 0; i < nCount; ++i) {

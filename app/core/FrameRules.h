@@ -22,8 +22,8 @@ int ValidDockSide(int nSide, int nDefault);
 // Where a bar's Dock / Float keys live and what their readers assume when a key is absent.
 struct CDockKeys
 {
-    QString m_strSection;     // "TreeBar" or "ListBar"
-    int m_nDefaultSide;       // 59420 for the Project bar, 59422 for the List bar
+    QString m_strSection; // "TreeBar" or "ListBar"
+    int m_nDefaultSide;   // 59420 for the Project bar, 59422 for the List bar
     static constexpr int kFloatX = 100, kFloatY = 100;
     static constexpr int kDockLeft = 37, kDockTop = 100, kDockRight = 200, kDockBottom = 450;
 };
@@ -57,9 +57,9 @@ int MainWindowShowState(bool bStored, const CWindowPlacement &wp, int nStartShow
 // placement text, strStored "QVTypeWindowPos", nRequested the requested show state (-1 for none).
 struct CChildShowing
 {
-    bool m_bApply = false;        // apply m_wp's normal rectangle
+    bool m_bApply = false; // apply m_wp's normal rectangle
     CWindowPlacement m_wp;
-    int m_nShow = 1;              // the show state the window ends in
+    int m_nShow = 1; // the show state the window ends in
 };
 CChildShowing ChildFrameShowing(int n, const QString &strPending, const QString &strStored, int nRequested);
 

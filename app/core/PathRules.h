@@ -14,5 +14,8 @@ QString FolderWithSlash(const QString &strPath);
 QString FileName(const QString &strPath);
 // True when the last 13 characters are exactly "tempFile.html".
 bool IsPreviewFile(const QString &strPath);
-inline const char *PreviewFileName() { return "tempFile.html"; }
+inline const char *PreviewFileName()
+{
+    return "tempFile.html";
 }
+} // namespace PathRules

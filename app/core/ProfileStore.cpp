@@ -17,7 +17,10 @@ std::unique_ptr<CProfileStore> &StoreInstance()
     static std::unique_ptr<CProfileStore> pStore;
     return pStore;
 }
-QString Fold(const QString &str) { return str.toCaseFolded(); }
+QString Fold(const QString &str)
+{
+    return str.toCaseFolded();
+}
 } // namespace
 
 CProfileStore &CProfileStore::Instance()
@@ -38,8 +41,8 @@ void CProfileStore::SetFileName(const QString &strFile)
 
 QString CProfileStore::DefaultFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Kestrelon/Tarnbeck.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kestrelon/Tarnbeck.conf");
 }
 
 CProfileStore::CProfileStore(const QString &strFile)

@@ -55,10 +55,18 @@ private:
 
 // Shorthands over the program's store, in the old application-object style.
 inline QString GetProfileString(const QString &s, const QString &k, const QString &d = QString())
-{ return CProfileStore::Instance().GetProfileString(s, k, d); }
+{
+    return CProfileStore::Instance().GetProfileString(s, k, d);
+}
 inline int GetProfileInt(const QString &s, const QString &k, int d)
-{ return CProfileStore::Instance().GetProfileInt(s, k, d); }
+{
+    return CProfileStore::Instance().GetProfileInt(s, k, d);
+}
 inline bool WriteProfileString(const QString &s, const QString &k, const QString &v)
-{ return CProfileStore::Instance().WriteProfileString(s, k, v); }
+{
+    return CProfileStore::Instance().WriteProfileString(s, k, v);
+}
 inline bool WriteProfileInt(const QString &s, const QString &k, int v)
-{ return CProfileStore::Instance().WriteProfileInt(s, k, v); }
+{
+    return CProfileStore::Instance().WriteProfileInt(s, k, v);
+}

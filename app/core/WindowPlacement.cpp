@@ -5,8 +5,16 @@
 QString CWindowPlacement::Format() const
 {
     return QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10")
-        .arg(m_nFlags).arg(m_nShowCmd).arg(m_nMinX).arg(m_nMinY).arg(m_nMaxX).arg(m_nMaxY)
-        .arg(m_nLeft).arg(m_nTop).arg(m_nRight).arg(m_nBottom);
+        .arg(m_nFlags)
+        .arg(m_nShowCmd)
+        .arg(m_nMinX)
+        .arg(m_nMinY)
+        .arg(m_nMaxX)
+        .arg(m_nMaxY)
+        .arg(m_nLeft)
+        .arg(m_nTop)
+        .arg(m_nRight)
+        .arg(m_nBottom);
 }
 
 namespace {
@@ -32,8 +40,7 @@ bool ScanNumber(const QString &s, int &i, bool bSigned, qint64 *pValue)
         return false;
     if (bNegative)
         nValue = -nValue;
-    if (bSigned ? (nValue < std::numeric_limits<int>::min() || nValue > std::numeric_limits<int>::max())
-                : (nValue < 0))
+    if (bSigned ? (nValue < std::numeric_limits<int>::min() || nValue > std::numeric_limits<int>::max()) : (nValue < 0))
         return false;
     *pValue = nValue;
     return true;

@@ -2,7 +2,6 @@
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 
-
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
@@ -47,9 +46,7 @@ QList<CAccelerator> CAccelerators::Table()
     };
 }
 
-CAccelerators::CAccelerators(QWidget *pWindow) : QObject(pWindow), m_pWindow(pWindow)
-{
-}
+CAccelerators::CAccelerators(QWidget *pWindow) : QObject(pWindow), m_pWindow(pWindow) {}
 
 void CAccelerators::Install(QWidget *pWindow)
 {

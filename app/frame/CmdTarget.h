@@ -12,9 +12,13 @@ struct CCmdUI
     bool m_bEnabled = true;
     bool m_bChecked = false;
     bool m_bCheckable = false;
-    QString m_strText;   // set by a rule that changes the item's text; empty keeps it
+    QString m_strText; // set by a rule that changes the item's text; empty keeps it
     void Enable(bool bOn = true) { m_bEnabled = bOn; }
-    void SetCheck(bool bOn = true) { m_bChecked = bOn; m_bCheckable = true; }
+    void SetCheck(bool bOn = true)
+    {
+        m_bChecked = bOn;
+        m_bCheckable = true;
+    }
 };
 
 class CCmdTarget

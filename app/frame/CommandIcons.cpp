@@ -11,11 +11,12 @@ namespace {
 struct CIconRow
 {
     int m_nID;
-    const char *m_pszName;    // shipped picture
-    const char *m_pszTheme;   // icon theme name, or nullptr
+    const char *m_pszName;  // shipped picture
+    const char *m_pszTheme; // icon theme name, or nullptr
 };
 
-// clang-format off: the table as one reads it
+// the table as one reads it
+// clang-format off
 const CIconRow kIcons[] = {
     // Main toolbar
     {Cmd::ProjectOpenButton, "openproject", nullptr}, {Cmd::FileNew, "new", "document-new"}, {Cmd::FileOpen, "open", "document-open"},

@@ -11,4 +11,4 @@ QIcon Icon(int nID);
 bool HasMenuImage(int nID);
 // The program's own icon.
 QIcon ProgramIcon();
-}
+} // namespace CommandIcons

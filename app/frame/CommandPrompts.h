@@ -13,4 +13,4 @@ QString StatusText(const QString &strPrompt);
 QString ToolTip(const QString &strPrompt);
 // Gives the action the command's status-bar text and tooltip.
 void Apply(QAction *pAction, int nID);
-}
+} // namespace CommandPrompts

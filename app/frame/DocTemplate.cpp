@@ -7,10 +7,10 @@
 
 #include <QMdiArea>
 
-CDocTemplate::CDocTemplate(int nIDResource, const QString &strDocStrings, DocFactory fnDoc,
-                           FrameFactory fnFrame, ViewFactory fnView)
-    : m_nIDResource(nIDResource), m_listDocStrings(strDocStrings.split(QLatin1Char('\n'))),
-      m_fnDoc(std::move(fnDoc)), m_fnFrame(std::move(fnFrame)), m_fnView(std::move(fnView))
+CDocTemplate::CDocTemplate(int nIDResource, const QString &strDocStrings, DocFactory fnDoc, FrameFactory fnFrame,
+                           ViewFactory fnView)
+    : m_nIDResource(nIDResource), m_listDocStrings(strDocStrings.split(QLatin1Char('\n'))), m_fnDoc(std::move(fnDoc)),
+      m_fnFrame(std::move(fnFrame)), m_fnView(std::move(fnView))
 {
 }
 

@@ -116,18 +116,18 @@ QString CDocument::AskSaveAsName() const
     const QString strPath = m_pDocTemplate ? m_pDocTemplate->WithDefaultExtension(strTyped) : strTyped;
     for (const QString &strName : {strTyped, strPath}) {
         if (QFileInfo(strName).isDir()) {
-            CPrompt::MessageBox(QStringLiteral("Cannot save %1: a folder of that name exists.")
-                                    .arg(QDir::toNativeSeparators(strName)),
-                                QMessageBox::Ok, QMessageBox::Warning);
+            CPrompt::MessageBox(
+                QStringLiteral("Cannot save %1: a folder of that name exists.").arg(QDir::toNativeSeparators(strName)),
+                QMessageBox::Ok, QMessageBox::Warning);
             return QString();
         }
     }
     // The dialog asked about replacing the typed name only: the name saved to is asked about here.
     const QFileInfo info(strPath);
     if (strPath != strTyped && (info.exists() || info.isSymLink())) {
-        const auto nAnswer = CPrompt::MessageBox(QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                                     .arg(QDir::toNativeSeparators(strPath)),
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
+        const auto nAnswer = CPrompt::MessageBox(
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(strPath)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
         if (nAnswer != QMessageBox::Yes)
             return QString();
     }
@@ -142,8 +142,8 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
     m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
         // The text is still only in the editor: offer to keep it in another file.
-        const QString strText = FileFailureText(QStringLiteral("write"), strPath, m_strLastError)
-                                + QStringLiteral("\n\nSave it under another name?");
+        const QString strText = FileFailureText(QStringLiteral("write"), strPath, m_strLastError) +
+                                QStringLiteral("\n\nSave it under another name?");
         if (CPrompt::MessageBox(strText, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes)
             return DoSave(QString(), bReplacePath);
         return false;
@@ -158,9 +158,9 @@ bool CDocument::SaveModified()
     if (!IsModified())
         return true;
     const QString strName = m_strPathName.isEmpty() ? m_strTitle : QDir::toNativeSeparators(m_strPathName);
-    const auto nAnswer = CPrompt::MessageBox(QStringLiteral("Save changes to %1?").arg(strName),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                             QMessageBox::Question);
+    const auto nAnswer =
+        CPrompt::MessageBox(QStringLiteral("Save changes to %1?").arg(strName),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
     if (nAnswer == QMessageBox::Cancel)
         return false;
     if (nAnswer == QMessageBox::No)

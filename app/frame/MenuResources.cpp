@@ -9,7 +9,8 @@
 #include <QMenuBar>
 #include <QStringList>
 
-// clang-format off: the table as one reads it
+// the table as one reads it
+// clang-format off
 namespace MenuResources {
 namespace {
 

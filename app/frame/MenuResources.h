@@ -9,8 +9,13 @@ class QMenu;
 namespace MenuResources {
 // The menu resources: the menu bars of each window kind and the editors' context menus.
 enum : int {
-    NoDocumentMenu = 128, HtmlEditorMenu = 129, ProjectMenu = 130, PlainTextMenu = 136, BrowserMenu = 145,
-    HtmlContextMenu = 110, PlainTextContextMenu = 125,
+    NoDocumentMenu = 128,
+    HtmlEditorMenu = 129,
+    ProjectMenu = 130,
+    PlainTextMenu = 136,
+    BrowserMenu = 145,
+    HtmlContextMenu = 110,
+    PlainTextContextMenu = 125,
 };
 QString MenuText(int nResource);
 // Fills the menu bar; every item is bound to its command. Recent-file items are left to the caller
@@ -18,4 +23,4 @@ QString MenuText(int nResource);
 void BuildMenuBar(int nResource, QMenuBar *pBar);
 // The first popup of a context-menu resource, as a new menu the caller owns.
 QMenu *BuildPopup(int nResource);
-}
+} // namespace MenuResources

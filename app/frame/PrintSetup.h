@@ -11,4 +11,4 @@ QPrinter *Printer();
 void CopySettings(const QPrinter &from, QPrinter &to);
 // The Print Setup dialog over those settings.
 void Run();
-}
+} // namespace PrintSetup

@@ -14,20 +14,20 @@ struct CPromptRequest
 {
     enum Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, Dialog };
     Kind m_nKind = Message;
-    QString m_strText;      // message text, or file dialog caption
-    QString m_strCaption;   // message box caption
+    QString m_strText;    // message text, or file dialog caption
+    QString m_strCaption; // message box caption
     QMessageBox::Icon m_nIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons m_nButtons = QMessageBox::Ok;
-    QString m_strDir;       // file dialogs: start folder or file
-    QString m_strFilter;    // file dialogs: Qt filter text
+    QString m_strDir;             // file dialogs: start folder or file
+    QString m_strFilter;          // file dialogs: Qt filter text
     QDialog *m_pDialog = nullptr; // Dialog: the dialog about to be run
 };
 
 struct CPromptAnswer
 {
     QMessageBox::StandardButton m_nButton = QMessageBox::Ok; // Message
-    QStringList m_listFiles;                                  // file dialogs; empty = cancelled
-    int m_nResult = 0;                                        // Dialog: QDialog::Accepted/Rejected
+    QStringList m_listFiles;                                 // file dialogs; empty = cancelled
+    int m_nResult = 0;                                       // Dialog: QDialog::Accepted/Rejected
 };
 
 class CPrompt
@@ -36,8 +36,9 @@ public:
     using Handler = std::function<CPromptAnswer(const CPromptRequest &)>;
 
     static QMessageBox::StandardButton MessageBox(const QString &strText,
-        QMessageBox::StandardButtons nButtons = QMessageBox::Ok,
-        QMessageBox::Icon nIcon = QMessageBox::NoIcon, const QString &strCaption = QString());
+                                                  QMessageBox::StandardButtons nButtons = QMessageBox::Ok,
+                                                  QMessageBox::Icon nIcon = QMessageBox::NoIcon,
+                                                  const QString &strCaption = QString());
     static QString GetOpenFileName(const QString &strCaption, const QString &strDir, const QString &strFilter);
     static QStringList GetOpenFileNames(const QString &strCaption, const QString &strDir, const QString &strFilter);
     static QString GetSaveFileName(const QString &strCaption, const QString &strDir, const QString &strFilter);

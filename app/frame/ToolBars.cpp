@@ -11,23 +11,39 @@ namespace ToolBars {
 namespace {
 // A gap between two groups of buttons.
 constexpr int kSeparator = 0;
-}
+} // namespace
 
 QList<int> Buttons(int nResource)
 {
     switch (nResource) {
     case 128:
-        return {Cmd::ProjectOpenButton, Cmd::FileNew, Cmd::FileOpen, kSeparator, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::FilePrint, kSeparator, Cmd::EditUndo, Cmd::EditFind, kSeparator, Cmd::ProjectBarToggleButton, Cmd::ListBarToggleButton, Cmd::ContextHelp, Cmd::AppAbout,
+        return {Cmd::ProjectOpenButton,
+                Cmd::FileNew,
+                Cmd::FileOpen,
+                kSeparator,
+                Cmd::EditCut,
+                Cmd::EditCopy,
+                Cmd::EditPaste,
+                Cmd::FilePrint,
+                kSeparator,
+                Cmd::EditUndo,
+                Cmd::EditFind,
+                kSeparator,
+                Cmd::ProjectBarToggleButton,
+                Cmd::ListBarToggleButton,
+                Cmd::ContextHelp,
+                Cmd::AppAbout,
                 Cmd::NoHandlerToolButton};
     case 132:
-        return {Cmd::FileSave, Cmd::SaveAll, Cmd::Cycle, Cmd::ShowAsWebPage, Cmd::EditDocument, Cmd::OpenInBrowser, kSeparator, Cmd::DirectoryDown, Cmd::DirectoryUp, kSeparator, Cmd::TileHorz, Cmd::WindowTileButton, Cmd::SyncDown, Cmd::SyncUp, Cmd::SyncLeft,
-                Cmd::SyncRight};
+        return {Cmd::FileSave,     Cmd::SaveAll,       Cmd::Cycle,    Cmd::ShowAsWebPage,
+                Cmd::EditDocument, Cmd::OpenInBrowser, kSeparator,    Cmd::DirectoryDown,
+                Cmd::DirectoryUp,  kSeparator,         Cmd::TileHorz, Cmd::WindowTileButton,
+                Cmd::SyncDown,     Cmd::SyncUp,        Cmd::SyncLeft, Cmd::SyncRight};
     case 234:
-        return {Cmd::ProjectWizard, Cmd::WizFont, Cmd::WizBody, Cmd::WizTable, Cmd::WizImage, Cmd::WizColor, Cmd::WizAlign, Cmd::WizList};
-    case 236:
-        return {Cmd::PerlRun, Cmd::JavaCompileButton};
-    default:
-        return {};
+        return {Cmd::ProjectWizard, Cmd::WizFont,  Cmd::WizBody,  Cmd::WizTable,
+                Cmd::WizImage,      Cmd::WizColor, Cmd::WizAlign, Cmd::WizList};
+    case 236: return {Cmd::PerlRun, Cmd::JavaCompileButton};
+    default: return {};
     }
 }
 

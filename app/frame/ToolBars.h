@@ -12,4 +12,4 @@ QList<int> Buttons(int nResource);
 void Fill(QToolBar *pBar, int nResource);
 // Adds one button (bound action with image and prompt).
 void AddButton(QToolBar *pBar, int nID);
-}
+} // namespace ToolBars

@@ -5,9 +5,7 @@
 
 #include <QMdiArea>
 
-CChildFrame::CChildFrame(QWidget *pParent) : CMDIChildWnd(pParent)
-{
-}
+CChildFrame::CChildFrame(QWidget *pParent) : CMDIChildWnd(pParent) {}
 
 CWindowPlacement CChildFrame::ReadPlacement(CMDIChildWnd *pFrame)
 {
@@ -37,7 +35,7 @@ int CChildFrame::OwnShowState() const
     if (!testAttribute(Qt::WA_WState_ExplicitShowHide)) {
         QMdiSubWindow *pActive = mdiArea() ? mdiArea()->activeSubWindow() : nullptr;
         return (pActive && pActive != this && pActive->isMaximized()) ? CWindowPlacement::ShowMaximized
-                                                                       : CWindowPlacement::ShowNormal;
+                                                                      : CWindowPlacement::ShowNormal;
     }
     return ShowState();
 }

@@ -159,7 +159,7 @@ void CMainFrame::UpdateMenuForActiveChild()
 {
     CMDIChildWnd *pChild = MDIGetActive();
     const int nResource = (pChild && pChild->GetDocTemplate()) ? pChild->GetDocTemplate()->GetResourceId()
-                                                                          : int(MenuResources::NoDocumentMenu);
+                                                               : int(MenuResources::NoDocumentMenu);
     if (nResource != m_nCurrentMenu && m_mapMenuBars.contains(nResource)) {
         // The window's one menu bar shows the menus of the resource; each resource's menus are kept
         // in a hidden bar of their own.
@@ -170,7 +170,7 @@ void CMainFrame::UpdateMenuForActiveChild()
     }
     // Only an editor has a caret to show; an editor that becomes active reports its own.
     if (!dynamic_cast<QsciScintillaBase *>(pChild && pChild->GetActiveView() ? pChild->GetActiveView()->GetWidget()
-                                                                            : nullptr))
+                                                                             : nullptr))
         m_pCaretPane->clear();
     CCommandRouter::Instance().UpdateAll();
 }
@@ -266,8 +266,9 @@ void CMainFrame::closeEvent(QCloseEvent *pEvent)
 {
     // Placement and bar layout are stored first; then modified documents are offered for saving.
     CWindowPlacement wp;
-    wp.m_nShowCmd = isMinimized() ? CWindowPlacement::ShowMinimized
-                                  : isMaximized() ? CWindowPlacement::ShowMaximized : CWindowPlacement::ShowNormal;
+    wp.m_nShowCmd = isMinimized()   ? CWindowPlacement::ShowMinimized
+                    : isMaximized() ? CWindowPlacement::ShowMaximized
+                                    : CWindowPlacement::ShowNormal;
     // The whole window is stored, frame included, so that its title bar comes back where it was.
     const QRect rcClient = normalGeometry().isValid() ? normalGeometry() : geometry();
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();

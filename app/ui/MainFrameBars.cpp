@@ -73,7 +73,8 @@ void CMainFrame::CreateStatusBar()
     m_pCaretPane = new QLabel(m_wndStatusBar);
     m_pCaretPane->setObjectName(QStringLiteral("caret"));
     m_pCaretPane->setAlignment(Qt::AlignCenter);
-    m_pCaretPane->setMinimumWidth(m_pCaretPane->fontMetrics().horizontalAdvance(QStringLiteral("Ln 99999, Col 999")) + 10);
+    m_pCaretPane->setMinimumWidth(m_pCaretPane->fontMetrics().horizontalAdvance(QStringLiteral("Ln 99999, Col 999")) +
+                                  10);
     m_pCaretPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_wndStatusBar->addPermanentWidget(m_pCaretPane);
     m_pLockIndicators = new CLockIndicators(m_wndStatusBar);
@@ -174,7 +175,12 @@ void CMainFrame::RegisterBarCommands()
     OnCommand(Cmd::FontBarToggle, [this]() { ToggleFontBar(); });
     OnUpdate(Cmd::FontBarToggle, [this](CCmdUI &ui) { ui.SetCheck(!m_wndFontBar->isHidden()); });
 
-    const struct { int m_nDockFloat, m_nAllow; QDockWidget *m_pBar; FrameRules::CDockKeys m_keys; } bars[] = {
+    const struct
+    {
+        int m_nDockFloat, m_nAllow;
+        QDockWidget *m_pBar;
+        FrameRules::CDockKeys m_keys;
+    } bars[] = {
         {Cmd::ProjectBarDockFloat, Cmd::ProjectBarAllowDocking, m_wndProjectBar, FrameRules::ProjectBarKeys()},
         {Cmd::ListBarDockFloat, Cmd::ListBarAllowDocking, m_wndListBar, FrameRules::ListBarKeys()},
     };

@@ -35,9 +35,8 @@ void CMainFrame::RegisterPageCommands()
         close();
     });
     OnCommand(Cmd::OpenInBrowser, [this]() { OpenInSystemBrowser(); });
-    OnUpdate(Cmd::OpenInBrowser, [this](CCmdUI &ui) {
-        ui.Enable(m_nBrowserLevel != 0 && FileKinds::IsWebPage(ActiveHtmlViewPath(this)));
-    });
+    OnUpdate(Cmd::OpenInBrowser,
+             [this](CCmdUI &ui) { ui.Enable(m_nBrowserLevel != 0 && FileKinds::IsWebPage(ActiveHtmlViewPath(this))); });
     OnCommand(Cmd::ShowAsWebPage, [this]() { ShowAsWebPage(); });
     OnUpdate(Cmd::ShowAsWebPage, [this](CCmdUI &ui) {
         auto *pChild = qobject_cast<CChildFrame *>(MDIGetActive());
@@ -97,7 +96,8 @@ void CMainFrame::MoveDirectory(bool bUp)
     if (state.m_nItems < 2 || !m_linkListBar.m_fnStepAndOpen)
         return;
     CMDIChildWnd *pChild = MDIGetActive();
-    const bool bBrowse = pChild && !qobject_cast<CChildFrame *>(pChild) && !qobject_cast<CPlainTextChildFrame *>(pChild);
+    const bool bBrowse =
+        pChild && !qobject_cast<CChildFrame *>(pChild) && !qobject_cast<CPlainTextChildFrame *>(pChild);
     m_linkListBar.m_fnStepAndOpen(state.m_bHasSelection ? state.m_strSelected : QString(), bUp, bBrowse);
 }
 

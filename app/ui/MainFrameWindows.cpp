@@ -39,8 +39,7 @@ void CMainFrame::RegisterWindowCommands()
     OnCommand(Cmd::WindowTileHorz, [this]() { TileWindows(true); });
     OnCommand(Cmd::WindowTileButton, [this]() { TileWindows(false); });
     OnCommand(Cmd::WindowArrange, [this]() { ArrangeIcons(); });
-    for (int nID : {Cmd::WindowNew, Cmd::WindowCascade, Cmd::WindowTileHorz, Cmd::WindowTileButton,
-                    Cmd::WindowArrange})
+    for (int nID : {Cmd::WindowNew, Cmd::WindowCascade, Cmd::WindowTileHorz, Cmd::WindowTileButton, Cmd::WindowArrange})
         OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() != nullptr); });
     // Close: the active document with all its windows, after offering to save it.
     OnCommand(Cmd::FileClose, [this]() {

@@ -84,11 +84,8 @@ bool CSplashWnd::eventFilter(QObject *, QEvent *pEvent)
         return true;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonPress:
-        HideSplashScreen();
-        return true;
-    default:
-        return false;
+    case QEvent::NonClientAreaMouseButtonPress: HideSplashScreen(); return true;
+    default: return false;
     }
 }
 

@@ -49,8 +49,8 @@ void OpenLocalFile(const QString &strPath)
     if (strPageHandler.startsWith(QLatin1String("tarnbeck"), Qt::CaseInsensitive) && OpenWithWebHandler(url))
         return;
     // With no program for web pages, the desktop would do nothing at all: say so instead.
-    const bool bNoBrowser = strPageHandler.isEmpty()
-                            && DefaultHandler(QStringLiteral("x-scheme-handler/http")).isEmpty();
+    const bool bNoBrowser =
+        strPageHandler.isEmpty() && DefaultHandler(QStringLiteral("x-scheme-handler/http")).isEmpty();
     if (bNoBrowser || !QDesktopServices::openUrl(url))
         CPrompt::MessageBox(QStringLiteral("No web browser is set on this desktop, so %1 cannot be opened in one.\n"
                                            "Choose a default web browser in the desktop's settings.")

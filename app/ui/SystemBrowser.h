@@ -7,4 +7,4 @@ namespace SystemBrowser {
 // the right file). When the desktop gives HTML files to this program itself, the program that
 // handles web addresses is asked instead. Other paths are ignored.
 void OpenLocalFile(const QString &strPath);
-}
+} // namespace SystemBrowser

@@ -21,7 +21,7 @@
 namespace {
 const QString kSettings = QStringLiteral("Settings");
 const QString kStartup = QStringLiteral("Startup");
-}
+} // namespace
 
 CTarnbeckApp::CTarnbeckApp()
 {
@@ -169,7 +169,8 @@ void CTarnbeckApp::SaveStateOnExit()
     SaveChildPlacements();
     const CAppState &state = State();
     WriteProfileString(kStartup, QStringLiteral("ProjectOnExit"),
-                       state.m_pProjectTemplate->GetDocuments().isEmpty() ? QStringLiteral("no") : QStringLiteral("yes"));
+                       state.m_pProjectTemplate->GetDocuments().isEmpty() ? QStringLiteral("no")
+                                                                          : QStringLiteral("yes"));
     const int nHtml = int(state.m_pHtmlTemplate->GetDocuments().size());
     if (nHtml > 0) {
         WriteProfileString(kStartup, QStringLiteral("FilesOnExit"), QStringLiteral("yes"));

@@ -41,4 +41,7 @@ private:
     void OpenCommandLineFiles(const QStringList &listFiles);
 };
 
-inline CTarnbeckApp *TheApp() { return CTarnbeckApp::Get(); }
+inline CTarnbeckApp *TheApp()
+{
+    return CTarnbeckApp::Get();
+}

@@ -33,7 +33,8 @@ void CTarnbeckApp::RegisterCommands()
         // the other pages and style sheets the editors open, then every file.
         QStringList filters;
         for (CDocTemplate *pTemplate : DocManager().GetTemplates()) {
-            const QString strFilter = pTemplate->GetDocString(CDocTemplate::filterName).simplified()
+            const QString strFilter = pTemplate->GetDocString(CDocTemplate::filterName)
+                                          .simplified()
                                           .replace(QLatin1String(" )"), QLatin1String(")"));
             if (!strFilter.isEmpty() && !filters.contains(strFilter))
                 filters << strFilter;

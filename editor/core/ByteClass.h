@@ -34,10 +34,7 @@ class CByteClass
 {
 public:
     static bool IsDigit(uchar c) { return Has(c, ByteClassTable::Digit); }
-    static bool IsWordStart(uchar c)
-    {
-        return Has(c, ByteClassTable::Letter | ByteClassTable::Underscore);
-    }
+    static bool IsWordStart(uchar c) { return Has(c, ByteClassTable::Letter | ByteClassTable::Underscore); }
     static bool IsWordChar(uchar c)
     {
         return Has(c, ByteClassTable::Letter | ByteClassTable::Underscore | ByteClassTable::Digit);

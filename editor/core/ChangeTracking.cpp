@@ -3,22 +3,15 @@
 int ChangeTypeAfter(int nCurrent, EEditRequest nRequest)
 {
     switch (nRequest) {
-    case EditRequestCut:
-        return ChangeCut;
+    case EditRequestCut: return ChangeCut;
     case EditRequestReplaceSel:
-    case EditRequestChar:
-        return ChangeInsert;
-    case EditRequestBackspace:
-        return ChangeBackspace;
-    case EditRequestDelete:
-        return ChangeDelete;
-    case EditRequestPaste:
-        return nCurrent == ChangeCut ? ChangeMove : ChangePaste;
-    case EditRequestCharFormat:
-        return nCurrent;
+    case EditRequestChar: return ChangeInsert;
+    case EditRequestBackspace: return ChangeBackspace;
+    case EditRequestDelete: return ChangeDelete;
+    case EditRequestPaste: return nCurrent == ChangeCut ? ChangeMove : ChangePaste;
+    case EditRequestCharFormat: return nCurrent;
     case EditRequestOtherKey:
-    case EditRequestOther:
-        break;
+    case EditRequestOther: break;
     }
     return ChangeOther;
 }
@@ -45,9 +38,7 @@ CRecolourPlan PlanRecolouring(int nType, CCharRange selection, CCharRange saved)
         plan.m_aLines[1] = selection.m_nMin > saved.m_nMin ? CCharRange{saved.m_nMin, saved.m_nMin}
                                                            : CCharRange{saved.m_nMax, saved.m_nMax};
         break;
-    case ChangeOther:
-        plan.m_bAll = true;
-        break;
+    case ChangeOther: plan.m_bAll = true; break;
     default: // ChangeNone, ChangeDelete, ChangeBackspace, ChangeCut
         plan.m_nCount = 1;
         plan.m_aLines[0] = selection;

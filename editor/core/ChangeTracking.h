@@ -20,15 +20,15 @@ enum EChangeType : int {
 
 // The request behind an announced edit.
 enum EEditRequest : int {
-    EditRequestCut,          // cut to the clipboard
-    EditRequestReplaceSel,   // the program replaces the selection
-    EditRequestChar,         // a typed character (Enter and Tab included)
-    EditRequestBackspace,    // the Backspace key
-    EditRequestDelete,       // the Delete key
-    EditRequestOtherKey,     // any other key
-    EditRequestPaste,        // paste from the clipboard
-    EditRequestCharFormat,   // a format change made by the colouring engine
-    EditRequestOther,        // anything else: undo, redo, an edit nobody announced
+    EditRequestCut,        // cut to the clipboard
+    EditRequestReplaceSel, // the program replaces the selection
+    EditRequestChar,       // a typed character (Enter and Tab included)
+    EditRequestBackspace,  // the Backspace key
+    EditRequestDelete,     // the Delete key
+    EditRequestOtherKey,   // any other key
+    EditRequestPaste,      // paste from the clipboard
+    EditRequestCharFormat, // a format change made by the colouring engine
+    EditRequestOther,      // anything else: undo, redo, an edit nobody announced
 };
 
 // Character positions [m_nMin, m_nMax).

@@ -17,7 +17,7 @@ struct CCharFormat
 
 // Notification codes of the font bar.
 enum EFontBarCode : int {
-    FontBarApplyFormat = 4096,   // apply the format to the whole text and make it the default
-    FontBarGetDefault = 4097,    // fill in the view's default format
-    FontBarReturn = -4,          // Enter or Escape in the bar (NM_RETURN)
+    FontBarApplyFormat = 4096, // apply the format to the whole text and make it the default
+    FontBarGetDefault = 4097,  // fill in the view's default format
+    FontBarReturn = -4,        // Enter or Escape in the bar (NM_RETURN)
 };

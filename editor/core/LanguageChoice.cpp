@@ -2,13 +2,13 @@
 
 #include "editor/core/SyntaxDictionary.h"
 
-QString ExtensionOfFileName(const QString& strFileName)
+QString ExtensionOfFileName(const QString &strFileName)
 {
     const qsizetype nDot = strFileName.lastIndexOf(QLatin1Char('.'));
     return nDot < 0 ? strFileName : strFileName.mid(nDot);
 }
 
-CLanguageLists ChooseLanguageLists(const QString& strFileName)
+CLanguageLists ChooseLanguageLists(const QString &strFileName)
 {
     const QString strExtension = ExtensionOfFileName(strFileName).toLower();
     CSyntaxDictionary dictionary;
@@ -19,8 +19,8 @@ CLanguageLists ChooseLanguageLists(const QString& strFileName)
     } else if (strExtension == QLatin1String(".css")) {
         lists.m_strKeywords = dictionary.GetCssProperties();
         lists.m_strConstants = dictionary.GetHtmlCssWords();
-    } else if (strExtension == QLatin1String(".perl") || strExtension == QLatin1String(".prl")
-               || strExtension == QLatin1String(".pl")) {
+    } else if (strExtension == QLatin1String(".perl") || strExtension == QLatin1String(".prl") ||
+               strExtension == QLatin1String(".pl")) {
         lists.m_strKeywords = dictionary.GetPerlFunctions();
         lists.m_strConstants = dictionary.GetPerlVariables();
     } else if (strExtension == QLatin1String(".cnc")) {

@@ -14,9 +14,9 @@ struct CLanguageLists
 
 // The text from the last "." of the whole name to its end, or the whole name
 // when it holds no "." (a dot in a folder name counts). Case is kept.
-QString ExtensionOfFileName(const QString& strFileName);
+QString ExtensionOfFileName(const QString &strFileName);
 
 // The profile for a file name: its extension lower-cased, compared exactly
 // with ".html", ".htm", ".css", ".perl", ".prl", ".pl", ".cnc", ".vbs" and
 // ".java" in that order.
-CLanguageLists ChooseLanguageLists(const QString& strFileName);
+CLanguageLists ChooseLanguageLists(const QString &strFileName);

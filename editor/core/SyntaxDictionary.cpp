@@ -4,7 +4,8 @@
 
 CSyntaxDictionary::~CSyntaxDictionary() = default;
 
-// clang-format off: the word lists stand exactly as the profiles give them
+// the word lists stand exactly as the profiles give them
+// clang-format off
 const QString& CSyntaxDictionary::GetHtmlTags()
 {
     m_strHtmlTags = QStringLiteral(
@@ -138,10 +139,10 @@ const QString& CSyntaxDictionary::GetJavaConstants()
 // clang-format on
 namespace {
 
-bool MatchLowered(QString& strExtension, std::initializer_list<const char*> lstEntries)
+bool MatchLowered(QString &strExtension, std::initializer_list<const char *> lstEntries)
 {
     strExtension = strExtension.toLower();
-    for (const char* pszEntry : lstEntries) {
+    for (const char *pszEntry : lstEntries) {
         if (strExtension == QLatin1String(pszEntry))
             return true;
     }
@@ -150,20 +151,19 @@ bool MatchLowered(QString& strExtension, std::initializer_list<const char*> lstE
 
 } // namespace
 
-bool CSyntaxDictionary::IsTextFileExtension(QString& strExtension) const
+bool CSyntaxDictionary::IsTextFileExtension(QString &strExtension) const
 {
-    return MatchLowered(strExtension,
-                        {".htm", ".html", ".rtf", ".txt", ".cnc", ".jav", ".inf", ".dat", ".kwd",
-                         ".tpt", ".ncp", ".js", ".css", ".pll", ".pl", ".pm", ".perl", ".prl",
-                         ".pgm", ".ini", ".java", ".fil", ".f04", ".f05", ".f06"});
+    return MatchLowered(strExtension, {".htm", ".html", ".rtf",  ".txt", ".cnc", ".jav", ".inf", ".dat",  ".kwd",
+                                       ".tpt", ".ncp",  ".js",   ".css", ".pll", ".pl",  ".pm",  ".perl", ".prl",
+                                       ".pgm", ".ini",  ".java", ".fil", ".f04", ".f05", ".f06"});
 }
 
-bool CSyntaxDictionary::IsExecutableExtension(QString& strExtension) const
+bool CSyntaxDictionary::IsExecutableExtension(QString &strExtension) const
 {
     return MatchLowered(strExtension, {".exe", ".bat", ".com", ".sys", ".dos", ".win"});
 }
 
-bool CSyntaxDictionary::IsRunnableExtension(QString& strExtension) const
+bool CSyntaxDictionary::IsRunnableExtension(QString &strExtension) const
 {
     return MatchLowered(strExtension, {".exe", ".bat"});
 }

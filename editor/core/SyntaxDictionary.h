@@ -12,25 +12,25 @@ public:
     CSyntaxDictionary() = default;
     virtual ~CSyntaxDictionary();
 
-    const QString& GetHtmlTags();
-    const QString& GetColorNames();
-    const QString& GetCncCodes();
-    const QString& GetCncMacroWords();
-    const QString& GetVbsKeywords();
-    const QString& GetVbsConstants();
-    const QString& GetPerlFunctions();
-    const QString& GetPerlVariables();
-    const QString& GetCssProperties();
-    const QString& GetHtmlCssWords();
-    const QString& GetJavaKeywords();
-    const QString& GetJavaConstants();
+    const QString &GetHtmlTags();
+    const QString &GetColorNames();
+    const QString &GetCncCodes();
+    const QString &GetCncMacroWords();
+    const QString &GetVbsKeywords();
+    const QString &GetVbsConstants();
+    const QString &GetPerlFunctions();
+    const QString &GetPerlVariables();
+    const QString &GetCssProperties();
+    const QString &GetHtmlCssWords();
+    const QString &GetJavaKeywords();
+    const QString &GetJavaConstants();
 
     // Each test takes an extension with its leading dot, lower-cases the
     // caller's text in place and compares it exactly with its entries.
     // Pass a copy of the extension, never a path.
-    bool IsTextFileExtension(QString& strExtension) const;
-    bool IsExecutableExtension(QString& strExtension) const;
-    bool IsRunnableExtension(QString& strExtension) const;
+    bool IsTextFileExtension(QString &strExtension) const;
+    bool IsExecutableExtension(QString &strExtension) const;
+    bool IsRunnableExtension(QString &strExtension) const;
 
 private:
     QString m_strHtmlTags;

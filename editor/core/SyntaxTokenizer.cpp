@@ -4,13 +4,10 @@
 
 #include <cstring>
 
-CSyntaxTokenizer::CSyntaxTokenizer()
-    : CSyntaxTokenizer(QString(), QString(), QString())
-{
-}
+CSyntaxTokenizer::CSyntaxTokenizer() : CSyntaxTokenizer(QString(), QString(), QString()) {}
 
-CSyntaxTokenizer::CSyntaxTokenizer(const QString& strKeywords, const QString& strConstants,
-                                   const QString& strStringChars, char chComment)
+CSyntaxTokenizer::CSyntaxTokenizer(const QString &strKeywords, const QString &strConstants,
+                                   const QString &strStringChars, char chComment)
 {
     m_wordSet.AddList(strKeywords, StyleKeyword);
     m_wordSet.AddList(strConstants, StyleConstant);
@@ -32,7 +29,7 @@ CSyntaxTokenizer::CSyntaxTokenizer(const QString& strKeywords, const QString& st
     m_anActions[uchar(chComment)] = ActComment;
 }
 
-qsizetype CSyntaxTokenizer::ScanNumber(const uchar* pText, qsizetype nPos, qsizetype nLength)
+qsizetype CSyntaxTokenizer::ScanNumber(const uchar *pText, qsizetype nPos, qsizetype nLength)
 {
     // Locale-free: always "." as decimal point, no hexadecimal, no "inf" or "nan".
     qsizetype i = nPos;
@@ -56,8 +53,7 @@ qsizetype CSyntaxTokenizer::ScanNumber(const uchar* pText, qsizetype nPos, qsize
     return i;
 }
 
-template <class TSink>
-void CSyntaxTokenizer::Walk(const uchar* pText, qsizetype nLength, TSink& sink) const
+template <class TSink> void CSyntaxTokenizer::Walk(const uchar *pText, qsizetype nLength, TSink &sink) const
 {
     qsizetype i = 0;
     while (i < nLength) {
@@ -94,7 +90,7 @@ void CSyntaxTokenizer::Walk(const uchar* pText, qsizetype nLength, TSink& sink) 
         case ActWord: {
             while (j < nLength && CByteClass::IsWordChar(pText[j]))
                 ++j;
-            const quint8 nKind = m_wordSet.Find(reinterpret_cast<const char*>(pText + i), j - i);
+            const quint8 nKind = m_wordSet.Find(reinterpret_cast<const char *>(pText + i), j - i);
             if (nKind != 0)
                 sink(i, j, ESyntaxStyle(nKind));
             break;
@@ -104,7 +100,7 @@ void CSyntaxTokenizer::Walk(const uchar* pText, qsizetype nLength, TSink& sink) 
     }
 }
 
-void CSyntaxTokenizer::StyleRange(const char* pText, qsizetype nLength, char* pStyles) const
+void CSyntaxTokenizer::StyleRange(const char *pText, qsizetype nLength, char *pStyles) const
 {
     if (nLength <= 0)
         return;
@@ -112,7 +108,7 @@ void CSyntaxTokenizer::StyleRange(const char* pText, qsizetype nLength, char* pS
     auto fill = [pStyles](qsizetype nStart, qsizetype nEnd, ESyntaxStyle nStyle) {
         std::memset(pStyles + nStart, nStyle, size_t(nEnd - nStart));
     };
-    Walk(reinterpret_cast<const uchar*>(pText), nLength, fill);
+    Walk(reinterpret_cast<const uchar *>(pText), nLength, fill);
 }
 
 QByteArray CSyntaxTokenizer::StyleRange(QByteArrayView text) const
@@ -128,6 +124,6 @@ QList<CTokenSpan> CSyntaxTokenizer::TokenizeRange(QByteArrayView text) const
     auto add = [&lstSpans](qsizetype nStart, qsizetype nEnd, ESyntaxStyle nStyle) {
         lstSpans.append(CTokenSpan{nStart, nEnd, nStyle});
     };
-    Walk(reinterpret_cast<const uchar*>(text.data()), text.size(), add);
+    Walk(reinterpret_cast<const uchar *>(text.data()), text.size(), add);
     return lstSpans;
 }

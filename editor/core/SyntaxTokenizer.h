@@ -29,11 +29,11 @@ public:
     static constexpr char DefaultComment = '\x01';
 
     CSyntaxTokenizer(); // no words and no quotes: only comments are found
-    CSyntaxTokenizer(const QString& strKeywords, const QString& strConstants,
-                     const QString& strStringChars, char chComment = DefaultComment);
+    CSyntaxTokenizer(const QString &strKeywords, const QString &strConstants, const QString &strStringChars,
+                     char chComment = DefaultComment);
 
     // Writes one style byte (ESyntaxStyle) per text byte to pStyles.
-    void StyleRange(const char* pText, qsizetype nLength, char* pStyles) const;
+    void StyleRange(const char *pText, qsizetype nLength, char *pStyles) const;
     QByteArray StyleRange(QByteArrayView text) const;
 
     // The tokens of the text in order; the bytes between them are plain.
@@ -42,9 +42,8 @@ public:
 private:
     enum EAction : quint8 { ActNone, ActComment, ActString, ActNumber, ActWord };
 
-    template <class TSink>
-    void Walk(const uchar* pText, qsizetype nLength, TSink& sink) const;
-    static qsizetype ScanNumber(const uchar* pText, qsizetype nPos, qsizetype nLength);
+    template <class TSink> void Walk(const uchar *pText, qsizetype nLength, TSink &sink) const;
+    static qsizetype ScanNumber(const uchar *pText, qsizetype nPos, qsizetype nLength);
 
     CWordSet m_wordSet;
     EAction m_anActions[256];

@@ -12,7 +12,7 @@ struct CTokenSpan
     qsizetype m_nEnd = 0;
     ESyntaxStyle m_nStyle = StylePlain;
 
-    friend bool operator==(const CTokenSpan& a, const CTokenSpan& b)
+    friend bool operator==(const CTokenSpan &a, const CTokenSpan &b)
     {
         return a.m_nStart == b.m_nStart && a.m_nEnd == b.m_nEnd && a.m_nStyle == b.m_nStyle;
     }

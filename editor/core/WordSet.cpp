@@ -9,7 +9,7 @@ CWordSet::CWordSet()
     std::memset(m_abFirstByte, 0, sizeof m_abFirstByte);
 }
 
-void CWordSet::AddList(const QString& strList, quint8 nKind)
+void CWordSet::AddList(const QString &strList, quint8 nKind)
 {
     // Characters outside Latin-1 become "?" and bytes from 128 upward are no
     // word characters, so the words holding either are skipped: they never match.
@@ -33,12 +33,12 @@ void CWordSet::AddList(QByteArrayView list, quint8 nKind)
     }
 }
 
-qsizetype CWordSet::FindListWord(const QString& strList, const QString& strWord)
+qsizetype CWordSet::FindListWord(const QString &strList, const QString &strWord)
 {
     return strList.indexOf(QLatin1Char(' ') + strWord + QLatin1Char(' '), 0, Qt::CaseSensitive);
 }
 
-quint32 CWordSet::HashWord(const char* pWord, qsizetype nLength)
+quint32 CWordSet::HashWord(const char *pWord, qsizetype nLength)
 {
     // FNV-1a over the bytes; list words are short.
     quint32 nHash = 2166136261u;
@@ -58,21 +58,20 @@ bool CWordSet::IsTokenWord(QByteArrayView word)
     return true;
 }
 
-bool CWordSet::IsSlotWord(const CEntry& slot, quint32 nHash, const char* pWord,
-                          qsizetype nLength) const
+bool CWordSet::IsSlotWord(const CEntry &slot, quint32 nHash, const char *pWord, qsizetype nLength) const
 {
-    return slot.m_nHash == nHash && slot.m_nLength == quint64(nLength)
-           && std::memcmp(m_baPool.constData() + slot.m_nOffset, pWord, size_t(nLength)) == 0;
+    return slot.m_nHash == nHash && slot.m_nLength == quint64(nLength) &&
+           std::memcmp(m_baPool.constData() + slot.m_nOffset, pWord, size_t(nLength)) == 0;
 }
 
-quint8 CWordSet::FindHashed(const char* pWord, qsizetype nLength) const
+quint8 CWordSet::FindHashed(const char *pWord, qsizetype nLength) const
 {
     if (m_nCount == 0)
         return 0;
     const quint32 nHash = HashWord(pWord, nLength);
-    const CEntry* pSlots = m_vecSlots.constData();
+    const CEntry *pSlots = m_vecSlots.constData();
     for (quint32 i = nHash & m_nMask;; i = (i + 1) & m_nMask) {
-        const CEntry& slot = pSlots[i];
+        const CEntry &slot = pSlots[i];
         if (slot.m_nLength == 0)
             return 0;
         if (IsSlotWord(slot, nHash, pWord, nLength))
@@ -86,7 +85,7 @@ void CWordSet::InsertWord(QByteArrayView word, quint8 nKind)
         GrowSlots();
     const quint32 nHash = HashWord(word.data(), word.size());
     for (quint32 i = nHash & m_nMask;; i = (i + 1) & m_nMask) {
-        CEntry& slot = m_vecSlots[i];
+        CEntry &slot = m_vecSlots[i];
         if (IsSlotWord(slot, nHash, word.data(), word.size()))
             return; // the first kind stays
         if (slot.m_nLength == 0) {
@@ -109,7 +108,7 @@ void CWordSet::GrowSlots()
     const qsizetype nSize = qMax<qsizetype>(64, vecOld.size() * 2);
     m_vecSlots = QVector<CEntry>(nSize);
     m_nMask = quint32(nSize - 1);
-    for (const CEntry& entry : vecOld) {
+    for (const CEntry &entry : vecOld) {
         if (entry.m_nLength == 0)
             continue;
         quint32 i = entry.m_nHash & m_nMask;

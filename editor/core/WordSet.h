@@ -18,20 +18,19 @@ public:
     // Adds the words of a list text with a kind from 1 to 255. A word already
     // held keeps its first kind, so the list added first takes precedence.
     void AddList(QByteArrayView list, quint8 nKind);
-    void AddList(const QString& strList, quint8 nKind);
+    void AddList(const QString &strList, quint8 nKind);
 
     // The kind of a word, or 0 when the set does not hold it.
-    quint8 Find(const char* pWord, qsizetype nLength) const
+    quint8 Find(const char *pWord, qsizetype nLength) const
     {
         if (nLength <= 0 || nLength > m_nMaxLength || !m_abFirstByte[uchar(pWord[0])])
             return 0;
         return FindHashed(pWord, nLength);
     }
 
-
     // The position in a list text of the word with one blank on each side, or
     // -1; case-sensitive.
-    static qsizetype FindListWord(const QString& strList, const QString& strWord);
+    static qsizetype FindListWord(const QString &strList, const QString &strWord);
 
 private:
     struct CEntry
@@ -42,10 +41,10 @@ private:
         quint8 m_nKind = 0;
     };
 
-    static quint32 HashWord(const char* pWord, qsizetype nLength);
+    static quint32 HashWord(const char *pWord, qsizetype nLength);
     static bool IsTokenWord(QByteArrayView word);
-    quint8 FindHashed(const char* pWord, qsizetype nLength) const;
-    bool IsSlotWord(const CEntry& slot, quint32 nHash, const char* pWord, qsizetype nLength) const;
+    quint8 FindHashed(const char *pWord, qsizetype nLength) const;
+    bool IsSlotWord(const CEntry &slot, quint32 nHash, const char *pWord, qsizetype nLength) const;
     void InsertWord(QByteArrayView word, quint8 nKind);
     void GrowSlots();
 

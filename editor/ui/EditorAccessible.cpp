@@ -19,9 +19,7 @@ void InstallEditorAccessibility()
     }
 }
 
-CEditorAccessible::CEditorAccessible(CEditorView *pView) : QAccessibleWidget(pView, QAccessible::EditableText)
-{
-}
+CEditorAccessible::CEditorAccessible(CEditorView *pView) : QAccessibleWidget(pView, QAccessible::EditableText) {}
 
 CEditorView *CEditorAccessible::View() const
 {
@@ -73,8 +71,7 @@ void CEditorAccessible::addSelection(int nStart, int nEnd)
 
 void CEditorAccessible::removeSelection(int nSelectionIndex)
 {
-    if (nSelectionIndex == 0)
-    {
+    if (nSelectionIndex == 0) {
         const long nCaret = View()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
         View()->SendScintilla(QsciScintillaBase::SCI_SETSEL, (unsigned long)nCaret, nCaret);
     }
@@ -147,7 +144,8 @@ bool CEditorAccessible::Bounds(long nPos, QAccessible::TextBoundaryType nType, l
     }
 }
 
-QString CEditorAccessible::textAtOffset(int nOffset, QAccessible::TextBoundaryType nType, int *pnStart, int *pnEnd) const
+QString CEditorAccessible::textAtOffset(int nOffset, QAccessible::TextBoundaryType nType, int *pnStart,
+                                        int *pnEnd) const
 {
     *pnStart = *pnEnd = -1;
     long nStart = 0, nEnd = 0;
@@ -156,7 +154,8 @@ QString CEditorAccessible::textAtOffset(int nOffset, QAccessible::TextBoundaryTy
     return Range(nStart, nEnd, pnStart, pnEnd);
 }
 
-QString CEditorAccessible::textBeforeOffset(int nOffset, QAccessible::TextBoundaryType nType, int *pnStart, int *pnEnd) const
+QString CEditorAccessible::textBeforeOffset(int nOffset, QAccessible::TextBoundaryType nType, int *pnStart,
+                                            int *pnEnd) const
 {
     *pnStart = *pnEnd = -1;
     long nStart = 0, nEnd = 0;
@@ -168,7 +167,8 @@ QString CEditorAccessible::textBeforeOffset(int nOffset, QAccessible::TextBounda
     return Range(nStart, nEnd, pnStart, pnEnd);
 }
 
-QString CEditorAccessible::textAfterOffset(int nOffset, QAccessible::TextBoundaryType nType, int *pnStart, int *pnEnd) const
+QString CEditorAccessible::textAfterOffset(int nOffset, QAccessible::TextBoundaryType nType, int *pnStart,
+                                           int *pnEnd) const
 {
     *pnStart = *pnEnd = -1;
     long nStart = 0, nEnd = 0;

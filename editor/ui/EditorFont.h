@@ -8,4 +8,4 @@ namespace EditorFont {
 QFont MakeFont(const QString &strFace, int nTwips);
 // The stored size read with its default and capped at 280 twips (14 points).
 int StoredSizeCapped(int nDefault);
-}
+} // namespace EditorFont

@@ -169,9 +169,7 @@ CCharFormat CEditorView::DefaultCharFormat() const
 int CEditorView::OnFontBarNotify(int nCode, CCharFormat &cf)
 {
     switch (nCode) {
-    case FontBarGetDefault:
-        cf = DefaultCharFormat();
-        return 1;
+    case FontBarGetDefault: cf = DefaultCharFormat(); return 1;
     case FontBarApplyFormat: {
         // The whole text takes the format, which becomes the default; caret, selection and the
         // first visible line stay as they were.
@@ -188,11 +186,8 @@ int CEditorView::OnFontBarNotify(int nCode, CCharFormat &cf)
         SendScintilla(SCI_SETFIRSTVISIBLELINE, nFirstLine);
         return 1;
     }
-    case FontBarReturn:
-        OnFontBarReturn();
-        return 0;
-    default:
-        return 0;
+    case FontBarReturn: OnFontBarReturn(); return 0;
+    default: return 0;
     }
 }
 
@@ -218,7 +213,8 @@ void CEditorView::OnBeforeModify(int nPos, int nType, int nLength)
             m_listRequests = {EditRequestOther};
             if (!m_bFinishQueued) {
                 m_bFinishQueued = true;
-                QMetaObject::invokeMethod(this, [this]() { FinishEdit(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this]() { FinishEdit(); }, Qt::QueuedConnection);
             }
         }
         if (bUndoRedo || m_listRequests.isEmpty())
@@ -252,34 +248,27 @@ void CEditorView::FinishEdit()
 
 EEditRequest CEditorView::RequestForKey(QKeyEvent *pEvent, int *pnCommand) const
 {
-    const int nModifiers = int(pEvent->modifiers()
-                               & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const int nModifiers =
+        int(pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QsciCommand *pCommand = standardCommands()->boundTo(pEvent->key() | nModifiers);
     *pnCommand = pCommand ? int(pCommand->command()) : 0;
     switch (*pnCommand) {
     case 0:
-        return (!pEvent->text().isEmpty() && pEvent->text().at(0).isPrint()) ? EditRequestChar
-                                                                               : EditRequestOtherKey;
+        return (!pEvent->text().isEmpty() && pEvent->text().at(0).isPrint()) ? EditRequestChar : EditRequestOtherKey;
     case SCI_CUT:
-    case SCI_LINECUT:
-        return EditRequestCut;
-    case SCI_PASTE:
-        return EditRequestPaste;
+    case SCI_LINECUT: return EditRequestCut;
+    case SCI_PASTE: return EditRequestPaste;
     case SCI_DELETEBACK:
     case SCI_DELETEBACKNOTLINE:
     case SCI_DELWORDLEFT:
-    case SCI_DELLINELEFT:
-        return EditRequestBackspace;
+    case SCI_DELLINELEFT: return EditRequestBackspace;
     case SCI_CLEAR:
     case SCI_DELWORDRIGHT:
     case SCI_DELWORDRIGHTEND:
-    case SCI_DELLINERIGHT:
-        return EditRequestDelete;
+    case SCI_DELLINERIGHT: return EditRequestDelete;
     case SCI_NEWLINE:
-    case SCI_TAB:
-        return EditRequestChar;
-    default:
-        return EditRequestOtherKey;
+    case SCI_TAB: return EditRequestChar;
+    default: return EditRequestOtherKey;
     }
 }
 
@@ -310,10 +299,10 @@ void CEditorView::inputMethodEvent(QInputMethodEvent *pEvent)
 void CEditorView::dropEvent(QDropEvent *pEvent)
 {
     // Text dragged within the view moves: it is cut and pasted in one edit.
-    const bool bMove = (pEvent->source() == this || pEvent->source() == viewport())
-                       && pEvent->dropAction() == Qt::MoveAction;
-    const QList<EEditRequest> listRequests = bMove ? QList<EEditRequest>{EditRequestCut, EditRequestPaste}
-                                                   : QList<EEditRequest>{EditRequestPaste};
+    const bool bMove =
+        (pEvent->source() == this || pEvent->source() == viewport()) && pEvent->dropAction() == Qt::MoveAction;
+    const QList<EEditRequest> listRequests =
+        bMove ? QList<EEditRequest>{EditRequestCut, EditRequestPaste} : QList<EEditRequest>{EditRequestPaste};
     RunEdit(listRequests, [this, pEvent]() { QsciScintilla::dropEvent(pEvent); });
 }
 

@@ -9,8 +9,8 @@
 namespace {
 int SearchFlags(const CFindOptions &options)
 {
-    return (options.m_bMatchCase ? QsciScintillaBase::SCFIND_MATCHCASE : 0)
-           | (options.m_bWholeWord ? QsciScintillaBase::SCFIND_WHOLEWORD : 0);
+    return (options.m_bMatchCase ? QsciScintillaBase::SCFIND_MATCHCASE : 0) |
+           (options.m_bWholeWord ? QsciScintillaBase::SCFIND_WHOLEWORD : 0);
 }
 
 // The status bar keeps saying it after the message box is gone.
@@ -45,8 +45,8 @@ bool CEditorView::FindNext(const CFindOptions &options)
     const long nSelEnd = SendScintilla(SCI_GETSELECTIONEND);
     long nStart = 0, nEnd = 0;
     const bool bFound = options.m_bUp ? SearchFrom(pattern, SearchFlags(options), nSelStart, 0, &nStart, &nEnd)
-                                      : SearchFrom(pattern, SearchFlags(options), nSelEnd,
-                                                   SendScintilla(SCI_GETLENGTH), &nStart, &nEnd);
+                                      : SearchFrom(pattern, SearchFlags(options), nSelEnd, SendScintilla(SCI_GETLENGTH),
+                                                   &nStart, &nEnd);
     if (!bFound) {
         ShowNotFound(options);
         return false;
@@ -65,8 +65,8 @@ bool CEditorView::ReplaceCurrent(const CFindOptions &options)
     long nStart = 0, nEnd = 0;
     bool bReplaced = false;
     // The selection is replaced only when it is itself a match; then the next match is selected.
-    if (nSelStart < nSelEnd && SearchFrom(pattern, SearchFlags(options), nSelStart, nSelEnd, &nStart, &nEnd)
-        && nStart == nSelStart && nEnd == nSelEnd) {
+    if (nSelStart < nSelEnd && SearchFrom(pattern, SearchFlags(options), nSelStart, nSelEnd, &nStart, &nEnd) &&
+        nStart == nSelStart && nEnd == nSelEnd) {
         const QByteArray replacement = options.m_strReplace.toUtf8();
         RunEdit({EditRequestReplaceSel}, [this, &replacement]() { ReplaceSelBytes(replacement); });
         bReplaced = true;
@@ -95,8 +95,8 @@ int CEditorView::ReplaceAll(const CFindOptions &options)
         SendScintilla(SCI_BEGINUNDOACTION);
         long nPos = nStart;
         while (SearchFrom(pattern, nFlags, nPos, SendScintilla(SCI_GETLENGTH), &nStart, &nEnd)) {
-            const long nLength = SendScintilla(SCI_REPLACETARGET, (unsigned long)replacement.size(),
-                                               replacement.constData());
+            const long nLength =
+                SendScintilla(SCI_REPLACETARGET, (unsigned long)replacement.size(), replacement.constData());
             nPos = nStart + nLength;
             ++nCount;
         }
@@ -113,8 +113,8 @@ void CEditorView::ShowFindDialog(bool bReplace)
     // A selection within one line is what the user wants to find.
     const long nSelStart = SendScintilla(SCI_GETSELECTIONSTART);
     const long nSelEnd = SendScintilla(SCI_GETSELECTIONEND);
-    if (nSelStart < nSelEnd && SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nSelStart)
-                                   == SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nSelEnd)) {
+    if (nSelStart < nSelEnd && SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nSelStart) ==
+                                   SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nSelEnd)) {
         const char *p = reinterpret_cast<const char *>(
             SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nSelStart, nSelEnd - nSelStart));
         pDlg->m_pFindEdit->setText(QString::fromUtf8(p, nSelEnd - nSelStart));

@@ -16,18 +16,19 @@ int CEditorView::PositionToOffset(long nPos) const
     nPos = qBound(0L, nPos, long(SendScintilla(SCI_GETLENGTH)));
     const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
     const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
-    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, (unsigned long)nLine, long(SC_LINECHARACTERINDEX_UTF32))
-               + SendScintilla(SCI_COUNTCHARACTERS, (unsigned long)nLineStart, nPos));
+    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, (unsigned long)nLine, long(SC_LINECHARACTERINDEX_UTF32)) +
+               SendScintilla(SCI_COUNTCHARACTERS, (unsigned long)nLineStart, nPos));
 }
 
 long CEditorView::OffsetToPosition(int nOffset) const
 {
     EnsureCharacterIndex();
     nOffset = qBound(0, nOffset, CharacterCount());
-    const long nLine = SendScintilla(SCI_LINEFROMINDEXPOSITION, (unsigned long)nOffset, long(SC_LINECHARACTERINDEX_UTF32));
+    const long nLine =
+        SendScintilla(SCI_LINEFROMINDEXPOSITION, (unsigned long)nOffset, long(SC_LINECHARACTERINDEX_UTF32));
     const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
-    const long nInLine = nOffset - SendScintilla(SCI_INDEXPOSITIONFROMLINE, (unsigned long)nLine,
-                                                 long(SC_LINECHARACTERINDEX_UTF32));
+    const long nInLine =
+        nOffset - SendScintilla(SCI_INDEXPOSITIONFROMLINE, (unsigned long)nLine, long(SC_LINECHARACTERINDEX_UTF32));
     return nInLine <= 0 ? nLineStart : SendScintilla(SCI_POSITIONRELATIVE, (unsigned long)nLineStart, nInLine);
 }
 
@@ -36,8 +37,8 @@ int CEditorView::CharacterCount() const
     EnsureCharacterIndex();
     const long nLastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
     const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLastLine);
-    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, (unsigned long)nLastLine, long(SC_LINECHARACTERINDEX_UTF32))
-               + SendScintilla(SCI_COUNTCHARACTERS, (unsigned long)nLineStart, long(SendScintilla(SCI_GETLENGTH))));
+    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, (unsigned long)nLastLine, long(SC_LINECHARACTERINDEX_UTF32)) +
+               SendScintilla(SCI_COUNTCHARACTERS, (unsigned long)nLineStart, long(SendScintilla(SCI_GETLENGTH))));
 }
 
 void CEditorView::CompleteInsertText()
@@ -47,8 +48,8 @@ void CEditorView::CompleteInsertText()
         return;
     CTextEvent &ev = m_listTextEvents.last();
     if (ev.m_bInsert && ev.m_strText.isNull()) {
-        const char *p = reinterpret_cast<const char *>(
-            SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)ev.m_nPos, ev.m_nLength));
+        const char *p =
+            reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)ev.m_nPos, ev.m_nLength));
         ev.m_strText = QString::fromUtf8(p, ev.m_nLength);
     }
 }
@@ -62,7 +63,8 @@ void CEditorView::RecordTextEvent(bool bInsert, long nPos, long nLength)
     ev.m_nLength = nLength;
     ev.m_nOffset = PositionToOffset(nPos);
     if (!bInsert) {
-        const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nPos, nLength));
+        const char *p =
+            reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nPos, nLength));
         ev.m_strText = QString::fromUtf8(p, nLength);
     }
     m_listTextEvents.append(ev);

@@ -50,8 +50,7 @@ void AddFocusKey(QComboBox *pBox, const QString &strWhat, const QKeySequence &ke
 {
     auto *pShortcut = new QShortcut(key, pBar);
     pShortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(pShortcut, &QShortcut::activated, pBox,
-                     [pBox]() { pBox->setFocus(Qt::ShortcutFocusReason); });
+    QObject::connect(pShortcut, &QShortcut::activated, pBox, [pBox]() { pBox->setFocus(Qt::ShortcutFocusReason); });
     pBox->setToolTip(QStringLiteral("%1 (%2)").arg(strWhat, key.toString(QKeySequence::NativeText)));
 }
 } // namespace

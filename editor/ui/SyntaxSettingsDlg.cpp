@@ -70,8 +70,14 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     pLayout->addWidget(pGroup);
     pLayout->addWidget(pButtons);
 
-    connect(m_pOn, &QRadioButton::clicked, this, [this]() { m_nColoringOn = 1; UpdateHelpText(); });
-    connect(m_pOff, &QRadioButton::clicked, this, [this]() { m_nColoringOn = 0; UpdateHelpText(); });
+    connect(m_pOn, &QRadioButton::clicked, this, [this]() {
+        m_nColoringOn = 1;
+        UpdateHelpText();
+    });
+    connect(m_pOff, &QRadioButton::clicked, this, [this]() {
+        m_nColoringOn = 0;
+        UpdateHelpText();
+    });
     OnInitDialog();
 }
 

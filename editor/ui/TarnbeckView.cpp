@@ -48,9 +48,9 @@ void CTarnbeckView::DefineStyles()
         bool m_bBold;
     };
     static const CTokenStyle s_aStyles[] = {
-        {StylePlain, QColor(0, 0, 0), false},       {StyleComment, QColor(96, 128, 0), false},
-        {StyleNumber, QColor(0, 0, 0), false},      {StyleString, QColor(120, 100, 50), false},
-        {StyleKeyword, QColor(0, 0, 255), false},   {StyleConstant, QColor(0, 0, 0), true},
+        {StylePlain, QColor(0, 0, 0), false},     {StyleComment, QColor(96, 128, 0), false},
+        {StyleNumber, QColor(0, 0, 0), false},    {StyleString, QColor(120, 100, 50), false},
+        {StyleKeyword, QColor(0, 0, 255), false}, {StyleConstant, QColor(0, 0, 0), true},
     };
     for (const CTokenStyle &style : s_aStyles) {
         SendScintilla(SCI_STYLESETFORE, (unsigned long)style.m_nStyle, style.m_color);
@@ -72,8 +72,8 @@ QFont CTarnbeckView::GetEditorFont()
 {
     if (!m_bFontSet) {
         const int nSize = GetProfileInt(QStringLiteral("Startup"), QStringLiteral("FontSize"), 180);
-        const QString strFace = GetProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"),
-                                                 QStringLiteral("Courier New"));
+        const QString strFace =
+            GetProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), QStringLiteral("Courier New"));
         SetEditorFont(EditorFont::MakeFont(strFace, nSize));
         m_bFontSet = true;
     }
@@ -121,8 +121,7 @@ const CSyntaxTokenizer &CTarnbeckView::Tokenizer()
 {
     // Rebuilt after any change of the lists: words are then found by hashing, never by a list scan.
     if (!m_pTokenizer) {
-        m_pTokenizer = std::make_unique<CSyntaxTokenizer>(m_strKeywords, m_strConstants, m_strStringChars,
-                                                          m_chComment);
+        m_pTokenizer = std::make_unique<CSyntaxTokenizer>(m_strKeywords, m_strConstants, m_strStringChars, m_chComment);
         m_indexKeywords.SetList(m_strKeywords);
         m_indexConstants.SetList(m_strConstants);
     }

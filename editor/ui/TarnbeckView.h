@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <memory>
 
-
 class CTarnbeckView : public CEditorView
 {
     Q_OBJECT

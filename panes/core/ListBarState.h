@@ -7,7 +7,7 @@ struct CListBarState
 {
     int m_nItems = 0;
     bool m_bHasSelection = false;
-    QString m_strSelected;   // text of the selected item
+    QString m_strSelected; // text of the selected item
     bool m_bAtTop = false;
     bool m_bAtBottom = false;
 };

@@ -222,24 +222,28 @@ using Painter = std::function<void(QPainter &)>;
 const std::map<QString, Painter> &Pictures()
 {
     static const std::map<QString, Painter> pictures = {
-        {"new", [](QPainter &p) {
+        {"new",
+         [](QPainter &p) {
              Page(p, QRectF(5, 2, 13, 19));
              p.setPen(Pen(kYellow.darker(130), 1.6));
              p.drawLine(QPointF(17, 14), QPointF(17, 22));
              p.drawLine(QPointF(13, 18), QPointF(21, 18));
          }},
-        {"open", [](QPainter &p) {
+        {"open",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 5, 19, 15));
              Arrow(p, QPointF(15, 15), QPointF(15, 3), kGreen, 2.0, 4);
          }},
-        {"openproject", [](QPainter &p) {
+        {"openproject",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 6, 20, 15));
              Globe(p, QPointF(16, 8), 5);
          }},
         {"cut", [](QPainter &p) { Scissors(p); }},
         {"copy", [](QPainter &p) { Copies(p); }},
         {"paste", [](QPainter &p) { Clipboard(p); }},
-        {"print", [](QPainter &p) {
+        {"print",
+         [](QPainter &p) {
              Page(p, QRectF(7, 2, 10, 9));
              p.setPen(Pen(kInk));
              p.setBrush(QColor(0xb8, 0xbf, 0xc8));
@@ -249,28 +253,32 @@ const std::map<QString, Painter> &Pictures()
              p.setBrush(kGreen);
              p.drawEllipse(QPointF(18, 12), 1, 1);
          }},
-        {"undo", [](QPainter &p) {
+        {"undo",
+         [](QPainter &p) {
              p.setPen(Pen(kBlue, 2.4));
              p.setBrush(Qt::NoBrush);
              p.drawArc(QRectF(6, 6, 14, 13), 270 * 16, 220 * 16);
              Arrow(p, QPointF(13, 6), QPointF(5, 6.5), kBlue, 2.4, 4.5);
          }},
         {"find", [](QPainter &p) { Magnifier(p, QPointF(10, 10), 6); }},
-        {"workspace", [](QPainter &p) {
+        {"workspace",
+         [](QPainter &p) {
              Window(p, QRectF(2, 3, 20, 18));
              p.setBrush(kSky);
              p.setPen(Pen(kInk));
              p.drawRect(QRectF(2, 6, 7, 15));
              TextLines(p, QRectF(3.5, 9, 4, 9), 4, kBlue);
          }},
-        {"listbar", [](QPainter &p) {
+        {"listbar",
+         [](QPainter &p) {
              Window(p, QRectF(2, 3, 20, 18));
              p.setBrush(kSky);
              p.setPen(Pen(kInk));
              p.drawRect(QRectF(2, 14, 20, 7));
              TextLines(p, QRectF(4, 16, 15, 3), 2, kBlue);
          }},
-        {"whatsthis", [](QPainter &p) {
+        {"whatsthis",
+         [](QPainter &p) {
              QPolygonF cursor;
              cursor << QPointF(3, 2) << QPointF(3, 17) << QPointF(7, 13) << QPointF(10, 20) << QPointF(12, 19)
                     << QPointF(9, 12) << QPointF(14, 12);
@@ -279,13 +287,15 @@ const std::map<QString, Painter> &Pictures()
              p.drawPolygon(cursor);
              Letter(p, QRectF(12, 3, 11, 14), QStringLiteral("?"), kBlue, 15);
          }},
-        {"about", [](QPainter &p) {
+        {"about",
+         [](QPainter &p) {
              p.setPen(Pen(kBlue.darker(130)));
              p.setBrush(kBlue);
              p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
              Letter(p, QRectF(2, 2, 20, 20), QStringLiteral("i"), Qt::white, 15);
          }},
-        {"star", [](QPainter &p) {
+        {"star",
+         [](QPainter &p) {
              QPolygonF star;
              for (int i = 0; i < 10; ++i) {
                  const double r = (i % 2) ? 4.0 : 9.5;
@@ -297,29 +307,35 @@ const std::map<QString, Painter> &Pictures()
              p.drawPolygon(star);
          }},
         {"save", [](QPainter &p) { Floppy(p, QRectF(3, 3, 18, 18)); }},
-        {"saveall", [](QPainter &p) {
+        {"saveall",
+         [](QPainter &p) {
              Floppy(p, QRectF(2, 2, 14, 14));
              Floppy(p, QRectF(8, 8, 14, 14));
          }},
         {"cycle", [](QPainter &p) { CycleArrows(p); }},
-        {"webpage", [](QPainter &p) {
+        {"webpage",
+         [](QPainter &p) {
              Page(p, QRectF(3, 2, 13, 18));
              Globe(p, QPointF(15.5, 15.5), 6.5);
          }},
-        {"editdoc", [](QPainter &p) {
+        {"editdoc",
+         [](QPainter &p) {
              Page(p, QRectF(3, 2, 13, 18));
              TextLines(p, QRectF(5, 7, 8, 9), 4);
              Pencil(p, QPointF(11, 21), 13);
          }},
-        {"sysbrowser", [](QPainter &p) {
+        {"sysbrowser",
+         [](QPainter &p) {
              Globe(p, QPointF(11, 13), 8.5);
              Arrow(p, QPointF(14, 10), QPointF(21.5, 2.5), kRed, 2.2, 5);
          }},
-        {"dirdown", [](QPainter &p) {
+        {"dirdown",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 2, 14, 11));
              Arrow(p, QPointF(17, 8), QPointF(17, 22), kGreen, 2.4, 5);
          }},
-        {"dirup", [](QPainter &p) {
+        {"dirup",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 11, 14, 11));
              Arrow(p, QPointF(17, 16), QPointF(17, 2), kGreen, 2.4, 5);
          }},
@@ -329,11 +345,13 @@ const std::map<QString, Painter> &Pictures()
         {"syncup", [](QPainter &p) { SyncArrow(p, QPointF(12, 22.5), QPointF(12, 13)); }},
         {"syncleft", [](QPainter &p) { SyncArrow(p, QPointF(20, 18), QPointF(4, 18)); }},
         {"syncright", [](QPainter &p) { SyncArrow(p, QPointF(4, 18), QPointF(20, 18)); }},
-        {"fonts", [](QPainter &p) {
+        {"fonts",
+         [](QPainter &p) {
              Letter(p, QRectF(0, 1, 15, 21), QStringLiteral("A"), kInk, 19);
              Letter(p, QRectF(11, 7, 13, 15), QStringLiteral("a"), kBlue, 13);
          }},
-        {"projectwiz", [](QPainter &p) {
+        {"projectwiz",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 9, 15, 12));
              p.setPen(Pen(kInk, 2.2));
              p.drawLine(QPointF(12, 14), QPointF(20, 6));
@@ -342,16 +360,19 @@ const std::map<QString, Painter> &Pictures()
              p.drawLine(QPointF(22.5, 5), QPointF(20.5, 5.5));
              p.drawLine(QPointF(17, 3), QPointF(18.5, 4.5));
          }},
-        {"tagfont", [](QPainter &p) {
+        {"tagfont",
+         [](QPainter &p) {
              Letter(p, QRectF(1, 1, 22, 22), QStringLiteral("F"), kRed.darker(110), 19);
              p.setPen(Pen(kInk, 1.0));
              p.drawLine(QPointF(3, 21.5), QPointF(21, 21.5));
          }},
-        {"tagbody", [](QPainter &p) {
+        {"tagbody",
+         [](QPainter &p) {
              Page(p, QRectF(4, 2, 16, 20), QColor(0xfb, 0xf1, 0xd8));
              Letter(p, QRectF(4, 6, 14, 16), QStringLiteral("B"), kBlue, 14);
          }},
-        {"table", [](QPainter &p) {
+        {"table",
+         [](QPainter &p) {
              p.setPen(Pen(kInk));
              p.setBrush(kPaper);
              p.drawRect(QRectF(2.5, 4, 19, 16));
@@ -362,7 +383,8 @@ const std::map<QString, Painter> &Pictures()
              for (double y : {12.0, 16.0})
                  p.drawLine(QPointF(2.5, y), QPointF(21.5, y));
          }},
-        {"image", [](QPainter &p) {
+        {"image",
+         [](QPainter &p) {
              p.setPen(Pen(kInk));
              p.setBrush(kSky);
              p.drawRect(QRectF(2.5, 4, 19, 16));
@@ -374,7 +396,8 @@ const std::map<QString, Painter> &Pictures()
              p.setPen(Qt::NoPen);
              p.drawEllipse(QPointF(17, 8.5), 2.2, 2.2);
          }},
-        {"color", [](QPainter &p) {
+        {"color",
+         [](QPainter &p) {
              const QColor colors[] = {kRed, kGreen, kBlue, kYellow};
              for (int i = 0; i < 4; ++i) {
                  p.setPen(Pen(colors[i].darker(150)));
@@ -382,13 +405,15 @@ const std::map<QString, Painter> &Pictures()
                  p.drawRoundedRect(QRectF(3 + (i % 2) * 10, 3 + (i / 2) * 10, 8, 8), 1.5, 1.5);
              }
          }},
-        {"align", [](QPainter &p) {
+        {"align",
+         [](QPainter &p) {
              p.setPen(Pen(kInk, 2.0));
              const double widths[] = {18, 12, 18, 8, 14};
              for (int i = 0; i < 5; ++i)
                  p.drawLine(QPointF(12 - widths[i] / 2, 4 + i * 4), QPointF(12 + widths[i] / 2, 4 + i * 4));
          }},
-        {"list", [](QPainter &p) {
+        {"list",
+         [](QPainter &p) {
              for (int i = 0; i < 3; ++i) {
                  p.setPen(Qt::NoPen);
                  p.setBrush(kBlue);
@@ -397,7 +422,8 @@ const std::map<QString, Painter> &Pictures()
                  p.drawLine(QPointF(10, 6 + i * 6), QPointF(21, 6 + i * 6));
              }
          }},
-        {"perl", [](QPainter &p) {
+        {"perl",
+         [](QPainter &p) {
              Page(p, QRectF(2, 2, 14, 19));
              Letter(p, QRectF(2, 4, 12, 12), QStringLiteral("pl"), kBlue, 9);
              QPolygonF play;
@@ -406,7 +432,8 @@ const std::map<QString, Painter> &Pictures()
              p.setBrush(kGreen);
              p.drawPolygon(play);
          }},
-        {"java", [](QPainter &p) {
+        {"java",
+         [](QPainter &p) {
              p.setPen(Pen(kInk));
              p.setBrush(kPaper);
              p.drawRoundedRect(QRectF(4, 9, 12, 12), 2, 2);
@@ -417,13 +444,15 @@ const std::map<QString, Painter> &Pictures()
                  p.drawArc(QRectF(x - 1.5, 2, 3, 6), 90 * 16, 180 * 16);
              Letter(p, QRectF(4, 9, 12, 12), QStringLiteral("J"), kRed, 10);
          }},
-        {"kwdfolder", [](QPainter &p) {
+        {"kwdfolder",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 4, 17, 14));
              p.setPen(Pen(kGreen.darker(120), 2.0));
              p.drawLine(QPointF(19, 14), QPointF(19, 22));
              p.drawLine(QPointF(15, 18), QPointF(23, 18));
          }},
-        {"keyword", [](QPainter &p) {
+        {"keyword",
+         [](QPainter &p) {
              p.setPen(Pen(kYellow.darker(170), 1.4));
              p.setBrush(kYellow);
              p.drawEllipse(QPointF(7, 9), 4.5, 4.5);
@@ -434,12 +463,14 @@ const std::map<QString, Painter> &Pictures()
              p.drawLine(QPointF(19, 2), QPointF(19, 9));
              p.drawLine(QPointF(15.5, 5.5), QPointF(22.5, 5.5));
          }},
-        {"kwdfile", [](QPainter &p) {
+        {"kwdfile",
+         [](QPainter &p) {
              Page(p, QRectF(4, 2, 15, 20));
              Letter(p, QRectF(4, 7, 13, 14), QStringLiteral("K"), kGreen.darker(110), 12);
          }},
         {"delete", [](QPainter &p) { Cross(p, QRectF(5, 5, 14, 14)); }},
-        {"label", [](QPainter &p) {
+        {"label",
+         [](QPainter &p) {
              p.setPen(Pen(kInk));
              p.setBrush(kPaper);
              p.drawRect(QRectF(2, 7, 20, 10));
@@ -447,7 +478,8 @@ const std::map<QString, Painter> &Pictures()
              p.setPen(Pen(kInk, 1.4));
              p.drawLine(QPointF(18, 5), QPointF(18, 19));
          }},
-        {"newfolder", [](QPainter &p) {
+        {"newfolder",
+         [](QPainter &p) {
              Folder(p, QRectF(2, 5, 18, 15));
              QPolygonF star;
              for (int i = 0; i < 8; ++i) {
@@ -459,7 +491,8 @@ const std::map<QString, Painter> &Pictures()
              p.setBrush(QColor(0xff, 0xe0, 0x66));
              p.drawPolygon(star);
          }},
-        {"exit", [](QPainter &p) {
+        {"exit",
+         [](QPainter &p) {
              p.setPen(Pen(kInk));
              p.setBrush(QColor(0xb7, 0x86, 0x4f));
              p.drawRect(QRectF(4, 2, 10, 20));

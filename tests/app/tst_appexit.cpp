@@ -57,10 +57,10 @@ private Q_SLOTS:
                                     << QStringList{"e.htm", "a.html", "b.html", "c.html"};
         QTest::newRow("plain text only") << QStringList{"notes.txt"} << "no" << 2 << "no" << QStringList();
         QTest::newRow("nothing open") << QStringList() << "no" << 2 << "no" << QStringList();
-        QTest::newRow("a project and a page") << QStringList{"site.qvp", "a.html"} << "yes" << 1 << "yes"
-                                              << QStringList{"a.html"};
-        QTest::newRow("plain text active among pages") << QStringList{"a.html", "b.html", "notes.txt"} << "yes" << 2
-                                                       << "no" << QStringList();
+        QTest::newRow("a project and a page")
+            << QStringList{"site.qvp", "a.html"} << "yes" << 1 << "yes" << QStringList{"a.html"};
+        QTest::newRow("plain text active among pages")
+            << QStringList{"a.html", "b.html", "notes.txt"} << "yes" << 2 << "no" << QStringList();
     }
     void saveStateOnExit()
     {
@@ -186,11 +186,11 @@ private Q_SLOTS:
     // closes, whatever number of windows a document has; a Cancel closes nothing.
     void closingAsksAboutEveryDocumentFirst_data()
     {
-        QTest::addColumn<bool>("bExit");           // Exit, else the close box
-        QTest::addColumn<bool>("bTwoWindows");     // one page in two windows, else two pages
-        QTest::addColumn<QString>("strAnswers");   // Y, N, C per question, in order
+        QTest::addColumn<bool>("bExit");         // Exit, else the close box
+        QTest::addColumn<bool>("bTwoWindows");   // one page in two windows, else two pages
+        QTest::addColumn<QString>("strAnswers"); // Y, N, C per question, in order
         QTest::addColumn<bool>("bClosed");
-        QTest::addColumn<QString>("strSaved");     // per page: 1 saved, 0 not
+        QTest::addColumn<QString>("strSaved"); // per page: 1 saved, 0 not
         for (const bool bExit : {true, false}) {
             const QString strRoute = bExit ? QStringLiteral("Exit, ") : QStringLiteral("close box, ");
             const auto row = [&](const char *pszName) { return qPrintable(strRoute + QLatin1String(pszName)); };
@@ -220,8 +220,9 @@ private Q_SLOTS:
         const int nWindows = int(m_fix.Frame()->ChildFrames().size());
         QCOMPARE(nWindows, 2);
         for (const QChar ch : strAnswers)
-            m_fix.Prompts().QueueButton(ch == QLatin1Char('Y') ? QMessageBox::Yes
-                                        : ch == QLatin1Char('N') ? QMessageBox::No : QMessageBox::Cancel);
+            m_fix.Prompts().QueueButton(ch == QLatin1Char('Y')   ? QMessageBox::Yes
+                                        : ch == QLatin1Char('N') ? QMessageBox::No
+                                                                 : QMessageBox::Cancel);
         if (bExit)
             CCommandRouter::Instance().Execute(Cmd::AppExit);
         else

@@ -27,10 +27,11 @@ class CPressCounter : public QWidget
 public:
     int m_nPresses = 0;
     QSize sizeHint() const override { return QSize(100, 40); }
+
 protected:
     void mousePressEvent(QMouseEvent *) override { ++m_nPresses; }
 };
-}
+} // namespace
 
 class TestAppServices : public QObject
 {
@@ -95,8 +96,8 @@ private Q_SLOTS:
 
     void startDirHasNoLengthLimit()
     {
-        const QString strDeep = m_fix.Dir() + QLatin1Char('/') + QString(120, QLatin1Char('d')) + QLatin1Char('/')
-                                + QString(120, QLatin1Char('e')) + QLatin1Char('/') + QString(60, QLatin1Char('f'));
+        const QString strDeep = m_fix.Dir() + QLatin1Char('/') + QString(120, QLatin1Char('d')) + QLatin1Char('/') +
+                                QString(120, QLatin1Char('e')) + QLatin1Char('/') + QString(60, QLatin1Char('f'));
         QVERIFY(QDir().mkpath(strDeep));
         m_fix.Stop();
         QVERIFY(QDir::setCurrent(strDeep));
@@ -184,8 +185,9 @@ private Q_SLOTS:
             QTest::keyClick(pEdit, Qt::Key_F5);
             QCOMPARE(spyAction.count(), 1);
         } else {
-            const Qt::MouseButton nButton = how == QLatin1String("left") ? Qt::LeftButton
-                                          : how == QLatin1String("right") ? Qt::RightButton : Qt::MiddleButton;
+            const Qt::MouseButton nButton = how == QLatin1String("left")    ? Qt::LeftButton
+                                            : how == QLatin1String("right") ? Qt::RightButton
+                                                                            : Qt::MiddleButton;
             QTest::mousePress(pButton, nButton);
             QTest::mouseRelease(pButton, nButton);
             QVERIFY(!CSplashWnd::Current());

@@ -101,8 +101,8 @@ private Q_SLOTS:
         QTest::newRow("a name like an option") << QStringList{"-x.html"} << QStringList{"-x.html"} << QStringList();
         QTest::newRow("missing file, the others open") << QStringList{"a.html", "nope.html", "b.css"}
                                                        << QStringList{"a.html", "b.css"} << QStringList{"nope.html"};
-        QTest::newRow("fifo refused without blocking") << QStringList{"pipe.html", "a.html"} << QStringList{"a.html"}
-                                                       << QStringList{"pipe.html"};
+        QTest::newRow("fifo refused without blocking")
+            << QStringList{"pipe.html", "a.html"} << QStringList{"a.html"} << QStringList{"pipe.html"};
         QTest::newRow("folder refused") << QStringList{"dir.html"} << QStringList() << QStringList{"dir.html"};
     }
     void commandLine()

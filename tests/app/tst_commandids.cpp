@@ -16,14 +16,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strName");
         QTest::addColumn<int>("nID");
         const QList<QPair<const char *, int>> rows = {
-            {"TreeEditFile", 32885}, {"ShowPage", 32896}, {"TreeNewFolder", 32809}, {"TreeCopy", 32796},
-            {"TreePaste", 32798},    {"TreeRename", 32808}, {"JavaCompile", 32944}, {"TreeDelete", 32943},
-            {"KwdNewFolder", 32824}, {"KwdNewKeyword", 32851}, {"KwdNewFile", 32925}, {"KwdCopy", 32822},
-            {"KwdPaste", 32821},     {"KwdEditLabel", 32820}, {"KwdDelete", 32819},
-            {"ListEditItem", 32863}, {"ListShow", 32887}, {"ListCopy", 32916}, {"ListMoveCut", 32938},
-            {"ListDelete", 32886},   {"NoHandlerListButton", 32941},
-            {"NewFolder", 32804},    {"JavaPath", 32936}, {"PerlPath", 32932}, {"PerlRun", 32931},
-            {"RunConsole", 32922},   {"OpenConsole", 32930}, {"ProjectSave", 32782}, {"ProjectClose", 32799},
+            {"TreeEditFile", 32885},  {"ShowPage", 32896},     {"TreeNewFolder", 32809},
+            {"TreeCopy", 32796},      {"TreePaste", 32798},    {"TreeRename", 32808},
+            {"JavaCompile", 32944},   {"TreeDelete", 32943},   {"KwdNewFolder", 32824},
+            {"KwdNewKeyword", 32851}, {"KwdNewFile", 32925},   {"KwdCopy", 32822},
+            {"KwdPaste", 32821},      {"KwdEditLabel", 32820}, {"KwdDelete", 32819},
+            {"ListEditItem", 32863},  {"ListShow", 32887},     {"ListCopy", 32916},
+            {"ListMoveCut", 32938},   {"ListDelete", 32886},   {"NoHandlerListButton", 32941},
+            {"NewFolder", 32804},     {"JavaPath", 32936},     {"PerlPath", 32932},
+            {"PerlRun", 32931},       {"RunConsole", 32922},   {"OpenConsole", 32930},
+            {"ProjectSave", 32782},   {"ProjectClose", 32799},
         };
         for (const auto &row : rows)
             QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;

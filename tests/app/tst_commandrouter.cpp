@@ -15,7 +15,7 @@ struct CFakeTarget : CCmdTarget
     QString m_strName;
     explicit CFakeTarget(const QString &str) : m_strName(str) {}
 };
-}
+} // namespace
 
 class TestCommandRouter : public QObject
 {
@@ -93,7 +93,10 @@ private Q_SLOTS:
         QVERIFY(!CCommandRouter::Instance().Query(200).m_bEnabled);
         QVERIFY(!CCommandRouter::Instance().Execute(200));
         QVERIFY(m_listRan.isEmpty());
-        m_view.OnUpdate(200, [](CCmdUI &ui) { ui.Enable(true); ui.SetCheck(true); });
+        m_view.OnUpdate(200, [](CCmdUI &ui) {
+            ui.Enable(true);
+            ui.SetCheck(true);
+        });
         const CCmdUI ui = CCommandRouter::Instance().Query(200);
         QVERIFY(ui.m_bEnabled && ui.m_bChecked);
         QVERIFY(CCommandRouter::Instance().Execute(200));

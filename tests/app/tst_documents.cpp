@@ -32,7 +32,10 @@ private:
         CDocument *pDoc = Find(strPath);
         return pDoc && pDoc->GetDocTemplate() ? pDoc->GetDocTemplate()->GetResourceId() : 0;
     }
-    CMDIChildWnd *FrameOf(CDocument *pDoc) const { return pDoc ? CMDIChildWnd::FromView(pDoc->GetFirstView()) : nullptr; }
+    CMDIChildWnd *FrameOf(CDocument *pDoc) const
+    {
+        return pDoc ? CMDIChildWnd::FromView(pDoc->GetFirstView()) : nullptr;
+    }
     static ino_t Inode(const QString &strPath)
     {
         struct stat st = {};
@@ -201,8 +204,8 @@ private Q_SLOTS:
         for (const char *pszRoute : {"File Open", "recent list", "New", "generic open"}) {
             const QString strRoute = QLatin1String(pszRoute);
             QTest::newRow(qPrintable(strRoute + QLatin1String(", colouring off"))) << strRoute << 0 << 100 << 0;
-            QTest::newRow(qPrintable(strRoute + QLatin1String(", file over the limit"))) << strRoute << 1 << 100
-                                                                                         << (strRoute == QLatin1String("New") ? 1 : 0);
+            QTest::newRow(qPrintable(strRoute + QLatin1String(", file over the limit")))
+                << strRoute << 1 << 100 << (strRoute == QLatin1String("New") ? 1 : 0);
             QTest::newRow(qPrintable(strRoute + QLatin1String(", small file"))) << strRoute << 1 << 100000 << 1;
         }
     }
@@ -250,10 +253,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("firstOnDisk");
         for (const char *pszExt : {"html", "txt"}) {
             const QString strExt = QLatin1String(pszExt);
-            QTest::newRow(qPrintable(strExt + QLatin1String(", Yes saves and closes"))) << strExt << "Yes" << true << QByteArray("Xfirst");
-            QTest::newRow(qPrintable(strExt + QLatin1String(", No closes unsaved"))) << strExt << "No" << true << QByteArray("first");
-            QTest::newRow(qPrintable(strExt + QLatin1String(", Cancel keeps it"))) << strExt << "Cancel" << false << QByteArray("first");
-            QTest::newRow(qPrintable(strExt + QLatin1String(", failed save keeps it"))) << strExt << "fail" << false << QByteArray();
+            QTest::newRow(qPrintable(strExt + QLatin1String(", Yes saves and closes")))
+                << strExt << "Yes" << true << QByteArray("Xfirst");
+            QTest::newRow(qPrintable(strExt + QLatin1String(", No closes unsaved")))
+                << strExt << "No" << true << QByteArray("first");
+            QTest::newRow(qPrintable(strExt + QLatin1String(", Cancel keeps it")))
+                << strExt << "Cancel" << false << QByteArray("first");
+            QTest::newRow(qPrintable(strExt + QLatin1String(", failed save keeps it")))
+                << strExt << "fail" << false << QByteArray();
         }
     }
     void replaceActive()
@@ -279,8 +286,9 @@ private Q_SLOTS:
         }
         m_fix.Prompts().SetDefault([answer](const CPromptRequest &req) {
             if (req.m_strText.startsWith(QLatin1String("Save changes")))
-                return AnswerButton(answer == QLatin1String("No") ? QMessageBox::No
-                                    : answer == QLatin1String("Cancel") ? QMessageBox::Cancel : QMessageBox::Yes);
+                return AnswerButton(answer == QLatin1String("No")       ? QMessageBox::No
+                                    : answer == QLatin1String("Cancel") ? QMessageBox::Cancel
+                                                                        : QMessageBox::Yes);
             return AnswerButton(QMessageBox::Ok);
         });
         App()->OpenFileByKind(strThird, true);
@@ -332,7 +340,8 @@ private Q_SLOTS:
         const QString strPage = m_fix.WriteFile(QStringLiteral("drop/page.html"), "page");
         const QString strNotes = m_fix.WriteFile(QStringLiteral("drop/notes.txt"), "notes");
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(strPage), QUrl::fromLocalFile(strNotes), QUrl(QStringLiteral("http://example.com/"))});
+        data.setUrls(
+            {QUrl::fromLocalFile(strPage), QUrl::fromLocalFile(strNotes), QUrl(QStringLiteral("http://example.com/"))});
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(m_fix.Frame(), &enter);
         QVERIFY(enter.isAccepted());

@@ -79,7 +79,9 @@ private Q_SLOTS:
             for (int i = 0; i < 256; ++i)
                 all.append(char(i));
         QTest::newRow("all 256 byte values") << all << true;
-        QTest::newRow("NUL runs") << QByteArray("a") + QByteArray(1000, '\0') + QByteArray("b\0\0c", 4) + QByteArray(3, '\0') << true;
+        QTest::newRow("NUL runs") << QByteArray("a") + QByteArray(1000, '\0') + QByteArray("b\0\0c", 4) +
+                                         QByteArray(3, '\0')
+                                  << true;
         QTest::newRow("CR only") << QByteArray("<p>a\rb\rc\r") << true;
         QTest::newRow("CR LF") << QByteArray("<p>a\r\nb\r\n") << true;
         QTest::newRow("LF") << QByteArray("<p>a\nb\n") << true;
@@ -111,8 +113,9 @@ private Q_SLOTS:
             const QString strPath = m_fix.WriteFile(strName, content);
             CDocument *pDoc = OpenKind(strPath);
             QVERIFY(pDoc);
-            QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html") ? App()->State().m_pHtmlTemplate
-                                                                                            : App()->State().m_pTextTemplate);
+            QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html")
+                                                 ? App()->State().m_pHtmlTemplate
+                                                 : App()->State().m_pTextTemplate);
             QVERIFY(!pDoc->IsModified());
             QVERIFY(pDoc->DoFileSave());
             QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha(content));
@@ -165,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Messages().size(), 1);
         const QString strMessage = m_fix.Messages()[0];
         QVERIFY2(strMessage.startsWith(QStringLiteral("Cannot write %1: ").arg(strPath)), qPrintable(strMessage));
-        QVERIFY2(strMessage.contains(QLatin1String("ermission denied")) || strMessage.contains(QLatin1String("not writable")),
+        QVERIFY2(strMessage.contains(QLatin1String("ermission denied")) ||
+                     strMessage.contains(QLatin1String("not writable")),
                  qPrintable(strMessage));
     }
 

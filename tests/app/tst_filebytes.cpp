@@ -31,11 +31,22 @@ private:
         QFile file(strPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
-    QStringList Entries() const { return QDir(m_pDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System); }
+    QStringList Entries() const
+    {
+        return QDir(m_pDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    }
 
 private Q_SLOTS:
-    void init() { m_pDir = new QTemporaryDir; QVERIFY(m_pDir->isValid()); }
-    void cleanup() { delete m_pDir; m_pDir = nullptr; }
+    void init()
+    {
+        m_pDir = new QTemporaryDir;
+        QVERIFY(m_pDir->isValid());
+    }
+    void cleanup()
+    {
+        delete m_pDir;
+        m_pDir = nullptr;
+    }
 
     void nonRegularFilesAreRefused_data()
     {
@@ -81,7 +92,8 @@ private Q_SLOTS:
         QByteArray data;
         QString strError;
         QCOMPARE(QFileInfo(QStringLiteral("/proc/self/status")).size(), 0);
-        QVERIFY2(FileBytes::ReadRegularFile(QStringLiteral("/proc/self/status"), &data, &strError), qPrintable(strError));
+        QVERIFY2(FileBytes::ReadRegularFile(QStringLiteral("/proc/self/status"), &data, &strError),
+                 qPrintable(strError));
         QVERIFY(data.startsWith("Name:"));
     }
 
@@ -89,7 +101,8 @@ private Q_SLOTS:
     {
         const QString strTarget = Path(QStringLiteral("target.html"));
         Write(strTarget, "old");
-        QVERIFY(QFile::setPermissions(strTarget, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
+        QVERIFY(QFile::setPermissions(strTarget,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
         QVERIFY(QFile::link(strTarget, Path(QStringLiteral("link.html"))));
         QString strError;
         QVERIFY2(FileBytes::SaveFileSafely(Path(QStringLiteral("link.html")), QByteArray("new\0bytes", 9), &strError),
@@ -117,7 +130,8 @@ private Q_SLOTS:
         Write(Path(QStringLiteral("victim")), "victim bytes");
         QVERIFY(QFile::link(QStringLiteral("../victim"), Path(QStringLiteral("site/tempFile.html"))));
         QString strError;
-        QVERIFY2(FileBytes::ReplaceFile(Path(QStringLiteral("site/tempFile.html")), "preview", &strError), qPrintable(strError));
+        QVERIFY2(FileBytes::ReplaceFile(Path(QStringLiteral("site/tempFile.html")), "preview", &strError),
+                 qPrintable(strError));
         QCOMPARE(Read(Path(QStringLiteral("victim"))), QByteArray("victim bytes"));
         QVERIFY(!QFileInfo(Path(QStringLiteral("site/tempFile.html"))).isSymLink());
         QCOMPARE(Read(Path(QStringLiteral("site/tempFile.html"))), QByteArray("preview"));
@@ -163,7 +177,8 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::setPermissions(Path(QStringLiteral("ro")), QFile::Permissions::fromInt(0x7755)));
         QVERIFY(!bWritten);
-        QVERIFY2(strError.startsWith(Path(QStringLiteral("ro/tempFile.html")) + QLatin1String(": ")), qPrintable(strError));
+        QVERIFY2(strError.startsWith(Path(QStringLiteral("ro/tempFile.html")) + QLatin1String(": ")),
+                 qPrintable(strError));
         QVERIFY2(strError.contains(QLatin1String("ermission denied")), qPrintable(strError));
         QCOMPARE(QDir(Path(QStringLiteral("ro"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"index.html"}));

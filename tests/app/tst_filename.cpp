@@ -52,7 +52,10 @@ private Q_SLOTS:
         for (const QString &strPath : {strText, strBinary}) {
             QFile file(strPath);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(strPath == strText ? QByteArray("plain words\n") : QByteArray("\x7f" "ELF\0\0\1\2", 8));
+            file.write(strPath == strText ? QByteArray("plain words\n")
+                                          : QByteArray("\x7f"
+                                                       "ELF\0\0\1\2",
+                                                       8));
         }
         QVERIFY(CFileName::IsTextFile(strText));
         QVERIFY(CFileName::IsTextFile(dir.filePath(QStringLiteral("page.html"))));

@@ -41,9 +41,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("writeKey");
         QTest::addColumn<QString>("readSection");
         QTest::addColumn<QString>("readKey");
-        QTest::newRow("Startup written, StartUp read") << "Startup" << "FilesOpen" << "StartUp" << "FilesOpen";
-        QTest::newRow("key case differs") << "Settings" << "SyntaxFileSize" << "settings" << "SYNTAXFILESIZE";
-        QTest::newRow("section with blanks") << "Recent Project List" << "Project1" << "recent project list" << "project1";
+        QTest::newRow("Startup written, StartUp read") << "Startup"
+                                                       << "FilesOpen"
+                                                       << "StartUp"
+                                                       << "FilesOpen";
+        QTest::newRow("key case differs") << "Settings"
+                                          << "SyntaxFileSize"
+                                          << "settings"
+                                          << "SYNTAXFILESIZE";
+        QTest::newRow("section with blanks") << "Recent Project List"
+                                             << "Project1"
+                                             << "recent project list"
+                                             << "project1";
     }
     void namesMatchWithoutCase()
     {
@@ -81,14 +90,16 @@ private Q_SLOTS:
             CProfileStore store(StorePath());
             store.WriteProfileInt(QStringLiteral("Startup"), QStringLiteral("FilesOpen"), 3);
             store.WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FilesOnExit"), QStringLiteral("yes"));
-            store.WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"), QStringLiteral("DejaVu Sans Mono"));
+            store.WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace"),
+                                     QStringLiteral("DejaVu Sans Mono"));
             store.WriteProfileInt(QStringLiteral("Startup"), QStringLiteral("FontSize"), 280);
         }
         CProfileStore store(StorePath());
         QCOMPARE(store.GetProfileInt(QStringLiteral("StartUp"), QStringLiteral("FilesOpen"), 4), 3);
         QCOMPARE(store.GetProfileString(QStringLiteral("Startup"), QStringLiteral("FilesOnExit"), QStringLiteral("no")),
                  QStringLiteral("yes"));
-        QCOMPARE(store.GetProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace")), QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(store.GetProfileString(QStringLiteral("Startup"), QStringLiteral("FontFace")),
+                 QStringLiteral("DejaVu Sans Mono"));
         QCOMPARE(store.GetProfileInt(QStringLiteral("Startup"), QStringLiteral("FontSize"), 200), 280);
     }
 
@@ -97,10 +108,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("number");
-        QTest::newRow("unquoted placement") << QByteArray("WindowPos=0,1,-1,-1,-1,-1,10,10,500,400")
-                                            << "0,1,-1,-1,-1,-1,10,10,500,400" << 77;
-        QTest::newRow("quoted placement") << QByteArray("WindowPos=\"0,3,-1,-1,-1,-1,1,2,3,4\"")
-                                          << "0,3,-1,-1,-1,-1,1,2,3,4" << 77;
+        QTest::newRow("unquoted placement")
+            << QByteArray("WindowPos=0,1,-1,-1,-1,-1,10,10,500,400") << "0,1,-1,-1,-1,-1,10,10,500,400" << 77;
+        QTest::newRow("quoted placement")
+            << QByteArray("WindowPos=\"0,3,-1,-1,-1,-1,1,2,3,4\"") << "0,3,-1,-1,-1,-1,1,2,3,4" << 77;
         QTest::newRow("unquoted colour") << QByteArray("WindowPos=255,0,128") << "255,0,128" << 77;
         QTest::newRow("number with blanks") << QByteArray("WindowPos= 12 ") << "12" << 12;
         QTest::newRow("number too big for 32 bits") << QByteArray("WindowPos=99999999999") << "99999999999" << 77;
@@ -114,7 +125,9 @@ private Q_SLOTS:
         QFETCH(int, number);
         WriteRaw("[Settings]\n" + line + "\n");
         CProfileStore store(StorePath());
-        QCOMPARE(store.GetProfileString(QStringLiteral("Settings"), QStringLiteral("WindowPos"), QStringLiteral("dflt")), text);
+        QCOMPARE(
+            store.GetProfileString(QStringLiteral("Settings"), QStringLiteral("WindowPos"), QStringLiteral("dflt")),
+            text);
         QCOMPARE(store.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("WindowPos"), 77), number);
     }
 
@@ -129,8 +142,9 @@ private Q_SLOTS:
         QTest::newRow("zero bytes") << QByteArray(300, '\0');
         QTest::newRow("cut short") << QByteArray("[Settings]\nSyntaxFileSi");
         QTest::newRow("broken section") << QByteArray("[Settings\nSyntaxColoringOn=1\n[Startup]FilesOpen=x\n");
-        QTest::newRow("foreign variant") << QByteArray("[Settings]\nSyntaxFileSize=@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1)\n"
-                                                        "SyntaxColoringOn=@ByteArray(\\xff\\xfe)\n");
+        QTest::newRow("foreign variant") << QByteArray(
+            "[Settings]\nSyntaxFileSize=@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1)\n"
+            "SyntaxColoringOn=@ByteArray(\\xff\\xfe)\n");
         QTest::newRow("string list") << QByteArray("[Settings]\nSyntaxFileSize=1, 2\nSyntaxColoringOn=a,b\n");
     }
     void damagedFilesGiveDefaults()
@@ -173,15 +187,16 @@ private Q_SLOTS:
         CProfileStore::SetFailureHandler(nullptr);
         CProfileStore::ResetFailureReport();
         QCOMPARE(reports.size(), 1);
-        QCOMPARE(reports.first(),
-                 StorePath() + QStringLiteral(": ") + m_pDir->filePath(QStringLiteral("Kestrelon")) + " is not a folder");
+        QCOMPARE(reports.first(), StorePath() + QStringLiteral(": ") + m_pDir->filePath(QStringLiteral("Kestrelon")) +
+                                      " is not a folder");
     }
 
     void storeIsPrivateToTheUser()
     {
         {
             CProfileStore store(StorePath());
-            store.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Perl path"), QStringLiteral("/usr/bin/perl"));
+            store.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Perl path"),
+                                     QStringLiteral("/usr/bin/perl"));
         }
         QCOMPARE(QFileInfo(StorePath()).permissions() & QFile::Permissions::fromInt(0x7077),
                  QFile::ReadOwner | QFile::WriteOwner);
@@ -205,8 +220,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("firstKey");
-        QTest::newRow("files") << "Recent File List" << "File%d" << "File1";
-        QTest::newRow("projects") << "Recent Project List" << "Project%d" << "Project1";
+        QTest::newRow("files") << "Recent File List"
+                               << "File%d"
+                               << "File1";
+        QTest::newRow("projects") << "Recent Project List"
+                                  << "Project%d"
+                                  << "Project1";
     }
     void recentListsKeepFourMostRecentFirst()
     {

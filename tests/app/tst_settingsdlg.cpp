@@ -136,8 +136,8 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCOMPARE(dlg.size(), size);
             for (QLabel *pLabel : dlg.findChildren<QLabel *>()) {
-                const int nNeeded = pLabel->wordWrap() ? pLabel->heightForWidth(pLabel->width())
-                                                       : pLabel->sizeHint().height();
+                const int nNeeded =
+                    pLabel->wordWrap() ? pLabel->heightForWidth(pLabel->width()) : pLabel->sizeHint().height();
                 QVERIFY2(pLabel->height() >= nNeeded, qPrintable(pLabel->text()));
                 QVERIFY2(pLabel->width() >= pLabel->minimumSizeHint().width(), qPrintable(pLabel->text()));
             }

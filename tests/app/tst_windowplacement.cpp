@@ -23,8 +23,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("formatted");
         QTest::newRow("as written") << "0,1,-1,-1,-1,-1,10,10,500,400" << true << "0,1,-1,-1,-1,-1,10,10,500,400";
         QTest::newRow("blanks before numbers") << " 2, 3, -1,-1,-1,-1, 1,2,3,4" << true << "2,3,-1,-1,-1,-1,1,2,3,4";
-        QTest::newRow("text after the tenth ignored") << "0,1,-1,-1,-1,-1,1,2,3,4,5,junk" << true
-                                                      << "0,1,-1,-1,-1,-1,1,2,3,4";
+        QTest::newRow("text after the tenth ignored")
+            << "0,1,-1,-1,-1,-1,1,2,3,4,5,junk" << true << "0,1,-1,-1,-1,-1,1,2,3,4";
         QTest::newRow("plus signs") << "+0,+1,-1,-1,-1,-1,+1,2,3,4" << true << "0,1,-1,-1,-1,-1,1,2,3,4";
         QTest::newRow("32-bit limits") << "4294967295,1,-2147483648,2147483647,0,0,0,0,0,0" << true
                                        << "4294967295,1,-2147483648,2147483647,0,0,0,0,0,0";
@@ -38,8 +38,8 @@ private Q_SLOTS:
         QTest::newRow("semicolons") << "0;1;-1;-1;-1;-1;1;2;3;4" << false << "";
         QTest::newRow("blank before a comma") << "0 ,1,-1,-1,-1,-1,1,2,3,4" << false << "";
         QTest::newRow("sign alone") << "0,-,-1,-1,-1,-1,1,2,3,4" << false << "";
-        QTest::newRow("list read back as text") << "0,1,-1,-1,-1,-1,5000,5000,5600,5400" << true
-                                                << "0,1,-1,-1,-1,-1,5000,5000,5600,5400";
+        QTest::newRow("list read back as text")
+            << "0,1,-1,-1,-1,-1,5000,5000,5600,5400" << true << "0,1,-1,-1,-1,-1,5000,5000,5600,5400";
     }
     void parse()
     {

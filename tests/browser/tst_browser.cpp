@@ -62,14 +62,18 @@ private:
     static bool WaitShown(CBrowserView *pView, const QString &strPath)
     {
         const QUrl url = QUrl::fromLocalFile(strPath);
-        return QTest::qWaitFor([&]() {
-            return pView->url() == url && RunJs(pView, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
-        }, 30000);
+        return QTest::qWaitFor(
+            [&]() {
+                return pView->url() == url &&
+                       RunJs(pView, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
+            },
+            30000);
     }
     QString Page(const QString &strName, const QString &strTitle, const QString &strBody = QString())
     {
         return m_fix.WriteFile(strName, QStringLiteral("<html><head><title>%1</title></head><body>%2</body></html>")
-                                             .arg(strTitle, strBody).toUtf8());
+                                            .arg(strTitle, strBody)
+                                            .toUtf8());
     }
 
 private Q_SLOTS:
@@ -78,7 +82,8 @@ private Q_SLOTS:
 
     void showAPage()
     {
-        const QString strPath = Page(QStringLiteral("page.html"), QStringLiteral("Home"), QStringLiteral("Hello there"));
+        const QString strPath =
+            Page(QStringLiteral("page.html"), QStringLiteral("Home"), QStringLiteral("Hello there"));
         ShowInBrowser(strPath, strPath);
         CBrowserView *pView = BrowserView();
         QVERIFY(pView);
@@ -108,8 +113,10 @@ private Q_SLOTS:
 
     void aPreviewKeepsTheCurrentFile()
     {
-        const QString strPage = Page(QStringLiteral("site/index.html"), QStringLiteral("Saved"), QStringLiteral("saved text"));
-        const QString strPreview = Page(QStringLiteral("site/tempFile.html"), QStringLiteral("Preview"), QStringLiteral("typed text"));
+        const QString strPage =
+            Page(QStringLiteral("site/index.html"), QStringLiteral("Saved"), QStringLiteral("saved text"));
+        const QString strPreview =
+            Page(QStringLiteral("site/tempFile.html"), QStringLiteral("Preview"), QStringLiteral("typed text"));
         const QString strOther = Page(QStringLiteral("other.html"), QStringLiteral("Other"));
         App()->State().m_strCurrentFile = strOther;
         ShowInBrowser(strPreview, strPage);
@@ -158,7 +165,8 @@ private Q_SLOTS:
     void namesThatAreNotAddresses()
     {
         // "#", "?", "%" and blanks are parts of the file's name, not of an address.
-        const QString strPath = Page(QStringLiteral("a#1 b%20?/p q.html"), QStringLiteral("Odd"), QStringLiteral("odd"));
+        const QString strPath =
+            Page(QStringLiteral("a#1 b%20?/p q.html"), QStringLiteral("Odd"), QStringLiteral("odd"));
         ShowInBrowser(strPath, strPath);
         QVERIFY(WaitShown(BrowserView(), strPath));
         QCOMPARE(RunJs(BrowserView(), QStringLiteral("document.body.innerText")).toString(), QStringLiteral("odd"));
@@ -169,10 +177,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("editors"); // pages open in the editor, in open order
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("switchesTo");      // index into editors, -1: stays
+        QTest::addColumn<int>("switchesTo"); // index into editors, -1: stays
         QTest::newRow("the page's editor") << QStringList{"one.html", "site/index.html"} << "site/index.html" << 1;
-        QTest::newRow("two pages of that name: the first") << QStringList{"index.html", "site/index.html"}
-                                                           << "site/index.html" << 0;
+        QTest::newRow("two pages of that name: the first")
+            << QStringList{"index.html", "site/index.html"} << "site/index.html" << 0;
         QTest::newRow("no editor of that name") << QStringList{"one.html"} << "site/index.html" << -1;
         QTest::newRow("name differs in case") << QStringList{"site/Index.html"} << "site/index.html" << -1;
     }
@@ -264,27 +272,32 @@ private Q_SLOTS:
         image.fill(Qt::red);
         QVERIFY(image.save(m_fix.Dir() + QStringLiteral("/site/pic.png")));
         const QString strSecret = QUrl::fromLocalFile(m_fix.Dir() + QStringLiteral("/secret.txt")).toString();
-        const QString strBody = QStringLiteral(
-            "<img id='pic' src='pic.png'><script>"
-            "window.results = {};"
-            "var x = new XMLHttpRequest();"
-            "x.onload = function() { window.results.xhr = 'read:' + x.responseText; };"
-            "x.onerror = function() { window.results.xhr = 'blocked'; };"
-            "try { x.open('GET', '%1'); x.send(); } catch (e) { window.results.xhr = 'blocked'; }"
-            "fetch('%1').then(function(r) { return r.text(); })"
-            "  .then(function(t) { window.results.fetch = 'read:' + t; },"
-            "        function() { window.results.fetch = 'blocked'; });"
-            "</script>").arg(strSecret);
+        const QString strBody =
+            QStringLiteral("<img id='pic' src='pic.png'><script>"
+                           "window.results = {};"
+                           "var x = new XMLHttpRequest();"
+                           "x.onload = function() { window.results.xhr = 'read:' + x.responseText; };"
+                           "x.onerror = function() { window.results.xhr = 'blocked'; };"
+                           "try { x.open('GET', '%1'); x.send(); } catch (e) { window.results.xhr = 'blocked'; }"
+                           "fetch('%1').then(function(r) { return r.text(); })"
+                           "  .then(function(t) { window.results.fetch = 'read:' + t; },"
+                           "        function() { window.results.fetch = 'blocked'; });"
+                           "</script>")
+                .arg(strSecret);
         const QString strPath = m_fix.WriteFile(
             QStringLiteral("site/page.html"),
             QStringLiteral("<html><head><link rel='stylesheet' href='style.css'></head><body>%1</body></html>")
-                .arg(strBody).toUtf8());
+                .arg(strBody)
+                .toUtf8());
         ShowInBrowser(strPath, strPath);
         CBrowserView *pView = BrowserView();
         QVERIFY(WaitShown(pView, strPath));
-        QTRY_COMPARE_WITH_TIMEOUT(RunJs(pView, QStringLiteral("window.results.xhr")).toString(), QStringLiteral("blocked"), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(RunJs(pView, QStringLiteral("window.results.fetch")).toString(), QStringLiteral("blocked"), 20000);
-        QCOMPARE(RunJs(pView, QStringLiteral("getComputedStyle(document.body).color")).toString(), QStringLiteral("rgb(1, 2, 3)"));
+        QTRY_COMPARE_WITH_TIMEOUT(RunJs(pView, QStringLiteral("window.results.xhr")).toString(),
+                                  QStringLiteral("blocked"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(RunJs(pView, QStringLiteral("window.results.fetch")).toString(),
+                                  QStringLiteral("blocked"), 20000);
+        QCOMPARE(RunJs(pView, QStringLiteral("getComputedStyle(document.body).color")).toString(),
+                 QStringLiteral("rgb(1, 2, 3)"));
         QCOMPARE(RunJs(pView, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 7);
     }
 
@@ -325,8 +338,9 @@ private Q_SLOTS:
         const QString strScheme = address.left(address.indexOf(QLatin1Char(':')));
         QDesktopServices::setUrlHandler(strScheme, &catcher, "OpenUrl");
         const QString strB = Page(QStringLiteral("b.html"), QStringLiteral("B"));
-        const QString strA = Page(QStringLiteral("a.html"), QStringLiteral("A"),
-                                  QStringLiteral("<a id='odd' href='%1'>odd</a><a id='b' href='b.html'>b</a>").arg(address));
+        const QString strA =
+            Page(QStringLiteral("a.html"), QStringLiteral("A"),
+                 QStringLiteral("<a id='odd' href='%1'>odd</a><a id='b' href='b.html'>b</a>").arg(address));
         ShowInBrowser(strA, strA);
         CBrowserView *pView = BrowserView();
         QVERIFY(WaitShown(pView, strA));
@@ -355,7 +369,8 @@ private Q_SLOTS:
         QVERIFY(requests[0].isNull() || requests[0]->state() != QWebEngineDownloadRequest::DownloadInProgress);
         QVERIFY(requests[0].isNull() || requests[0]->state() != QWebEngineDownloadRequest::DownloadCompleted);
         if (requests[0])
-            QVERIFY(!QFileInfo::exists(requests[0]->downloadDirectory() + QLatin1Char('/') + requests[0]->downloadFileName()));
+            QVERIFY(!QFileInfo::exists(requests[0]->downloadDirectory() + QLatin1Char('/') +
+                                       requests[0]->downloadFileName()));
     }
 };
 

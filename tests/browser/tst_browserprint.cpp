@@ -28,8 +28,8 @@ private:
     // Shows a small page in the browser window and waits until it is loaded and active.
     CBrowserView *ShowPage()
     {
-        const QString strPath = m_fix.WriteFile(QStringLiteral("page.html"),
-                                                "<html><head><title>Home</title></head><body>Printed words</body></html>");
+        const QString strPath = m_fix.WriteFile(
+            QStringLiteral("page.html"), "<html><head><title>Home</title></head><body>Printed words</body></html>");
         ShowInBrowser(strPath, strPath);
         CDocument *pDoc = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
         auto *pView = pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
@@ -98,7 +98,8 @@ private Q_SLOTS:
             auto *pWidget = pPreview->findChild<QPrintPreviewWidget *>();
             QSignalSpy spyPainted(pPreview, &QPrintPreviewDialog::paintRequested);
             pPreview->show();
-            const bool bPainted = QTest::qWaitFor([&]() { return !spyPainted.isEmpty() && pWidget->pageCount() > 0; }, 30000);
+            const bool bPainted =
+                QTest::qWaitFor([&]() { return !spyPainted.isEmpty() && pWidget->pageCount() > 0; }, 30000);
             nPages = bPainted ? pWidget->pageCount() : -1;
             pPreview->hide();
             return int(QDialog::Rejected);

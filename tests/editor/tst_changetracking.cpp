@@ -30,15 +30,18 @@ void TestChangeTracking::announcement_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("storesSelection");
     QTest::newRow("cut") << int(ChangeNone) << int(EditRequestCut) << int(ChangeCut) << true;
-    QTest::newRow("replacement by the program") << int(ChangeNone) << int(EditRequestReplaceSel) << int(ChangeInsert) << true;
+    QTest::newRow("replacement by the program")
+        << int(ChangeNone) << int(EditRequestReplaceSel) << int(ChangeInsert) << true;
     QTest::newRow("typed character") << int(ChangeOther) << int(EditRequestChar) << int(ChangeInsert) << true;
     QTest::newRow("Backspace") << int(ChangeNone) << int(EditRequestBackspace) << int(ChangeBackspace) << true;
     QTest::newRow("Delete") << int(ChangeNone) << int(EditRequestDelete) << int(ChangeDelete) << true;
     QTest::newRow("other key") << int(ChangeInsert) << int(EditRequestOtherKey) << int(ChangeOther) << true;
     QTest::newRow("paste") << int(ChangeNone) << int(EditRequestPaste) << int(ChangePaste) << true;
     QTest::newRow("paste after a cut is a move") << int(ChangeCut) << int(EditRequestPaste) << int(ChangeMove) << false;
-    QTest::newRow("paste after a move is a paste") << int(ChangeMove) << int(EditRequestPaste) << int(ChangePaste) << true;
-    QTest::newRow("format change keeps the type") << int(ChangeCut) << int(EditRequestCharFormat) << int(ChangeCut) << false;
+    QTest::newRow("paste after a move is a paste")
+        << int(ChangeMove) << int(EditRequestPaste) << int(ChangePaste) << true;
+    QTest::newRow("format change keeps the type")
+        << int(ChangeCut) << int(EditRequestCharFormat) << int(ChangeCut) << false;
     QTest::newRow("undo and the like") << int(ChangeCut) << int(EditRequestOther) << int(ChangeOther) << true;
 }
 
@@ -66,15 +69,15 @@ void TestChangeTracking::recolouring_data()
     QTest::newRow("Delete") << int(ChangeDelete) << sel << saved << false << QList<CCharRange>{sel};
     QTest::newRow("Backspace") << int(ChangeBackspace) << sel << saved << false << QList<CCharRange>{sel};
     QTest::newRow("cut") << int(ChangeCut) << sel << saved << false << QList<CCharRange>{sel};
-    QTest::newRow("insert: saved start to selection end") << int(ChangeInsert) << sel << saved << false
-                                                            << QList<CCharRange>{{10, 25}};
+    QTest::newRow("insert: saved start to selection end")
+        << int(ChangeInsert) << sel << saved << false << QList<CCharRange>{{10, 25}};
     QTest::newRow("paste") << int(ChangePaste) << sel << saved << false << QList<CCharRange>{{10, 25}};
-    QTest::newRow("move after the source") << int(ChangeMove) << sel << saved << false
-                                           << QList<CCharRange>{sel, {10, 10}};
-    QTest::newRow("move before the source") << int(ChangeMove) << CCharRange{2, 4} << saved << false
-                                            << QList<CCharRange>{{2, 4}, {12, 12}};
-    QTest::newRow("move with nothing selected is a paste") << int(ChangeMove) << CCharRange{30, 30} << saved
-                                                           << false << QList<CCharRange>{{10, 30}};
+    QTest::newRow("move after the source")
+        << int(ChangeMove) << sel << saved << false << QList<CCharRange>{sel, {10, 10}};
+    QTest::newRow("move before the source")
+        << int(ChangeMove) << CCharRange{2, 4} << saved << false << QList<CCharRange>{{2, 4}, {12, 12}};
+    QTest::newRow("move with nothing selected is a paste")
+        << int(ChangeMove) << CCharRange{30, 30} << saved << false << QList<CCharRange>{{10, 30}};
     QTest::newRow("other: the whole text") << int(ChangeOther) << sel << saved << true << QList<CCharRange>{};
 }
 
@@ -120,7 +123,8 @@ void TestChangeTracking::lineEndsOfPastedText_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("eol");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("mixed into CR LF") << QByteArray("a\nb\r\nc\rd") << QByteArray("\r\n") << QByteArray("a\r\nb\r\nc\r\nd");
+    QTest::newRow("mixed into CR LF") << QByteArray("a\nb\r\nc\rd") << QByteArray("\r\n")
+                                      << QByteArray("a\r\nb\r\nc\r\nd");
     QTest::newRow("CR LF into LF") << QByteArray("a\r\n\r\nb") << QByteArray("\n") << QByteArray("a\n\nb");
     QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QByteArray("\r") << QByteArray("a\r\rb");
     QTest::newRow("no line end") << QByteArray("abc") << QByteArray("\r\n") << QByteArray("abc");

@@ -36,10 +36,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<int>("kind");
-        QTest::newRow("page") << "draft" << "page" << "page.html" << 129;
-        QTest::newRow("plain text") << "old.txt" << "notes" << "notes.txt" << 136;
-        QTest::newRow("typed extension kept") << "old.html" << "style.css" << "style.css" << 129;
-        QTest::newRow("dot in a folder name only") << "old.html" << "my.site/page" << "my.site/page.html" << 129;
+        QTest::newRow("page") << "draft"
+                              << "page"
+                              << "page.html" << 129;
+        QTest::newRow("plain text") << "old.txt"
+                                    << "notes"
+                                    << "notes.txt" << 136;
+        QTest::newRow("typed extension kept") << "old.html"
+                                              << "style.css"
+                                              << "style.css" << 129;
+        QTest::newRow("dot in a folder name only") << "old.html"
+                                                   << "my.site/page"
+                                                   << "my.site/page.html" << 129;
     }
     void typedNameGetsTheKindsExtension()
     {
@@ -114,7 +122,8 @@ private Q_SLOTS:
         QTest::keyClicks(pView, QStringLiteral("new "));
         // Others may reach and write the folders; the file itself is read-only.
         for (const QString &strDir : {m_fix.Dir(), m_fix.Path(QStringLiteral("ro")), m_fix.Path(QStringLiteral("rw"))})
-            QVERIFY(QFile::setPermissions(strDir, QFile::Permissions::fromInt(strDir == m_fix.Dir() ? 0x7755 : 0x7777)));
+            QVERIFY(
+                QFile::setPermissions(strDir, QFile::Permissions::fromInt(strDir == m_fix.Dir() ? 0x7755 : 0x7777)));
         QVERIFY(QFile::setPermissions(strPath, QFile::Permissions::fromInt(0x4444)));
         m_fix.Prompts().QueueButton(answer);
         m_fix.Prompts().QueueFile(strOther);

@@ -451,15 +451,45 @@ void TestEditorWindows::contextMenus_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("HTML editor: menu 110")
-        << "menu.html"
-        << QStringList{"&Wizards", "&Next document", "&Show as Web Page", "Open in &I.E.", "", "&Undo", "&Repeat", "",
-                       "Cle&ar", "Cu&t", "&Copy", "&Paste", "", "&Delete", "", "&Find", "R&eplace", "",
-                       "Pr&oject bar", "&List bar"};
-    QTest::newRow("plain-text editor: menu 125")
-        << "menu.txt"
-        << QStringList{"&Next document", "", "&Undo", "&Repeat", "", "Cu&t", "&Copy", "&Paste", "", "&Delete", "",
-                       "&Find", "R&eplace", "", "Pr&oject bar window", "&List bar window", ""};
+    QTest::newRow("HTML editor: menu 110") << "menu.html"
+                                           << QStringList{"&Wizards",
+                                                          "&Next document",
+                                                          "&Show as Web Page",
+                                                          "Open in &I.E.",
+                                                          "",
+                                                          "&Undo",
+                                                          "&Repeat",
+                                                          "",
+                                                          "Cle&ar",
+                                                          "Cu&t",
+                                                          "&Copy",
+                                                          "&Paste",
+                                                          "",
+                                                          "&Delete",
+                                                          "",
+                                                          "&Find",
+                                                          "R&eplace",
+                                                          "",
+                                                          "Pr&oject bar",
+                                                          "&List bar"};
+    QTest::newRow("plain-text editor: menu 125") << "menu.txt"
+                                                 << QStringList{"&Next document",
+                                                                "",
+                                                                "&Undo",
+                                                                "&Repeat",
+                                                                "",
+                                                                "Cu&t",
+                                                                "&Copy",
+                                                                "&Paste",
+                                                                "",
+                                                                "&Delete",
+                                                                "",
+                                                                "&Find",
+                                                                "R&eplace",
+                                                                "",
+                                                                "Pr&oject bar window",
+                                                                "&List bar window",
+                                                                ""};
 }
 
 QStringList TestEditorWindows::ContextMenuItems(CEditorView *pView, QList<bool> *pEnabled, QPoint *pAt)
@@ -545,8 +575,8 @@ void TestEditorWindows::printPreviewUsesHalfInchMargins()
 void TestEditorWindows::previewCopy()
 {
     QDir(Path(QStringLiteral("site"))).mkpath(QStringLiteral("."));
-    auto *pView = dynamic_cast<CTarnbeckView *>(OpenText(QStringLiteral("site/page.html"),
-                                                         QByteArray("a\t\t\nb \x01\r\n\xc3\xa9\rlast")));
+    auto *pView = dynamic_cast<CTarnbeckView *>(
+        OpenText(QStringLiteral("site/page.html"), QByteArray("a\t\t\nb \x01\r\n\xc3\xa9\rlast")));
     QVERIFY(pView);
     QTest::keyClicks(pView, "z");
     const QString strPreview = pView->WritePreviewCopy(Path(QStringLiteral("site/page.html")));

@@ -112,25 +112,30 @@ void TestHtmlColoring::tokenColours_data()
     QTest::addColumn<QByteArray>("styles");
     QTest::newRow("string with both quotes, one number, plain x")
         << "page.html" << QByteArray("x = \"abc\" + 12.5e3") << QByteArray("....sssss...nnnnnn");
-    QTest::newRow("unterminated string ends at LF") << "page.html" << QByteArray("a=\"x\nTABLE") << QByteArray("..ss.kkkkk");
-    QTest::newRow("unterminated string ends at CR") << "page.html" << QByteArray("a=\"x\rTABLE") << QByteArray("..ss.kkkkk");
-    QTest::newRow("unterminated string ends at CR LF") << "page.html" << QByteArray("a=\"x\r\nTABLE")
-                                                       << QByteArray("..ss..kkkkk");
+    QTest::newRow("unterminated string ends at LF")
+        << "page.html" << QByteArray("a=\"x\nTABLE") << QByteArray("..ss.kkkkk");
+    QTest::newRow("unterminated string ends at CR")
+        << "page.html" << QByteArray("a=\"x\rTABLE") << QByteArray("..ss.kkkkk");
+    QTest::newRow("unterminated string ends at CR LF")
+        << "page.html" << QByteArray("a=\"x\r\nTABLE") << QByteArray("..ss..kkkkk");
     QTest::newRow("12px under CSS") << "style.css" << QByteArray("12px") << QByteArray("nnCC");
-    QTest::newRow("TABLES is not TABLE, table is plain") << "page.html" << QByteArray("TABLES TABLE table")
-                                                         << QByteArray(".......kkkkk......");
-    QTest::newRow("code 1 comments the rest of the line") << "page.html" << QByteArray("a\x01 b TABLE\nTABLE")
-                                                          << QByteArray(".ccccccccc.kkkkk");
-    QTest::newRow("a_b2 is a word, 2abc a number and a word") << "page.html" << QByteArray("a_b2 2abc")
-                                                              << QByteArray(".....n...");
+    QTest::newRow("TABLES is not TABLE, table is plain")
+        << "page.html" << QByteArray("TABLES TABLE table") << QByteArray(".......kkkkk......");
+    QTest::newRow("code 1 comments the rest of the line")
+        << "page.html" << QByteArray("a\x01 b TABLE\nTABLE") << QByteArray(".ccccccccc.kkkkk");
+    QTest::newRow("a_b2 is a word, 2abc a number and a word")
+        << "page.html" << QByteArray("a_b2 2abc") << QByteArray(".....n...");
     QTest::newRow("zero byte is plain") << "page.html" << QByteArray("x\0 TABLE", 8) << QByteArray("...kkkkk");
     QTest::newRow("no hexadecimal numbers") << "page.html" << QByteArray("0x1F") << QByteArray("n...");
     QTest::newRow("Red is a constant, red is not") << "page.html" << QByteArray("Red red") << QByteArray("CCC....");
     QTest::newRow("Java string, not String") << "A.java" << QByteArray("string String") << QByteArray("kkkkkk.......");
     QTest::newRow("CNC G92.1") << "part.cnc" << QByteArray("G92.1") << QByteArray("kkk.n");
-    QTest::newRow("bytes from 128 are no letters") << "page.html" << QByteArray("\xc3\xa9" "1") << QByteArray("..n");
-    QTest::newRow("no profile: no words and no strings") << "notes.shtml" << QByteArray("TABLE 1 \"a\x01x")
-                                                      << QByteArray("......n...cc");
+    QTest::newRow("bytes from 128 are no letters") << "page.html"
+                                                   << QByteArray("\xc3\xa9"
+                                                                 "1")
+                                                   << QByteArray("..n");
+    QTest::newRow("no profile: no words and no strings")
+        << "notes.shtml" << QByteArray("TABLE 1 \"a\x01x") << QByteArray("......n...cc");
 }
 
 void TestHtmlColoring::tokenColours()
@@ -150,10 +155,11 @@ void TestHtmlColoring::fiveStylesWithTheirColours()
         int m_nStyle;
         long m_nColour;
         bool m_bBold;
-    } aStyles[] = {{StylePlain, 0x000000, false},   {StyleComment, 0x008060, false}, {StyleNumber, 0x000000, false},
-                   {StyleString, 0x326478, false},  {StyleKeyword, 0xFF0000, false}, {StyleConstant, 0x000000, true}};
+    } aStyles[] = {{StylePlain, 0x000000, false},  {StyleComment, 0x008060, false}, {StyleNumber, 0x000000, false},
+                   {StyleString, 0x326478, false}, {StyleKeyword, 0xFF0000, false}, {StyleConstant, 0x000000, true}};
     for (const auto &style : aStyles) {
-        QCOMPARE(m_pView->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, (unsigned long)style.m_nStyle), style.m_nColour);
+        QCOMPARE(m_pView->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, (unsigned long)style.m_nStyle),
+                 style.m_nColour);
         QCOMPARE(m_pView->SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, (unsigned long)style.m_nStyle) != 0,
                  style.m_bBold);
     }
@@ -195,7 +201,8 @@ void TestHtmlColoring::passDuringPassDoesNothing()
 void TestHtmlColoring::wordPositionsInTheLists()
 {
     SetText("", QStringLiteral("page.html"));
-    QCOMPARE(m_pView->FindKeyword(QStringLiteral("TABLE")), int(m_pView->m_strKeywords.indexOf(QLatin1String(" TABLE "))));
+    QCOMPARE(m_pView->FindKeyword(QStringLiteral("TABLE")),
+             int(m_pView->m_strKeywords.indexOf(QLatin1String(" TABLE "))));
     QVERIFY(m_pView->FindKeyword(QStringLiteral("HTTP-EQUIV")) > 0);
     QCOMPARE(m_pView->FindKeyword(QStringLiteral("table")), -1);
     QCOMPARE(m_pView->FindConstant(QStringLiteral("Red")), 0);
@@ -233,10 +240,10 @@ void TestHtmlColoring::deleteAndBackspaceColourTheirLine_data()
     QTest::addColumn<unsigned long>("caret");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("line1");
-    QTest::newRow("Delete joins the word") << int(Qt::Key_Delete) << 9UL << QByteArray("a\nTABLE x TABLE\nb\n")
-                                           << QByteArray("kkkkk.......");
-    QTest::newRow("Backspace frees the keyword") << int(Qt::Key_Backspace) << 9UL << QByteArray("a\nTABLE xTABLE\nb\n")
-                                                 << QByteArray("kkkkk.kkkkk");
+    QTest::newRow("Delete joins the word")
+        << int(Qt::Key_Delete) << 9UL << QByteArray("a\nTABLE x TABLE\nb\n") << QByteArray("kkkkk.......");
+    QTest::newRow("Backspace frees the keyword")
+        << int(Qt::Key_Backspace) << 9UL << QByteArray("a\nTABLE xTABLE\nb\n") << QByteArray("kkkkk.kkkkk");
 }
 
 void TestHtmlColoring::deleteAndBackspaceColourTheirLine()
@@ -312,7 +319,8 @@ void TestHtmlColoring::accessibleTextUsesCharacterOffsets()
     QCOMPARE(pText->characterCount(), 18);
     QCOMPARE(pText->text(6, 11), QString::fromUtf8("w\xc3\xb6rld"));
     int nStart = 0, nEnd = 0;
-    QCOMPARE(pText->textAtOffset(7, QAccessible::LineBoundary, &nStart, &nEnd), QString::fromUtf8("w\xc3\xb6rld TABLE\n"));
+    QCOMPARE(pText->textAtOffset(7, QAccessible::LineBoundary, &nStart, &nEnd),
+             QString::fromUtf8("w\xc3\xb6rld TABLE\n"));
     QCOMPARE(nStart, 6);
     QCOMPARE(nEnd, 18);
     m_pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 11UL); // byte 11, after "w\xc3\xb6r"

@@ -64,7 +64,8 @@ private Q_SLOTS:
         QCOMPARE(KindOf(strPath), kind);
         QCOMPARE(pView->GetBytes(), QByteArray("<P>\n"));
         QVERIFY(!pView->GetDocument()->IsModified());
-        QTRY_COMPARE(m_fix.Frame()->MDIGetActive(), CProgramFixture::FrameOf(App()->DocManager().FindOpenDocument(strPath)));
+        QTRY_COMPARE(m_fix.Frame()->MDIGetActive(),
+                     CProgramFixture::FrameOf(App()->DocManager().FindOpenDocument(strPath)));
         QCOMPARE(m_fix.Messages(), QStringList());
     }
 
@@ -92,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(pView->GetBytes(), QByteArray("<P>\n"));
         QCOMPARE(m_fix.Frame()->ChildFrames().size(), 1);
         QCOMPARE(m_fix.Messages().size(), 1);
-        QVERIFY2(m_fix.Messages()[0].startsWith(QStringLiteral("Cannot open %1").arg(strDir)), qPrintable(m_fix.Messages()[0]));
+        QVERIFY2(m_fix.Messages()[0].startsWith(QStringLiteral("Cannot open %1").arg(strDir)),
+                 qPrintable(m_fix.Messages()[0]));
     }
 };
 

@@ -21,11 +21,16 @@ void TestLanguageChoice::extensionOfFileName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("case kept") << "/w/page.Html" << ".Html";
-    QTest::newRow("last dot") << "/w/a.tar.gz" << ".gz";
-    QTest::newRow("dot in folder name") << "/my.site/readme" << ".site/readme";
-    QTest::newRow("no dot") << "readme" << "readme";
-    QTest::newRow("name is its extension") << ".html" << ".html";
+    QTest::newRow("case kept") << "/w/page.Html"
+                               << ".Html";
+    QTest::newRow("last dot") << "/w/a.tar.gz"
+                              << ".gz";
+    QTest::newRow("dot in folder name") << "/my.site/readme"
+                                        << ".site/readme";
+    QTest::newRow("no dot") << "readme"
+                            << "readme";
+    QTest::newRow("name is its extension") << ".html"
+                                           << ".html";
 }
 
 void TestLanguageChoice::extensionOfFileName()
@@ -91,8 +96,7 @@ void TestLanguageChoice::coloringVerdict_data()
     QTest::newRow("missing file has size 0") << 1 << qint64(10000) << qint64(0) << qint64(10000);
     QTest::newRow("on as any non-zero") << 2 << qint64(100) << qint64(1) << qint64(100);
     QTest::newRow("file over 4 GB") << 1 << qint64(10000) << qint64(5000000000) << qint64(0);
-    QTest::newRow("limit over 4 GB") << 1 << qint64(6000000000) << qint64(5000000000)
-                                     << qint64(6000000000);
+    QTest::newRow("limit over 4 GB") << 1 << qint64(6000000000) << qint64(5000000000) << qint64(6000000000);
 }
 
 void TestLanguageChoice::coloringVerdict()

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-using ListGetter = const QString& (CSyntaxDictionary::*)();
+using ListGetter = const QString &(CSyntaxDictionary::*)();
 Q_DECLARE_METATYPE(ListGetter)
 
 class TestSyntaxDictionary : public QObject
@@ -90,19 +90,32 @@ void TestSyntaxDictionary::extensionTests_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("extensionAfter");
-    QTest::newRow("text .TXT lower-cased in place") << "text" << ".TXT" << true << ".txt";
-    QTest::newRow("text .c") << "text" << ".c" << false << ".c";
-    QTest::newRow("text .Jav") << "text" << ".Jav" << true << ".jav";
-    QTest::newRow("text .js") << "text" << ".js" << true << ".js";
-    QTest::newRow("text .F06") << "text" << ".F06" << true << ".f06";
-    QTest::newRow("text without dot") << "text" << "txt" << false << "txt";
-    QTest::newRow("text .shtml") << "text" << ".SHTML" << false << ".shtml";
-    QTest::newRow("executable .com") << "executable" << ".com" << true << ".com";
-    QTest::newRow("executable .WIN") << "executable" << ".WIN" << true << ".win";
-    QTest::newRow("executable .sh") << "executable" << ".sh" << false << ".sh";
-    QTest::newRow("runnable .com") << "runnable" << ".com" << false << ".com";
-    QTest::newRow("runnable .Bat") << "runnable" << ".Bat" << true << ".bat";
-    QTest::newRow("runnable .exe") << "runnable" << ".exe" << true << ".exe";
+    QTest::newRow("text .TXT lower-cased in place") << "text"
+                                                    << ".TXT" << true << ".txt";
+    QTest::newRow("text .c") << "text"
+                             << ".c" << false << ".c";
+    QTest::newRow("text .Jav") << "text"
+                               << ".Jav" << true << ".jav";
+    QTest::newRow("text .js") << "text"
+                              << ".js" << true << ".js";
+    QTest::newRow("text .F06") << "text"
+                               << ".F06" << true << ".f06";
+    QTest::newRow("text without dot") << "text"
+                                      << "txt" << false << "txt";
+    QTest::newRow("text .shtml") << "text"
+                                 << ".SHTML" << false << ".shtml";
+    QTest::newRow("executable .com") << "executable"
+                                     << ".com" << true << ".com";
+    QTest::newRow("executable .WIN") << "executable"
+                                     << ".WIN" << true << ".win";
+    QTest::newRow("executable .sh") << "executable"
+                                    << ".sh" << false << ".sh";
+    QTest::newRow("runnable .com") << "runnable"
+                                   << ".com" << false << ".com";
+    QTest::newRow("runnable .Bat") << "runnable"
+                                   << ".Bat" << true << ".bat";
+    QTest::newRow("runnable .exe") << "runnable"
+                                   << ".exe" << true << ".exe";
 }
 
 void TestSyntaxDictionary::extensionTests()

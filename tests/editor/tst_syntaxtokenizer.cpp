@@ -11,31 +11,31 @@
 namespace {
 
 // One digit per byte: 0 plain, 1 comment, 2 number, 3 string, 4 keyword, 5 constant.
-QByteArray StyleDigits(const QByteArray& baStyles)
+QByteArray StyleDigits(const QByteArray &baStyles)
 {
     QByteArray baDigits = baStyles;
-    for (char& c : baDigits)
+    for (char &c : baDigits)
         c = char('0' + c);
     return baDigits;
 }
 
-QByteArray SpanDigits(const QList<CTokenSpan>& lstSpans, qsizetype nLength)
+QByteArray SpanDigits(const QList<CTokenSpan> &lstSpans, qsizetype nLength)
 {
     QByteArray baDigits(nLength, '0');
-    for (const CTokenSpan& span : lstSpans) {
+    for (const CTokenSpan &span : lstSpans) {
         for (qsizetype i = span.m_nStart; i < span.m_nEnd; ++i)
             baDigits[i] = char('0' + span.m_nStyle);
     }
     return baDigits;
 }
 
-CSyntaxTokenizer TokenizerFor(const QString& strFileName)
+CSyntaxTokenizer TokenizerFor(const QString &strFileName)
 {
     const CLanguageLists lists = ChooseLanguageLists(strFileName);
     return CSyntaxTokenizer(lists.m_strKeywords, lists.m_strConstants, lists.m_strStringChars);
 }
 
-QByteArray RandomText(QRandomGenerator& random, int nMaxLength)
+QByteArray RandomText(QRandomGenerator &random, int nMaxLength)
 {
     // Mostly bytes that start or end tokens, so that lines hold many of them.
     static const char s_achPieces[] = "aZ_x9e.+-\"'\x01\r\n \0\x80\xC3TABLERed";
@@ -85,33 +85,29 @@ void TestSyntaxTokenizer::styleRange_data()
         << "a.html" << QByteArray("\"TABLE") << QByteArray("333333");
     QTest::newRow("zero byte inside a string")
         << "a.html" << QByteArray("\"a\0b\" TABLE", 11) << QByteArray("33333044444");
-    QTest::newRow("zero byte then a keyword")
-        << "a.html" << QByteArray("x\0 TABLE", 8) << QByteArray("00044444");
-    QTest::newRow("comment to the LF")
-        << "a.html" << QByteArray("a\x01" "b \"c\" 12\nTABLE") << QByteArray("0111111111044444");
-    QTest::newRow("comment to the CR")
-        << "a.html" << QByteArray("\x01x\rTABLE") << QByteArray("11044444");
-    QTest::newRow("comment character inside a string")
-        << "a.html" << QByteArray("\"a\x01" "b\" TABLE") << QByteArray("33333044444");
-    QTest::newRow("comment without a profile")
-        << "readme" << QByteArray("\"TABLE\" \x01x") << QByteArray("0000000011");
+    QTest::newRow("zero byte then a keyword") << "a.html" << QByteArray("x\0 TABLE", 8) << QByteArray("00044444");
+    QTest::newRow("comment to the LF") << "a.html"
+                                       << QByteArray("a\x01"
+                                                     "b \"c\" 12\nTABLE")
+                                       << QByteArray("0111111111044444");
+    QTest::newRow("comment to the CR") << "a.html" << QByteArray("\x01x\rTABLE") << QByteArray("11044444");
+    QTest::newRow("comment character inside a string") << "a.html"
+                                                       << QByteArray("\"a\x01"
+                                                                     "b\" TABLE")
+                                                       << QByteArray("33333044444");
+    QTest::newRow("comment without a profile") << "readme" << QByteArray("\"TABLE\" \x01x") << QByteArray("0000000011");
     QTest::newRow("12px under CSS") << "a.css" << QByteArray("12px") << QByteArray("2255");
-    QTest::newRow("TABLES is not TABLE")
-        << "a.html" << QByteArray("TABLES TABLE") << QByteArray("000000044444");
+    QTest::newRow("TABLES is not TABLE") << "a.html" << QByteArray("TABLES TABLE") << QByteArray("000000044444");
     QTest::newRow("lower-case table") << "a.html" << QByteArray("table") << QByteArray("00000");
-    QTest::newRow("Red constant, red plain")
-        << "a.html" << QByteArray("Red red") << QByteArray("5550000");
+    QTest::newRow("Red constant, red plain") << "a.html" << QByteArray("Red red") << QByteArray("5550000");
     QTest::newRow("word after a byte from 128 up")
         << "a.html" << QByteArray("\xC3\xA9TABLE\xC3\xA9") << QByteArray("004444400");
-    QTest::newRow("hyphenated list word")
-        << "a.html" << QByteArray("HTTP-EQUIV") << QByteArray("0000000000");
-    QTest::newRow("2abc is a number then a word")
-        << "a.css" << QByteArray("2px") << QByteArray("255");
+    QTest::newRow("hyphenated list word") << "a.html" << QByteArray("HTTP-EQUIV") << QByteArray("0000000000");
+    QTest::newRow("2abc is a number then a word") << "a.css" << QByteArray("2px") << QByteArray("255");
     QTest::newRow("0x1F is 0 then a word") << "a.html" << QByteArray("0x1F") << QByteArray("2000");
     QTest::newRow("G92.1 under CNC") << "a.cnc" << QByteArray("G92.1") << QByteArray("44402");
-    QTest::newRow("Java keywords")
-        << "A.java" << QByteArray("implements volatile string String")
-        << QByteArray("444444444404444444404444440000000");
+    QTest::newRow("Java keywords") << "A.java" << QByteArray("implements volatile string String")
+                                   << QByteArray("444444444404444444404444440000000");
     QTest::newRow("Java constant") << "A.java" << QByteArray("JAVA java") << QByteArray("555500000");
     QTest::newRow("number with trailing point") << "a.html" << QByteArray("12.") << QByteArray("222");
     QTest::newRow("number point then word") << "a.html" << QByteArray("3.x") << QByteArray("220");
@@ -150,8 +146,7 @@ void TestSyntaxTokenizer::wordsQuotesAndPrecedence_data()
     QTest::newRow("keyword before constant")
         << QStringLiteral(" X ") << QStringLiteral(" X Y ") << QString() << QByteArray("X Y") << QByteArray("405");
     QTest::newRow("each quote closes only itself")
-        << QString() << QString() << QStringLiteral("\"'") << QByteArray("\"a'b\" 'c\"d'")
-        << QByteArray("33333033333");
+        << QString() << QString() << QStringLiteral("\"'") << QByteArray("\"a'b\" 'c\"d'") << QByteArray("33333033333");
     QTest::newRow("quote that is a letter")
         << strWords << QString() << QStringLiteral("a") << QByteArray("abc a") << QByteArray("33333");
 }

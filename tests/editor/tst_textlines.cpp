@@ -18,7 +18,8 @@ void TestTextLines::lineBounds_data()
     QTest::addColumn<qsizetype>("start");
     QTest::addColumn<qsizetype>("end");
     QTest::newRow("second line after LF") << QByteArray("ab\ncd") << qsizetype(4) << qsizetype(3) << qsizetype(5);
-    QTest::newRow("on the LF that ends the line") << QByteArray("ab\ncd") << qsizetype(2) << qsizetype(0) << qsizetype(2);
+    QTest::newRow("on the LF that ends the line")
+        << QByteArray("ab\ncd") << qsizetype(2) << qsizetype(0) << qsizetype(2);
     QTest::newRow("first line before CR") << QByteArray("ab\rcd") << qsizetype(1) << qsizetype(0) << qsizetype(2);
     QTest::newRow("second line after CR") << QByteArray("ab\rcd") << qsizetype(3) << qsizetype(3) << qsizetype(5);
     QTest::newRow("on the CR of CR LF") << QByteArray("ab\r\ncd") << qsizetype(2) << qsizetype(0) << qsizetype(2);

@@ -21,18 +21,30 @@ void TestWordSet::findAgreesWithListLookup_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("found");
-    QTest::newRow("whole word") << " A TABLE B " << "TABLE" << true;
-    QTest::newRow("other case") << " A TABLE B " << "table" << false;
-    QTest::newRow("word longer than list word") << " TABLE " << "TABLES" << false;
-    QTest::newRow("word shorter than list word") << " TABLES " << "TABLE" << false;
-    QTest::newRow("after a double blank") << " else  import " << "import" << true;
-    QTest::newRow("before a double blank") << " else  import " << "else" << true;
-    QTest::newRow("first word without blank before it") << "a b " << "a" << false;
-    QTest::newRow("last word without blank after it") << " a b" << "b" << false;
-    QTest::newRow("lone underscore") << " _ " << "_" << true;
-    QTest::newRow("part of a hyphenated word") << " HTTP-EQUIV " << "HTTP" << false;
-    QTest::newRow("part of a dotted word") << " G92.1 " << "G92" << false;
-    QTest::newRow("empty list") << "" << "A" << false;
+    QTest::newRow("whole word") << " A TABLE B "
+                                << "TABLE" << true;
+    QTest::newRow("other case") << " A TABLE B "
+                                << "table" << false;
+    QTest::newRow("word longer than list word") << " TABLE "
+                                                << "TABLES" << false;
+    QTest::newRow("word shorter than list word") << " TABLES "
+                                                 << "TABLE" << false;
+    QTest::newRow("after a double blank") << " else  import "
+                                          << "import" << true;
+    QTest::newRow("before a double blank") << " else  import "
+                                           << "else" << true;
+    QTest::newRow("first word without blank before it") << "a b "
+                                                        << "a" << false;
+    QTest::newRow("last word without blank after it") << " a b"
+                                                      << "b" << false;
+    QTest::newRow("lone underscore") << " _ "
+                                     << "_" << true;
+    QTest::newRow("part of a hyphenated word") << " HTTP-EQUIV "
+                                               << "HTTP" << false;
+    QTest::newRow("part of a dotted word") << " G92.1 "
+                                           << "G92" << false;
+    QTest::newRow("empty list") << ""
+                                << "A" << false;
 }
 
 void TestWordSet::findAgreesWithListLookup()
@@ -59,20 +71,18 @@ void TestWordSet::firstListTakesPrecedence()
 void TestWordSet::holdsEveryTokenWordOfTheDictionary()
 {
     CSyntaxDictionary dictionary;
-    const QString strAll = dictionary.GetHtmlTags() + dictionary.GetColorNames() + dictionary.GetCncCodes()
-                           + dictionary.GetCncMacroWords() + dictionary.GetVbsKeywords()
-                           + dictionary.GetVbsConstants() + dictionary.GetPerlFunctions()
-                           + dictionary.GetPerlVariables() + dictionary.GetCssProperties()
-                           + dictionary.GetHtmlCssWords() + dictionary.GetJavaKeywords()
-                           + dictionary.GetJavaConstants();
+    const QString strAll = dictionary.GetHtmlTags() + dictionary.GetColorNames() + dictionary.GetCncCodes() +
+                           dictionary.GetCncMacroWords() + dictionary.GetVbsKeywords() + dictionary.GetVbsConstants() +
+                           dictionary.GetPerlFunctions() + dictionary.GetPerlVariables() +
+                           dictionary.GetCssProperties() + dictionary.GetHtmlCssWords() + dictionary.GetJavaKeywords() +
+                           dictionary.GetJavaConstants();
     CWordSet wordSet;
     wordSet.AddList(strAll, 1);
     const QRegularExpression reTokenWord(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (const QString& strWord : strAll.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &strWord : strAll.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QByteArray baWord = strWord.toLatin1();
         const bool bTokenWord = reTokenWord.match(strWord).hasMatch();
-        QVERIFY2((wordSet.Find(baWord.constData(), baWord.size()) != 0) == bTokenWord,
-                 baWord.constData());
+        QVERIFY2((wordSet.Find(baWord.constData(), baWord.size()) != 0) == bTokenWord, baWord.constData());
     }
 }
 

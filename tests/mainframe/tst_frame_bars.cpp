@@ -26,8 +26,8 @@ CCommandRouter &Router()
 
 void RemoveSection(const QString &strSection)
 {
-    for (const char *pszKey : {"float x", "float y", "dock left", "dock top", "dock right", "dock bottom",
-                               "dock width", "dock height", "dock side"})
+    for (const char *pszKey : {"float x", "float y", "dock left", "dock top", "dock right", "dock bottom", "dock width",
+                               "dock height", "dock side"})
         CProfileStore::Instance().RemoveKey(strSection, QLatin1String(pszKey));
 }
 } // namespace
@@ -141,12 +141,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strSection");
         QTest::addColumn<int>("nStoredSide");
         QTest::addColumn<int>("nArea");
-        QTest::newRow("Project bar: left") << true << 32891 << QStringLiteral("TreeBar") << 0 << int(Qt::LeftDockWidgetArea);
-        QTest::newRow("List bar: bottom") << false << 32894 << QStringLiteral("ListBar") << 0 << int(Qt::BottomDockWidgetArea);
-        QTest::newRow("List bar, stored right") << false << 32894 << QStringLiteral("ListBar") << 59421
-                                                << int(Qt::RightDockWidgetArea);
-        QTest::newRow("List bar, unknown side stored") << false << 32894 << QStringLiteral("ListBar") << 12345
-                                                       << int(Qt::BottomDockWidgetArea);
+        QTest::newRow("Project bar: left")
+            << true << 32891 << QStringLiteral("TreeBar") << 0 << int(Qt::LeftDockWidgetArea);
+        QTest::newRow("List bar: bottom")
+            << false << 32894 << QStringLiteral("ListBar") << 0 << int(Qt::BottomDockWidgetArea);
+        QTest::newRow("List bar, stored right")
+            << false << 32894 << QStringLiteral("ListBar") << 59421 << int(Qt::RightDockWidgetArea);
+        QTest::newRow("List bar, unknown side stored")
+            << false << 32894 << QStringLiteral("ListBar") << 12345 << int(Qt::BottomDockWidgetArea);
     }
 
     void dockWithoutKeysTakesTheBarsDefaultSide()

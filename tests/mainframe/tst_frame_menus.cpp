@@ -46,8 +46,8 @@ QStringList BarSubmenus(const QString &strMenu)
 QStringList ViewMenu()
 {
     return Popup(QStringLiteral("&View"), {{"&HTML Tags", "&Operation Toolbar", "&Fonts toolbar", "&Browse bar",
-                                            "&Main Toolbar", "&Status Bar"}})
-           + BarSubmenus(QStringLiteral("&View"));
+                                            "&Main Toolbar", "&Status Bar"}}) +
+           BarSubmenus(QStringLiteral("&View"));
 }
 
 QStringList WizardsMenu(const QString &strColor)
@@ -73,15 +73,17 @@ QStringList EditorFileMenu(bool bNewFolder)
     if (bNewFolder)
         first.prepend(QStringLiteral("New &Folder"));
     return Popup(QStringLiteral("&File"),
-                 {first, {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup..."},
+                 {first,
+                  {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup..."},
                   {"Open &Web Project", "Pro&ject Save", "Proj&ect Save As", "C&lose Web Project"},
-                  {"Recent Files"}, {"E&xit"}});
+                  {"Recent Files"},
+                  {"E&xit"}});
 }
 
 QStringList ShortEditMenu()
 {
-    return Popup(QStringLiteral("&Edit"), {{"&Undo\tCtrl+Z"}, {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"},
-                                           {"&Delete"}});
+    return Popup(QStringLiteral("&Edit"),
+                 {{"&Undo\tCtrl+Z"}, {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}, {"&Delete"}});
 }
 
 void Walk(QMenu *pMenu, const QString &strPrefix, QStringList *pLines)
@@ -181,37 +183,41 @@ private Q_SLOTS:
         QTest::newRow("128 no window")
             << 128
             << Popup(QStringLiteral("&File"),
-                     {{"New &Folder", "&New\tCtrl+N", "&Open...\tCtrl+O"}, {"P&rint Setup..."},
+                     {{"New &Folder", "&New\tCtrl+N", "&Open...\tCtrl+O"},
+                      {"P&rint Setup..."},
                       {"Open Web &Project", "Sa&ve Project", "Pro&ject Save As", "C&lose Web Project"},
-                      {"Recent Files"}, {"E&xit"}})
-                   + ViewMenu() + WizardsMenu(QStringLiteral("&Colors"))
-                   + Popup(QStringLiteral("&Settings"), {{"&Java Path", "&Perl Path", "&Syntax Coloring"}})
-                   + Popup(QStringLiteral("&Window"), {{"&Open console window", "&Run console process"}})
-                   + HelpMenu();
-        QTest::newRow("129 HTML editor")
-            << 129
-            << EditorFileMenu(true)
-                   + Popup(QStringLiteral("&Edit"),
-                           {{"&Undo\tCtrl+Z"},
-                            {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Special"},
-                            {"&Repeat", "&Find", "R&eplace"},
-                            {"&Delete"}})
-                   + ViewMenu() + WizardsMenu(QStringLiteral("&Color")) + WindowMenu() + HelpMenu();
-        QTest::newRow("130 project")
-            << 130 << EditorFileMenu(true) + ShortEditMenu() + ViewMenu() + WizardsMenu(QStringLiteral("&Color"))
-                          + WindowMenu() + HelpMenu();
-        QTest::newRow("136 plain text")
-            << 136 << EditorFileMenu(false) + ShortEditMenu() + ViewMenu() + WindowMenu() + HelpMenu();
+                      {"Recent Files"},
+                      {"E&xit"}}) +
+                   ViewMenu() + WizardsMenu(QStringLiteral("&Colors")) +
+                   Popup(QStringLiteral("&Settings"), {{"&Java Path", "&Perl Path", "&Syntax Coloring"}}) +
+                   Popup(QStringLiteral("&Window"), {{"&Open console window", "&Run console process"}}) + HelpMenu();
+        QTest::newRow("129 HTML editor") << 129
+                                         << EditorFileMenu(true) +
+                                                Popup(QStringLiteral("&Edit"),
+                                                      {{"&Undo\tCtrl+Z"},
+                                                       {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+                                                        "Paste &Special"},
+                                                       {"&Repeat", "&Find", "R&eplace"},
+                                                       {"&Delete"}}) +
+                                                ViewMenu() + WizardsMenu(QStringLiteral("&Color")) + WindowMenu() +
+                                                HelpMenu();
+        QTest::newRow("130 project") << 130
+                                     << EditorFileMenu(true) + ShortEditMenu() + ViewMenu() +
+                                            WizardsMenu(QStringLiteral("&Color")) + WindowMenu() + HelpMenu();
+        QTest::newRow("136 plain text") << 136
+                                        << EditorFileMenu(false) + ShortEditMenu() + ViewMenu() + WindowMenu() +
+                                               HelpMenu();
         QTest::newRow("145 browser")
             << 145
             << Popup(QStringLiteral("&File"),
-                     {{"&Open...\tCtrl+O", "&Close"}, {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup..."},
+                     {{"&Open...\tCtrl+O", "&Close"},
+                      {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup..."},
                       {"Recent File"},
                       {"Open &Web Project", "Project &Save", "Project Save &As", "C&lose Web Project"},
-                      {"E&xit"}})
-                   + Popup(QStringLiteral("&View"), {{"&Browse bar", "&Main Toolbar", "&Status Bar"}})
-                   + BarSubmenus(QStringLiteral("&View")) + WindowMenu()
-                   + Popup(QStringLiteral("&Browse"), {{"&Back", "&Forward"}});
+                      {"E&xit"}}) +
+                   Popup(QStringLiteral("&View"), {{"&Browse bar", "&Main Toolbar", "&Status Bar"}}) +
+                   BarSubmenus(QStringLiteral("&View")) + WindowMenu() +
+                   Popup(QStringLiteral("&Browse"), {{"&Back", "&Forward"}});
     }
 
     void menuWalk()
@@ -236,8 +242,7 @@ private Q_SLOTS:
         QVERIFY(CProgramFixture::FrameOf(pProject)->isHidden());
         CProgramFixture::FrameOf(pProject)->ShowWithState(1);
         QCOMPARE(ShownMenus(), Menus(130));
-        ShowInBrowser(m_fix.Path(QStringLiteral("page.html")),
-                                m_fix.Path(QStringLiteral("page.html")));
+        ShowInBrowser(m_fix.Path(QStringLiteral("page.html")), m_fix.Path(QStringLiteral("page.html")));
         QTRY_COMPARE(ShownMenus(), Menus(145));
         m_fix.CloseAll();
         QCOMPARE(ShownMenus(), Menus(128));
@@ -285,11 +290,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strBar");
         QTest::addColumn<QList<int>>("buttons");
         QTest::newRow("main toolbar") << QStringLiteral("59392")
-                                      << QList<int>{32787, 57600, 57601, 0, 57635, 57634, 57637, 57607, 0, 57643,
-                                                    57636, 0, 32771, 1216, 57669, 57664, 32949};
+                                      << QList<int>{32787, 57600, 57601, 0,     57635, 57634, 57637, 57607, 0,
+                                                    57643, 57636, 0,     32771, 1216,  57669, 57664, 32949};
         QTest::newRow("Browse bar") << QStringLiteral("132")
-                                    << QList<int>{57603, 32946, 32830, 32778, 32779, 32775, 0, 32781, 32780, 0,
-                                                  32853, 57652, 32854, 32855, 32856, 32857};
+                                    << QList<int>{57603, 32946, 32830, 32778, 32779, 32775, 0,     32781,
+                                                  32780, 0,     32853, 57652, 32854, 32855, 32856, 32857};
         QTest::newRow("HTML Tags") << QStringLiteral("234")
                                    << QList<int>{32772, 32869, 32868, 32864, 32881, 32905, 32915, 32921};
         QTest::newRow("Operation") << QStringLiteral("236") << QList<int>{32931, 32928};
@@ -331,14 +336,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("nID");
         QTest::addColumn<QString>("strStatus");
         QTest::addColumn<QString>("strToolTip");
-        QTest::newRow("Show as Web Page") << QStringLiteral("132") << 32778
-                                          << QStringLiteral("On-board IE Explorer...ctrl+alt+S")
-                                          << QStringLiteral("Show as web page...ctrl+alt+S");
-        QTest::newRow("Tile horizontally") << QStringLiteral("132") << 32853
-                                           << QStringLiteral("Tile windows horizontaly..ctrl+Divide")
-                                           << QStringLiteral("Tile windows horizontaly..ctrl+Divide");
-        QTest::newRow("Toggle Workspace") << QStringLiteral("59392") << 32771
-                                          << QStringLiteral("Show or hide Workspace") << QStringLiteral("Toggle Workspace");
+        QTest::newRow("Show as Web Page")
+            << QStringLiteral("132") << 32778 << QStringLiteral("On-board IE Explorer...ctrl+alt+S")
+            << QStringLiteral("Show as web page...ctrl+alt+S");
+        QTest::newRow("Tile horizontally")
+            << QStringLiteral("132") << 32853 << QStringLiteral("Tile windows horizontaly..ctrl+Divide")
+            << QStringLiteral("Tile windows horizontaly..ctrl+Divide");
+        QTest::newRow("Toggle Workspace")
+            << QStringLiteral("59392") << 32771 << QStringLiteral("Show or hide Workspace")
+            << QStringLiteral("Toggle Workspace");
         QTest::newRow("New") << QStringLiteral("59392") << 57600 << QStringLiteral("Create a new document")
                              << QStringLiteral("New");
         QTest::newRow("javac") << QStringLiteral("236") << 32928 << QStringLiteral("Compile - javac - active java file")
@@ -402,22 +408,42 @@ private Q_SLOTS:
         const int kCtrl = Qt::ControlModifier;
         const int kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
         const int kPad = Qt::ControlModifier | Qt::KeypadModifier;
-        const struct { const char *pszName; int nKey; int nMods; int nID; } keys[] = {
-            {"Ctrl+N", Qt::Key_N, kCtrl, 57600}, {"Ctrl+O", Qt::Key_O, kCtrl, 57601},
-            {"Ctrl+S", Qt::Key_S, kCtrl, 57603}, {"Ctrl+P", Qt::Key_P, kCtrl, 57607},
-            {"Ctrl+Z", Qt::Key_Z, kCtrl, 57643}, {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier, 57643},
-            {"Ctrl+X", Qt::Key_X, kCtrl, 57635}, {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, 57635},
-            {"Ctrl+C", Qt::Key_C, kCtrl, 57634}, {"Ctrl+Insert", Qt::Key_Insert, kCtrl, 57634},
-            {"Ctrl+V", Qt::Key_V, kCtrl, 57637}, {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, 57637},
-            {"F1", Qt::Key_F1, 0, 57670}, {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, 57669},
-            {"F6", Qt::Key_F6, 0, 57680}, {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, 57681},
-            {"Ctrl+Alt+E", Qt::Key_E, kCtrlAlt, 32779}, {"Ctrl+Alt+P", Qt::Key_P, kCtrlAlt, 32787},
-            {"Ctrl+Alt+S", Qt::Key_S, kCtrlAlt, 32778}, {"Ctrl+Alt+X", Qt::Key_X, kCtrlAlt, 32775},
-            {"Ctrl+Alt+Down", Qt::Key_Down, kCtrlAlt, 32781}, {"Ctrl+Alt+Up", Qt::Key_Up, kCtrlAlt, 32780},
-            {"Ctrl+keypad +", Qt::Key_Plus, kPad, 32830}, {"Ctrl+keypad /", Qt::Key_Slash, kPad, 32853},
+        const struct
+        {
+            const char *pszName;
+            int nKey;
+            int nMods;
+            int nID;
+        } keys[] = {
+            {"Ctrl+N", Qt::Key_N, kCtrl, 57600},
+            {"Ctrl+O", Qt::Key_O, kCtrl, 57601},
+            {"Ctrl+S", Qt::Key_S, kCtrl, 57603},
+            {"Ctrl+P", Qt::Key_P, kCtrl, 57607},
+            {"Ctrl+Z", Qt::Key_Z, kCtrl, 57643},
+            {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier, 57643},
+            {"Ctrl+X", Qt::Key_X, kCtrl, 57635},
+            {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, 57635},
+            {"Ctrl+C", Qt::Key_C, kCtrl, 57634},
+            {"Ctrl+Insert", Qt::Key_Insert, kCtrl, 57634},
+            {"Ctrl+V", Qt::Key_V, kCtrl, 57637},
+            {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, 57637},
+            {"F1", Qt::Key_F1, 0, 57670},
+            {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, 57669},
+            {"F6", Qt::Key_F6, 0, 57680},
+            {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, 57681},
+            {"Ctrl+Alt+E", Qt::Key_E, kCtrlAlt, 32779},
+            {"Ctrl+Alt+P", Qt::Key_P, kCtrlAlt, 32787},
+            {"Ctrl+Alt+S", Qt::Key_S, kCtrlAlt, 32778},
+            {"Ctrl+Alt+X", Qt::Key_X, kCtrlAlt, 32775},
+            {"Ctrl+Alt+Down", Qt::Key_Down, kCtrlAlt, 32781},
+            {"Ctrl+Alt+Up", Qt::Key_Up, kCtrlAlt, 32780},
+            {"Ctrl+keypad +", Qt::Key_Plus, kPad, 32830},
+            {"Ctrl+keypad /", Qt::Key_Slash, kPad, 32853},
             {"Ctrl+keypad *", Qt::Key_Asterisk, kPad, 32858},
-            {"Ctrl+Down", Qt::Key_Down, kCtrl, 32854}, {"Ctrl+Up", Qt::Key_Up, kCtrl, 32855},
-            {"Ctrl+Left", Qt::Key_Left, kCtrl, 32856}, {"Ctrl+Right", Qt::Key_Right, kCtrl, 32857},
+            {"Ctrl+Down", Qt::Key_Down, kCtrl, 32854},
+            {"Ctrl+Up", Qt::Key_Up, kCtrl, 32855},
+            {"Ctrl+Left", Qt::Key_Left, kCtrl, 32856},
+            {"Ctrl+Right", Qt::Key_Right, kCtrl, 32857},
         };
         for (bool bInEditor : {false, true})
             for (const auto &key : keys)

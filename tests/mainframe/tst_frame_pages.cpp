@@ -107,8 +107,8 @@ private Q_SLOTS:
     void showModifiedPreviewFileItselfWritesNothing()
     {
         const QByteArray saved("<p>own text</p>\n");
-        CDocument *pDoc = OpenAndType(QStringLiteral("own"), QStringLiteral("tempFile.html"), saved,
-                                      QStringLiteral("unsaved "));
+        CDocument *pDoc =
+            OpenAndType(QStringLiteral("own"), QStringLiteral("tempFile.html"), saved, QStringLiteral("unsaved "));
         QVERIFY(pDoc && pDoc->IsModified());
         QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
         QCOMPARE(CProgramFixture::ReadFile(pDoc->GetPathName()), saved);
@@ -154,10 +154,11 @@ private Q_SLOTS:
         const QList<CPromptRequest> &requests = m_fix.Prompts().m_listRequests;
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().m_nKind, CPromptRequest::OpenFiles);
-        QCOMPARE(requests.first().m_strFilter.split(QStringLiteral(";;")),
-                 QStringList({QStringLiteral("Internet Files (*.html)"), QStringLiteral("Tarnbeck Project Files (*.qvp)"),
-                              QStringLiteral("Text Files (*.txt)"), QStringLiteral("Internet Files (*.htm)"),
-                              QStringLiteral("Style Sheets (*.css)"), QStringLiteral("All Files (*)")}));
+        QCOMPARE(
+            requests.first().m_strFilter.split(QStringLiteral(";;")),
+            QStringList({QStringLiteral("Internet Files (*.html)"), QStringLiteral("Tarnbeck Project Files (*.qvp)"),
+                         QStringLiteral("Text Files (*.txt)"), QStringLiteral("Internet Files (*.htm)"),
+                         QStringLiteral("Style Sheets (*.css)"), QStringLiteral("All Files (*)")}));
     }
 
     void openInSystemBrowserWithoutABrowserSaysSo()
@@ -171,8 +172,8 @@ private Q_SLOTS:
         qputenv("PATH", m_strOldPath.toLocal8Bit());
         QVERIFY(recorder.m_listUrls.isEmpty());
         QCOMPARE(m_fix.Messages().size(), 1);
-        QVERIFY2(m_fix.Messages().first().startsWith(QStringLiteral("No web browser is set on this desktop, so %1 ")
-                                                         .arg(pDoc->GetPathName())),
+        QVERIFY2(m_fix.Messages().first().startsWith(
+                     QStringLiteral("No web browser is set on this desktop, so %1 ").arg(pDoc->GetPathName())),
                  qPrintable(m_fix.Messages().first()));
     }
 
@@ -181,8 +182,8 @@ private Q_SLOTS:
         FakeDesktopHandler(QStringLiteral("some-browser.desktop"));
         CUrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
-        CDocument *pDoc = OpenAndType(QStringLiteral("a#1 b"), QStringLiteral("p.html"), "<p>x</p>\n",
-                                      QStringLiteral("unsaved "));
+        CDocument *pDoc =
+            OpenAndType(QStringLiteral("a#1 b"), QStringLiteral("p.html"), "<p>x</p>\n", QStringLiteral("unsaved "));
         QVERIFY(Router().Execute(Cmd::OpenInBrowser));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         qputenv("PATH", m_strOldPath.toLocal8Bit());

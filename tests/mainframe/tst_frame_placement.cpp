@@ -56,19 +56,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strWindowPos");
         QTest::addColumn<int>("nStartShow");
         QTest::addColumn<int>("nState");
-        QTest::addColumn<QRect>("rcNormal");  // null: the first-run geometry
-        QTest::newRow("show state 3, normal start: maximised")
-            << QStringLiteral("0,3,-1,-1,-1,-1,100,80,700,480") << 1 << int(Qt::WindowMaximized) << QRect(100, 80, 600, 400);
+        QTest::addColumn<QRect>("rcNormal"); // null: the first-run geometry
+        QTest::newRow("show state 3, normal start: maximised") << QStringLiteral("0,3,-1,-1,-1,-1,100,80,700,480") << 1
+                                                               << int(Qt::WindowMaximized) << QRect(100, 80, 600, 400);
         QTest::newRow("show state 3, started maximised: minimised")
-            << QStringLiteral("0,3,-1,-1,-1,-1,100,80,700,480") << 3 << int(Qt::WindowMinimized) << QRect(100, 80, 600, 400);
+            << QStringLiteral("0,3,-1,-1,-1,-1,100,80,700,480") << 3 << int(Qt::WindowMinimized)
+            << QRect(100, 80, 600, 400);
         QTest::newRow("stored minimised") << QStringLiteral("0,2,-1,-1,-1,-1,100,80,700,480") << 1
                                           << int(Qt::WindowMinimized) << QRect(100, 80, 600, 400);
         QTest::newRow("normal") << QStringLiteral("0,1,-1,-1,-1,-1,100,80,700,480") << 1 << int(Qt::WindowNoState)
                                 << QRect(100, 80, 600, 400);
-        QTest::newRow("nine numbers: ignored") << QStringLiteral("0,3,-1,-1,-1,-1,100,80,700") << 1
-                                               << int(Qt::WindowNoState) << QRect();
-        QTest::newRow("a number beyond 32 bits: ignored") << QStringLiteral("0,1,-1,-1,-1,-1,99999999999,80,700,480")
-                                                          << 1 << int(Qt::WindowNoState) << QRect();
+        QTest::newRow("nine numbers: ignored")
+            << QStringLiteral("0,3,-1,-1,-1,-1,100,80,700") << 1 << int(Qt::WindowNoState) << QRect();
+        QTest::newRow("a number beyond 32 bits: ignored")
+            << QStringLiteral("0,1,-1,-1,-1,-1,99999999999,80,700,480") << 1 << int(Qt::WindowNoState) << QRect();
         QTest::newRow("show state 9 is shown normal") << QStringLiteral("0,9,-1,-1,-1,-1,100,80,700,480") << 1
                                                       << int(Qt::WindowNoState) << QRect(100, 80, 600, 400);
     }
@@ -90,7 +91,8 @@ private Q_SLOTS:
 
     void placementFromAScreenThatIsGoneIsBroughtBack()
     {
-        WriteProfileString(kSettings, QStringLiteral("WindowPos"), QStringLiteral("0,1,-1,-1,-1,-1,5000,5000,5600,5400"));
+        WriteProfileString(kSettings, QStringLiteral("WindowPos"),
+                           QStringLiteral("0,1,-1,-1,-1,-1,5000,5000,5600,5400"));
         auto pFrame = StartFrame();
         QVERIFY(QTest::qWaitForWindowExposed(pFrame.get()));
         QVERIFY(pFrame->screen()->availableGeometry().contains(pFrame->geometry()));
@@ -104,7 +106,8 @@ private Q_SLOTS:
         pFrame->setGeometry(60, 70, 640, 480);
         QTRY_COMPARE(pFrame->geometry(), QRect(60, 70, 640, 480));
         pFrame->close();
-        QCOMPARE(GetProfileString(kSettings, QStringLiteral("WindowPos")), QStringLiteral("0,1,-1,-1,-1,-1,60,70,700,550"));
+        QCOMPARE(GetProfileString(kSettings, QStringLiteral("WindowPos")),
+                 QStringLiteral("0,1,-1,-1,-1,-1,60,70,700,550"));
     }
 
     void barLayoutComesBack()

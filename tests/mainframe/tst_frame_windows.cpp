@@ -160,7 +160,8 @@ private Q_SLOTS:
 
     void newWindowAfterStartKeepsItsOwnPlacement()
     {
-        WriteProfileString(kSettings, QStringLiteral("QVTypeWindowPos"), QStringLiteral("0,3,-1,-1,-1,-1,50,60,450,360"));
+        WriteProfileString(kSettings, QStringLiteral("QVTypeWindowPos"),
+                           QStringLiteral("0,3,-1,-1,-1,-1,50,60,450,360"));
         CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("fresh.html"));
         QVERIFY(pFrame);
         QVERIFY(!pFrame->isMaximized());
@@ -213,7 +214,12 @@ private Q_SLOTS:
         for (const char *pszName : {"s1.html", "s2.html", "s3.txt"})
             editors << EditorOf(OpenFrame(QLatin1String(pszName), LongText()));
         QVERIFY(Router().Execute(Cmd::TileHorz));
-        const struct { int nID; long nLine; bool bScrolledRight; } steps[] = {
+        const struct
+        {
+            int nID;
+            long nLine;
+            bool bScrolledRight;
+        } steps[] = {
             {Cmd::SyncDown, 1, false}, {Cmd::SyncDown, 2, false}, {Cmd::SyncUp, 1, false},
             {Cmd::SyncRight, 1, true}, {Cmd::SyncLeft, 1, false},
         };
@@ -232,7 +238,8 @@ private Q_SLOTS:
         OpenFrame(QStringLiteral("two.html"));
         const QString strPage = m_fix.Path(QStringLiteral("one.html"));
         ShowInBrowser(strPage, strPage);
-        CMDIChildWnd *pBrowser = CProgramFixture::FrameOf(m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0));
+        CMDIChildWnd *pBrowser =
+            CProgramFixture::FrameOf(m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0));
         QVERIFY(pBrowser);
         QCOMPARE(m_fix.App()->State().m_strBrowserTitle, QStringLiteral("one.html"));
         QSet<CMDIChildWnd *> activated;
@@ -418,7 +425,7 @@ private Q_SLOTS:
 
     void enableRules_data()
     {
-        QTest::addColumn<QString>("strOpen");  // files opened in order; the last one is active
+        QTest::addColumn<QString>("strOpen"); // files opened in order; the last one is active
         QTest::addColumn<int>("nID");
         QTest::addColumn<bool>("bEnabled");
         QTest::newRow("Cycle, no window") << QString() << int(Cmd::Cycle) << false;
@@ -438,13 +445,13 @@ private Q_SLOTS:
         QTest::newRow("Font wizard, .css") << QStringLiteral("c.css") << int(Cmd::WizFont) << false;
         QTest::newRow("Colour wizard, .css") << QStringLiteral("c.css") << int(Cmd::WizColor) << true;
         QTest::newRow("List wizard, plain text") << QStringLiteral("d.txt") << int(Cmd::WizList) << false;
-        QTest::newRow("Edit document, browser of an open page") << QStringLiteral("a.html browser")
-                                                                << int(Cmd::EditDocument) << true;
+        QTest::newRow("Edit document, browser of an open page")
+            << QStringLiteral("a.html browser") << int(Cmd::EditDocument) << true;
         QTest::newRow("Edit document, editor active") << QStringLiteral("a.html") << int(Cmd::EditDocument) << false;
         QTest::newRow("Project Save As, no project") << QStringLiteral("a.html") << int(Cmd::ProjectSaveAs) << false;
         // Commands that nothing handles yet stay disabled, whatever the state.
-        QTest::newRow("Close Web Project, project open, no handler") << QStringLiteral("p.qvp")
-                                                                     << int(Cmd::ProjectClose) << false;
+        QTest::newRow("Close Web Project, project open, no handler")
+            << QStringLiteral("p.qvp") << int(Cmd::ProjectClose) << false;
         QTest::newRow("Move-Cut, no List bar") << QString() << int(Cmd::ListMoveCut) << false;
         QTest::newRow("Save Project, unmodified") << QStringLiteral("p.qvp") << int(Cmd::ProjectSave) << false;
         QTest::newRow("Edit selected file, no tree yet") << QString() << int(Cmd::TreeEditFile) << false;

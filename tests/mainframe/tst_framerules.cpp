@@ -71,10 +71,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("nCount");
         QTest::addColumn<bool>("bHorizontal");
         QTest::addColumn<QList<QRect>>("rects");
-        QTest::newRow("horizontally: stacked at full width") << 3 << true
-            << QList<QRect>{QRect(10, 20, 300, 100), QRect(10, 120, 300, 100), QRect(10, 220, 300, 101)};
-        QTest::newRow("vertically: side by side at full height") << 2 << false
-            << QList<QRect>{QRect(10, 20, 150, 301), QRect(160, 20, 150, 301)};
+        QTest::newRow("horizontally: stacked at full width")
+            << 3 << true << QList<QRect>{QRect(10, 20, 300, 100), QRect(10, 120, 300, 100), QRect(10, 220, 300, 101)};
+        QTest::newRow("vertically: side by side at full height")
+            << 2 << false << QList<QRect>{QRect(10, 20, 150, 301), QRect(160, 20, 150, 301)};
         QTest::newRow("one window fills the area") << 1 << true << QList<QRect>{QRect(10, 20, 300, 301)};
         QTest::newRow("no window") << 0 << false << QList<QRect>{};
     }
@@ -99,12 +99,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<QRect>>("rects");
         // Area 900 x 600, step 30: 7 places before the height would fall below two thirds (400).
         QTest::newRow("one window fills the area") << 1 << QList<QRect>{QRect(0, 0, 900, 600)};
-        QTest::newRow("three") << 3 << QList<QRect>{QRect(0, 0, 840, 540), QRect(30, 30, 840, 540),
-                                                    QRect(60, 60, 840, 540)};
+        QTest::newRow("three") << 3
+                               << QList<QRect>{QRect(0, 0, 840, 540), QRect(30, 30, 840, 540), QRect(60, 60, 840, 540)};
         QTest::newRow("many start again")
-            << 9 << QList<QRect>{QRect(0, 0, 720, 420), QRect(30, 30, 720, 420), QRect(60, 60, 720, 420),
-                                 QRect(90, 90, 720, 420), QRect(120, 120, 720, 420), QRect(150, 150, 720, 420),
-                                 QRect(180, 180, 720, 420), QRect(0, 0, 720, 420), QRect(30, 30, 720, 420)};
+            << 9 << QList<QRect>{QRect(0, 0, 720, 420),     QRect(30, 30, 720, 420),   QRect(60, 60, 720, 420),
+                                 QRect(90, 90, 720, 420),   QRect(120, 120, 720, 420), QRect(150, 150, 720, 420),
+                                 QRect(180, 180, 720, 420), QRect(0, 0, 720, 420),     QRect(30, 30, 720, 420)};
     }
 
     void cascade()
@@ -141,8 +141,7 @@ private Q_SLOTS:
         QTest::newRow("spanning both, title bar on one") << QRect(900, 100, 600, 400) << QRect(900, 100, 600, 400);
         QTest::newRow("title bar above the screens") << QRect(100, -20, 600, 400) << QRect(100, 0, 600, 400);
         QTest::newRow("on a screen that is gone") << QRect(5000, 5000, 600, 400) << QRect(424, 368, 600, 400);
-        QTest::newRow("mostly on the second, title bar off") << QRect(1500, -300, 600, 700)
-                                                             << QRect(1500, 0, 600, 700);
+        QTest::newRow("mostly on the second, title bar off") << QRect(1500, -300, 600, 700) << QRect(1500, 0, 600, 700);
     }
 
     void placeMainWindow()
@@ -190,14 +189,15 @@ private Q_SLOTS:
         const QString w2 = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
         const QString stored = QStringLiteral("0,3,-1,-1,-1,-1,50,60,450,360");
         QTest::newRow("pending w2 minimised") << 1 << w2 << stored << -1 << true << 2 << 30;
-        QTest::newRow("pending unreadable: requested state") << 1 << QStringLiteral("1,2,3") << stored << -1 << false << 1 << 0;
+        QTest::newRow("pending unreadable: requested state")
+            << 1 << QStringLiteral("1,2,3") << stored << -1 << false << 1 << 0;
         QTest::newRow("new window reports normal: own placement, stored one unused")
             << 1 << QString() << stored << -1 << false << 1 << 0;
         QTest::newRow("new window reports maximised") << 3 << QString() << stored << -1 << false << 3 << 0;
         QTest::newRow("hidden window takes the stored placement") << 0 << QString() << stored << -1 << true << 3 << 50;
         QTest::newRow("hidden, nothing stored: shown normal") << 0 << QString() << QString() << -1 << false << 1 << 0;
-        QTest::newRow("stored state 9 becomes normal") << 0 << QString() << QStringLiteral("0,9,-1,-1,-1,-1,5,6,105,106")
-                                                     << -1 << true << 1 << 5;
+        QTest::newRow("stored state 9 becomes normal")
+            << 0 << QString() << QStringLiteral("0,9,-1,-1,-1,-1,5,6,105,106") << -1 << true << 1 << 5;
         QTest::newRow("a requested state wins") << 1 << w2 << stored << 3 << true << 3 << 30;
     }
 

@@ -7,15 +7,15 @@
 
 #include <unistd.h>
 
-#define TARNBECK_GUI_TEST_MAIN(TestClass)                                                          \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))        \
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                           \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestClass tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+#define TARNBECK_GUI_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char *argv[])                                                        \
+    {                                                                                       \
+        if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) \
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                    \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                         \
+        QApplication app(argc, argv);                                                       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                            \
+        TestClass tc;                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                          \
+        return QTest::qExec(&tc, argc, argv);                                               \
     }

@@ -38,8 +38,7 @@ void TestAlignListDlg::positional_data()
     QTest::newRow("Vertical ticked, value left empty")
         << QList<int>{1155} << CFieldMap() << QList<int>() << " VALIGN=\"\" ";
     QTest::newRow("ticked, value chosen, unticked")
-        << QList<int>{1157, 1155} << CFieldMap{{1159, "10%"}, {1153, "Top"}} << QList<int>{1157}
-        << " VALIGN=\"Top\" ";
+        << QList<int>{1157, 1155} << CFieldMap{{1159, "10%"}, {1153, "Top"}} << QList<int>{1157} << " VALIGN=\"Top\" ";
 }
 
 void TestAlignListDlg::positional()
@@ -85,12 +84,12 @@ void TestAlignListDlg::list_data()
     QTest::newRow("ordered quantity 2 only")
         << CFieldMap{{1162, "2"}} << "<OL> \n\t<LI> Item here \n\t<LI> Item here \n</OL> \n";
     QTest::newRow("unordered quantity 2, Bullet Type disk")
-        << CFieldMap{{1165, "2"}, {1166, "disk"}} << "<UL TYPE=\"disk\" > \n\t<LI> Item here \n\t<LI> Item here \n</UL> \n";
+        << CFieldMap{{1165, "2"}, {1166, "disk"}}
+        << "<UL TYPE=\"disk\" > \n\t<LI> Item here \n\t<LI> Item here \n</UL> \n";
     QTest::newRow("both quantities empty") << CFieldMap{{1163, "A"}, {1164, "5"}, {1166, "square"}} << "";
     QTest::newRow("quantity abc") << CFieldMap{{1162, "abc"}} << "<OL> \n</OL> \n";
-    QTest::newRow("both lists")
-        << CFieldMap{{1162, "1"}, {1165, "1"}}
-        << "<OL> \n\t<LI> Item here \n</OL> \n<UL> \n\t<LI> Item here \n</UL> \n";
+    QTest::newRow("both lists") << CFieldMap{{1162, "1"}, {1165, "1"}}
+                                << "<OL> \n\t<LI> Item here \n</OL> \n<UL> \n\t<LI> Item here \n</UL> \n";
 }
 
 void TestAlignListDlg::list()

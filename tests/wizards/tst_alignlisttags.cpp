@@ -54,8 +54,7 @@ void TestAlignListTags::positional_data()
     opt.m_strHeight = QStringLiteral("20%");
     opt.m_strVertical = QStringLiteral("Top");
     opt.m_strHorizontal = QStringLiteral("Left");
-    QTest::newRow("all four, fixed order")
-        << opt << " ALIGN=\"Left\" VALIGN=\"Top\" HEIGHT=\"20%\" WIDTH=\"10%\" ";
+    QTest::newRow("all four, fixed order") << opt << " ALIGN=\"Left\" VALIGN=\"Top\" HEIGHT=\"20%\" WIDTH=\"10%\" ";
 }
 
 void TestAlignListTags::positional()
@@ -135,11 +134,16 @@ void TestAlignListTags::listSizeCap_data()
     QTest::addColumn<QString>("unordered");
     QTest::addColumn<bool>("built");
 
-    QTest::newRow("100000 items") << "100000" << "" << true;
-    QTest::newRow("quantity beyond 32 bits") << "99999999999" << "" << false;
-    QTest::newRow("long quantity text") << "100000000000000000000" << "" << false;
-    QTest::newRow("two lists within the cap") << "1000" << "1000" << true;
-    QTest::newRow("two lists over the cap together") << "3000000" << "3000000" << false;
+    QTest::newRow("100000 items") << "100000"
+                                  << "" << true;
+    QTest::newRow("quantity beyond 32 bits") << "99999999999"
+                                             << "" << false;
+    QTest::newRow("long quantity text") << "100000000000000000000"
+                                        << "" << false;
+    QTest::newRow("two lists within the cap") << "1000"
+                                              << "1000" << true;
+    QTest::newRow("two lists over the cap together") << "3000000"
+                                                     << "3000000" << false;
 }
 
 void TestAlignListTags::listSizeCap()

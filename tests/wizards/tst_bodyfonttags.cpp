@@ -118,9 +118,15 @@ void TestBodyFontTags::faceName_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty field") << "" << "Arial" << "Arial";
-    QTest::newRow("second face") << "Arial" << "Verdana" << "Arial, Verdana";
-    QTest::newRow("typed field kept") << "Times " << "Verdana" << "Times , Verdana";
+    QTest::newRow("empty field") << ""
+                                 << "Arial"
+                                 << "Arial";
+    QTest::newRow("second face") << "Arial"
+                                 << "Verdana"
+                                 << "Arial, Verdana";
+    QTest::newRow("typed field kept") << "Times "
+                                      << "Verdana"
+                                      << "Times , Verdana";
 }
 
 void TestBodyFontTags::faceName()

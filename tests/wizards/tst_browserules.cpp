@@ -19,11 +19,13 @@ void TestBrowseRules::fileDialogFilter_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("pictures") << PictureFileFilter()
-                              << ".gif Files (*.gif) |*.GIF|.jpg Files (*.jpg) |*.JPG|.jpeg Files (*.jpeg) |*.JPEG|all Files (*.*) |*.*|";
+    QTest::newRow("pictures")
+        << PictureFileFilter()
+        << ".gif Files (*.gif) |*.GIF|.jpg Files (*.jpg) |*.JPG|.jpeg Files (*.jpeg) |*.JPEG|all Files (*.*) |*.*|";
     QTest::newRow("Body pictures") << BodyPictureFileFilter()
                                    << ".gif Files (*.gif) |*.GIF|.jpg Files (*.jpg) |*.JPG|all Files (*.*) |*.*|";
-    QTest::newRow("pages") << PageFileFilter() << ".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*|";
+    QTest::newRow("pages") << PageFileFilter()
+                           << ".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*|";
 }
 
 void TestBrowseRules::fileDialogFilter()
@@ -40,12 +42,24 @@ void TestBrowseRules::startDir_data()
     QTest::addColumn<QString>("expected");
 
     // "<tmp>" stands for an existing folder, "<file>" for a file in it.
-    QTest::newRow("folder") << "<tmp>" << "" << "<tmp>";
-    QTest::newRow("fallback when empty") << "" << "<tmp>" << "<tmp>";
-    QTest::newRow("folder before fallback") << "<tmp>" << "/nowhere" << "<tmp>";
-    QTest::newRow("missing folder") << "/nowhere/at/all" << "<tmp>" << "";
-    QTest::newRow("project file as fallback") << "" << "<file>" << "";
-    QTest::newRow("both empty") << "" << "" << "";
+    QTest::newRow("folder") << "<tmp>"
+                            << ""
+                            << "<tmp>";
+    QTest::newRow("fallback when empty") << ""
+                                         << "<tmp>"
+                                         << "<tmp>";
+    QTest::newRow("folder before fallback") << "<tmp>"
+                                            << "/nowhere"
+                                            << "<tmp>";
+    QTest::newRow("missing folder") << "/nowhere/at/all"
+                                    << "<tmp>"
+                                    << "";
+    QTest::newRow("project file as fallback") << ""
+                                              << "<file>"
+                                              << "";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "";
 }
 
 void TestBrowseRules::startDir()

@@ -130,11 +130,16 @@ void TestDialogKeys::typedTextStays_data()
     QTest::addColumn<QString>("expected"); // part of the text the dialog gives
 
     const QList<int> none;
-    QTest::newRow("Positional horizontal le") << "Positional" << QList<int>{1154} << 1152 << "le" << int(Enter) << " ALIGN=\"le\" ";
-    QTest::newRow("Positional vertical m") << "Positional" << QList<int>{1155} << 1153 << "m" << int(Ok) << " VALIGN=\"m\" ";
-    QTest::newRow("Positional height 1") << "Positional" << QList<int>{1156} << 1158 << "1" << int(Enter) << " HEIGHT=\"1\" ";
-    QTest::newRow("Positional width 100") << "Positional" << QList<int>{1157} << 1159 << "100" << int(Enter) << " WIDTH=\"100\" ";
-    QTest::newRow("List quantity 1 stays 1, not 10") << "List" << none << 1162 << "1" << int(Enter) << "<LI> Item here \n</OL>";
+    QTest::newRow("Positional horizontal le")
+        << "Positional" << QList<int>{1154} << 1152 << "le" << int(Enter) << " ALIGN=\"le\" ";
+    QTest::newRow("Positional vertical m")
+        << "Positional" << QList<int>{1155} << 1153 << "m" << int(Ok) << " VALIGN=\"m\" ";
+    QTest::newRow("Positional height 1") << "Positional" << QList<int>{1156} << 1158 << "1" << int(Enter)
+                                         << " HEIGHT=\"1\" ";
+    QTest::newRow("Positional width 100")
+        << "Positional" << QList<int>{1157} << 1159 << "100" << int(Enter) << " WIDTH=\"100\" ";
+    QTest::newRow("List quantity 1 stays 1, not 10")
+        << "List" << none << 1162 << "1" << int(Enter) << "<LI> Item here \n</OL>";
     QTest::newRow("List ordered type a") << "List" << none << 1163 << "a" << int(Enter) << "TYPE=\"a\"";
     QTest::newRow("List ordered type i") << "List" << none << 1163 << "i" << int(Ok) << "TYPE=\"i\"";
     QTest::newRow("List start 1") << "List" << none << 1164 << "1" << int(Enter) << "START=\"1\"";
@@ -161,8 +166,10 @@ void TestDialogKeys::typedTextStays_data()
     QTest::newRow("Table cellpadding 2") << "Table" << none << 1029 << "2" << int(Ok) << " CELLPADDING=\"2\" ";
     QTest::newRow("Table cellspacing 3") << "Table" << none << 1030 << "3" << int(Enter) << " CELLSPACING=\"3\" ";
     QTest::newRow("Table bordercolor r") << "Table" << none << 1043 << "r" << int(Enter) << " BORDERCOLOR=\"r\" ";
-    QTest::newRow("Table bordercolorlight b") << "Table" << none << 1047 << "b" << int(Ok) << " BORDERCOLORLIGHT=\"b\" ";
-    QTest::newRow("Table bordercolordark BLACK") << "Table" << none << 1050 << "BLACK" << int(Enter) << " BORDERCOLORDARK=\"BLACK\" ";
+    QTest::newRow("Table bordercolorlight b")
+        << "Table" << none << 1047 << "b" << int(Ok) << " BORDERCOLORLIGHT=\"b\" ";
+    QTest::newRow("Table bordercolordark BLACK")
+        << "Table" << none << 1050 << "BLACK" << int(Enter) << " BORDERCOLORDARK=\"BLACK\" ";
     QTest::newRow("Table background gray") << "Table" << none << 1037 << "gray" << int(Enter) << " BGCOLOR=\"gray\" ";
     QTest::newRow("Table row width 5") << "Table" << none << 1052 << "5" << int(Enter) << "<TR WIDTH=\"5\" ";
     QTest::newRow("Table row height 7") << "Table" << none << 1053 << "7" << int(Ok) << "<TR HEIGHT=\"7\" ";
@@ -173,7 +180,8 @@ void TestDialogKeys::typedTextStays_data()
     QTest::newRow("Table cell height 10") << "Table" << none << 1058 << "10" << int(Enter) << "<TD HEIGHT=\"10\" ";
     QTest::newRow("Table cell align left") << "Table" << none << 1059 << "left" << int(Ok) << "<TD ALIGN=\"left\" ";
     QTest::newRow("Table cell valign top") << "Table" << none << 1063 << "top" << int(Enter) << "<TD VALIGN=\"top\" ";
-    QTest::newRow("Table cell background blue") << "Table" << none << 1060 << "blue" << int(Enter) << "<TD BGCOLOR=\"blue\" ";
+    QTest::newRow("Table cell background blue")
+        << "Table" << none << 1060 << "blue" << int(Enter) << "<TD BGCOLOR=\"blue\" ";
     QTest::newRow("Settings size 2") << "Settings" << none << 1216 << "2" << int(Enter) << "SyntaxFileSize=\"2\"";
     QTest::newRow("Settings size 1") << "Settings" << none << 1216 << "1" << int(Ok) << "SyntaxFileSize=\"1\"";
 }

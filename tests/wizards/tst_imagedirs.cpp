@@ -16,9 +16,14 @@ private slots:
     void saveWritesEmptyMarkAndLeavesLaterKeys();
 
 private:
-    static QString Dir(int n) { return GetProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n)); }
+    static QString Dir(int n)
+    {
+        return GetProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n));
+    }
     static void SetDir(int n, const QString &str)
-    { WriteProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n), str); }
+    {
+        WriteProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n), str);
+    }
     std::unique_ptr<QTemporaryDir> m_pDir;
 };
 
@@ -40,8 +45,7 @@ void TestImageDirs::addImageDir_data()
         << QStringList{"/a", "/b", "/c"} << "/b" << QStringList{"/b", "/a", "/c"};
     QTest::newRow("case makes another folder")
         << QStringList{"/a/Pics"} << "/a/pics" << QStringList{"/a/pics", "/a/Pics"};
-    QTest::newRow("at most four") << QStringList{"/a", "/b", "/c", "/d"} << "/e"
-                                  << QStringList{"/e", "/a", "/b", "/c"};
+    QTest::newRow("at most four") << QStringList{"/a", "/b", "/c", "/d"} << "/e" << QStringList{"/e", "/a", "/b", "/c"};
 }
 
 void TestImageDirs::addImageDir()

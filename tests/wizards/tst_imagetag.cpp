@@ -101,13 +101,27 @@ void TestImageTag::droppedFile_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("page") << "/Site/pages/about.html" << "/Site" << "<A HREF=\"pages/about.html\"> </A>\n";
-    QTest::newRow("picture, case kept") << "/Site/img/Logo.GIF" << "/Site" << "<IMG SRC=\"img/Logo.GIF\" BORDER=\"0\">";
-    QTest::newRow("text file") << "/Site/notes.txt" << "/Site" << "";
-    QTest::newRow("png") << "/Site/a.png" << "/Site" << "";
-    QTest::newRow("hash in the name") << "/site/a#1.gif" << "/site" << "<IMG SRC=\"a%231.gif\" BORDER=\"0\">";
-    QTest::newRow("outside the base") << "/other/b.htm" << "/Site" << "<A HREF=\"/other/b.htm\"> </A>\n";
-    QTest::newRow("no base") << "/Site/a.jpg" << "" << "<IMG SRC=\"/Site/a.jpg\" BORDER=\"0\">";
+    QTest::newRow("page") << "/Site/pages/about.html"
+                          << "/Site"
+                          << "<A HREF=\"pages/about.html\"> </A>\n";
+    QTest::newRow("picture, case kept") << "/Site/img/Logo.GIF"
+                                        << "/Site"
+                                        << "<IMG SRC=\"img/Logo.GIF\" BORDER=\"0\">";
+    QTest::newRow("text file") << "/Site/notes.txt"
+                               << "/Site"
+                               << "";
+    QTest::newRow("png") << "/Site/a.png"
+                         << "/Site"
+                         << "";
+    QTest::newRow("hash in the name") << "/site/a#1.gif"
+                                      << "/site"
+                                      << "<IMG SRC=\"a%231.gif\" BORDER=\"0\">";
+    QTest::newRow("outside the base") << "/other/b.htm"
+                                      << "/Site"
+                                      << "<A HREF=\"/other/b.htm\"> </A>\n";
+    QTest::newRow("no base") << "/Site/a.jpg"
+                             << ""
+                             << "<IMG SRC=\"/Site/a.jpg\" BORDER=\"0\">";
 }
 
 void TestImageTag::droppedFile()

@@ -31,7 +31,8 @@ private:
     QString Dir(const char *pszName) const { return m_pState->Dir() + QLatin1Char('/') + QLatin1String(pszName); }
     static QString ImageDir(int n)
     {
-        return GetProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n), QStringLiteral("?"));
+        return GetProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(n),
+                                QStringLiteral("?"));
     }
     static void SetImageDir(int n, const QString &str)
     {
@@ -62,7 +63,8 @@ void TestImageTagDlg::imageTag_data()
         << CFieldMap{{1091, "Home"}, {1088, "images/a.gif"}} << "Home<IMG SRC=\"images/a.gif\" BORDER=\"0\" > \n";
     QTest::newRow("Link to index.html only") << CFieldMap{{1089, "index.html"}} << "<A HREF=\"index.html\"></A>\n";
     QTest::newRow("Border and Align without an image") << CFieldMap{{1106, "3"}, {1086, "top"}} << "";
-    QTest::newRow("typed path kept as typed") << CFieldMap{{1088, "a#1.gif"}} << "<IMG SRC=\"a#1.gif\" BORDER=\"0\" > \n";
+    QTest::newRow("typed path kept as typed")
+        << CFieldMap{{1088, "a#1.gif"}} << "<IMG SRC=\"a#1.gif\" BORDER=\"0\" > \n";
 }
 
 void TestImageTagDlg::imageTag()
@@ -157,9 +159,12 @@ void TestImageTagDlg::linkToBrowse_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("link");
 
-    QTest::newRow("page inside the base") << "<base>/pages/About.html" << "pages/About.html";
-    QTest::newRow("hash in the name") << "<base>/a#1.html" << "a%231.html";
-    QTest::newRow("outside the base") << "/elsewhere/b.htm" << "/elsewhere/b.htm";
+    QTest::newRow("page inside the base") << "<base>/pages/About.html"
+                                          << "pages/About.html";
+    QTest::newRow("hash in the name") << "<base>/a#1.html"
+                                      << "a%231.html";
+    QTest::newRow("outside the base") << "/elsewhere/b.htm"
+                                      << "/elsewhere/b.htm";
 }
 
 void TestImageTagDlg::linkToBrowse()

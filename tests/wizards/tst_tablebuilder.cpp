@@ -149,8 +149,7 @@ void TestTableBuilder::sizeCap_data()
     QTest::newRow("100000 x 100000") << 100000 << 100000 << false;
     QTest::newRow("largest count of cells in one row") << 1 << std::numeric_limits<int>::max() << false;
     QTest::newRow("largest count of rows") << std::numeric_limits<int>::max() << 1 << false;
-    QTest::newRow("both counts largest") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max()
-                                         << false;
+    QTest::newRow("both counts largest") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << false;
 }
 
 void TestTableBuilder::sizeCap()

@@ -58,8 +58,7 @@ void TestTableWizard::wholeText_data()
         << "<TABLE WIDTH=\"100%\" BORDER=\"1\" >\n" + strRow + strRow + "</TABLE>\n";
 
     QTest::newRow("CLASS pressed with empty text, no rows")
-        << CFieldMap() << QList<int>{1176} << CFieldMap{{1064, "0"}} << QList<int>()
-        << "<TABLE CLASS= >\n</TABLE>\n";
+        << CFieldMap() << QList<int>{1176} << CFieldMap{{1064, "0"}} << QList<int>() << "<TABLE CLASS= >\n</TABLE>\n";
 
     QTest::newRow("typed values, ID pressed, rows without cells")
         << CFieldMap{{1015, "75%"}, {1037, "#123456"}, {1178, "t1"}} << QList<int>{1177}
@@ -135,8 +134,10 @@ void TestTableWizard::sizeCap_data()
     QTest::addColumn<QString>("cells");
     QTest::addColumn<bool>("inserted");
 
-    QTest::newRow("100000 x 100000") << "100000" << "100000" << false;
-    QTest::newRow("1000 x 10") << "1000" << "10" << true;
+    QTest::newRow("100000 x 100000") << "100000"
+                                     << "100000" << false;
+    QTest::newRow("1000 x 10") << "1000"
+                               << "10" << true;
 }
 
 void TestTableWizard::sizeCap()
@@ -162,9 +163,15 @@ void TestTableWizard::backgroundImage_data()
     QTest::addColumn<QString>("projectPath"); // "<project>" for a project folder, "<file>" for a project file
     QTest::addColumn<QString>("startDir");
 
-    QTest::newRow("last image folder") << "<pics>" << "<project>" << "<pics>";
-    QTest::newRow("no image folder yet: the project") << "empty" << "<project>" << "<project>";
-    QTest::newRow("the project is a file: current folder") << "empty" << "<file>" << "";
+    QTest::newRow("last image folder") << "<pics>"
+                                       << "<project>"
+                                       << "<pics>";
+    QTest::newRow("no image folder yet: the project") << "empty"
+                                                      << "<project>"
+                                                      << "<project>";
+    QTest::newRow("the project is a file: current folder") << "empty"
+                                                           << "<file>"
+                                                           << "";
 }
 
 void TestTableWizard::backgroundImage()

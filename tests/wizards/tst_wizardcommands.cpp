@@ -30,7 +30,7 @@ using CFill = std::function<void(QDialog &, CProgramFixture &)>;
 Q_DECLARE_METATYPE(CFill)
 
 namespace {
-const QList<int> kWizards{Cmd::WizBody, Cmd::WizFont, Cmd::WizTable, Cmd::WizImage,
+const QList<int> kWizards{Cmd::WizBody,  Cmd::WizFont,  Cmd::WizTable, Cmd::WizImage,
                           Cmd::WizColor, Cmd::WizAlign, Cmd::WizList};
 
 // OK, or for the Table wizard Next up to its last page and Finish.
@@ -163,19 +163,15 @@ void TestWizardCommands::wholeFlow_data()
                PressOk(dlg);
            })
         << " BGCOLOR=\"#1A2B3C\" ";
-    QTest::newRow("Align: horizontal Center")
-        << int(Cmd::WizAlign) << CFill([](QDialog &dlg, CProgramFixture &) {
-               Click(dlg, 1154);
-               ChooseItem(dlg, 1152, QStringLiteral("Center"));
-               PressOk(dlg);
-           })
-        << " ALIGN=\"Center\" ";
-    QTest::newRow("List: two ordered items")
-        << int(Cmd::WizList) << CFill([](QDialog &dlg, CProgramFixture &) {
-               TypeInto(dlg, 1162, QStringLiteral("2"));
-               PressOk(dlg);
-           })
-        << "<OL> \n\t<LI> Item here \n\t<LI> Item here \n</OL> \n";
+    QTest::newRow("Align: horizontal Center") << int(Cmd::WizAlign) << CFill([](QDialog &dlg, CProgramFixture &) {
+        Click(dlg, 1154);
+        ChooseItem(dlg, 1152, QStringLiteral("Center"));
+        PressOk(dlg);
+    }) << " ALIGN=\"Center\" ";
+    QTest::newRow("List: two ordered items") << int(Cmd::WizList) << CFill([](QDialog &dlg, CProgramFixture &) {
+        TypeInto(dlg, 1162, QStringLiteral("2"));
+        PressOk(dlg);
+    }) << "<OL> \n\t<LI> Item here \n\t<LI> Item here \n</OL> \n";
     QTest::newRow("List: nothing filled in, the selection is deleted")
         << int(Cmd::WizList) << CFill([](QDialog &dlg, CProgramFixture &) { PressOk(dlg); }) << "";
 }
@@ -390,9 +386,15 @@ void TestWizardCommands::baseDirWithoutHtmlView_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("nothing selected: the project file itself") << "" << "/Web/My.qvp" << "/Web/My.qvp";
-    QTest::newRow("tree item selected: its folder") << "/Web/Pages/x.html" << "/Web/My.qvp" << "/Web/Pages";
-    QTest::newRow("no project, nothing selected") << "" << "" << "";
+    QTest::newRow("nothing selected: the project file itself") << ""
+                                                               << "/Web/My.qvp"
+                                                               << "/Web/My.qvp";
+    QTest::newRow("tree item selected: its folder") << "/Web/Pages/x.html"
+                                                    << "/Web/My.qvp"
+                                                    << "/Web/Pages";
+    QTest::newRow("no project, nothing selected") << ""
+                                                  << ""
+                                                  << "";
 }
 
 // With a plain-text window active (no HTML editor view), the open page does not count.

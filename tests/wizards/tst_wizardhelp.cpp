@@ -35,7 +35,10 @@ private slots:
     void controlWithoutTopicShowsNoHelp();
 
 private:
-    static int ShownTopic() { return CWizardHelp::Window() && CWizardHelp::Window()->isVisible() ? CWizardHelp::Window()->TopicId() : 0; }
+    static int ShownTopic()
+    {
+        return CWizardHelp::Window() && CWizardHelp::Window()->isVisible() ? CWizardHelp::Window()->TopicId() : 0;
+    }
     static void RightClick(QWidget *pWidget, const QPoint &pos)
     {
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, pWidget->mapToGlobal(pos));
@@ -56,10 +59,9 @@ void TestWizardHelp::rightClickShowsTopic_data()
     QTest::addColumn<CDialogFactory>("dialog");
     QTest::addColumn<QList<int>>("ids");
 
-    QTest::newRow("Table")
-        << CDialogFactory([] { return new CTableWizSheet(QString(), QString()); })
-        << QList<int>{1037, 1015, 1043, 1047, 1025, 1026, 1050, 1027, 1028, 1029, 1030, 1034,
-                      1059, 1060, 1062, 1063, 1064, 1052, 1053, 1054, 1055, 1033, 1057, 1058};
+    QTest::newRow("Table") << CDialogFactory([] { return new CTableWizSheet(QString(), QString()); })
+                           << QList<int>{1037, 1015, 1043, 1047, 1025, 1026, 1050, 1027, 1028, 1029, 1030, 1034,
+                                         1059, 1060, 1062, 1063, 1064, 1052, 1053, 1054, 1055, 1033, 1057, 1058};
     QTest::newRow("Body") << CDialogFactory([] { return new CBodyTagDlg(QString()); })
                           << QList<int>{1038, 1039, 1042, 1044, 1046, 1070, 1071, 1048, 1072, 1073};
     QTest::newRow("Font") << CDialogFactory([] { return new CFontTagDlg; })

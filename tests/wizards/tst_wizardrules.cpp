@@ -101,18 +101,38 @@ void TestWizardRules::baseDir_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("HTML view: folder of the first page, not of the active one")
-        << true << "/A/first.html" << "/Web/Pages/x.html" << "/Web/My.qvp" << "/A";
-    QTest::newRow("HTML view, first page never saved") << true << "" << "" << "/Web/My.qvp" << "";
-    QTest::newRow("HTML view, page in the root folder") << true << "/a.html" << "" << "" << "/";
-    QTest::newRow("case of the folder kept") << true << "/Web/Site/Index.HTML" << "" << "" << "/Web/Site";
-    QTest::newRow("no HTML view, nothing selected: the project file itself")
-        << false << "/A/first.html" << "" << "/Web/My.qvp" << "/Web/My.qvp";
-    QTest::newRow("no HTML view, tree item selected: its folder")
-        << false << "/A/first.html" << "/Web/Pages/x.html" << "/Web/My.qvp" << "/Web/Pages";
-    QTest::newRow("no HTML view, tree folder selected: the folder above")
-        << false << "" << "/Web/Pages" << "" << "/Web";
-    QTest::newRow("nothing at all") << false << "" << "" << "" << "";
+    QTest::newRow("HTML view: folder of the first page, not of the active one") << true << "/A/first.html"
+                                                                                << "/Web/Pages/x.html"
+                                                                                << "/Web/My.qvp"
+                                                                                << "/A";
+    QTest::newRow("HTML view, first page never saved") << true << ""
+                                                       << ""
+                                                       << "/Web/My.qvp"
+                                                       << "";
+    QTest::newRow("HTML view, page in the root folder") << true << "/a.html"
+                                                        << ""
+                                                        << ""
+                                                        << "/";
+    QTest::newRow("case of the folder kept") << true << "/Web/Site/Index.HTML"
+                                             << ""
+                                             << ""
+                                             << "/Web/Site";
+    QTest::newRow("no HTML view, nothing selected: the project file itself") << false << "/A/first.html"
+                                                                             << ""
+                                                                             << "/Web/My.qvp"
+                                                                             << "/Web/My.qvp";
+    QTest::newRow("no HTML view, tree item selected: its folder") << false << "/A/first.html"
+                                                                  << "/Web/Pages/x.html"
+                                                                  << "/Web/My.qvp"
+                                                                  << "/Web/Pages";
+    QTest::newRow("no HTML view, tree folder selected: the folder above") << false << ""
+                                                                          << "/Web/Pages"
+                                                                          << ""
+                                                                          << "/Web";
+    QTest::newRow("nothing at all") << false << ""
+                                    << ""
+                                    << ""
+                                    << "";
 }
 
 void TestWizardRules::baseDir()

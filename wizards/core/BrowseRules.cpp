@@ -5,19 +5,19 @@
 QString PictureFileFilter()
 {
     return QStringLiteral(".gif Files (*.gif) |*.GIF|.jpg Files (*.jpg) |*.JPG|"
-                                           ".jpeg Files (*.jpeg) |*.JPEG|all Files (*.*) |*.*|");
+                          ".jpeg Files (*.jpeg) |*.JPEG|all Files (*.*) |*.*|");
 }
 
 QString BodyPictureFileFilter()
 {
     return QStringLiteral(".gif Files (*.gif) |*.GIF|.jpg Files (*.jpg) |*.JPG|"
-                                           "all Files (*.*) |*.*|");
+                          "all Files (*.*) |*.*|");
 }
 
 QString PageFileFilter()
 {
     return QStringLiteral(".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|"
-                                           "all Files (*.*) |*.*|");
+                          "all Files (*.*) |*.*|");
 }
 
 QString BrowseStartDir(const QString &strDir, const QString &strFallback)

@@ -14,15 +14,10 @@ QString ColorText(int nRed, int nGreen, int nBlue)
 QString BuildColorText(int nForm, const QString &strColor)
 {
     switch (nForm) {
-    case ColorFormBgColor:
-        return QLatin1String(" BGCOLOR=") + QuotedText(strColor) + QLatin1Char(' ');
-    case ColorFormBackground:
-        return QLatin1String("background: ") + strColor + QLatin1Char(';');
-    case ColorFormColor:
-        return QLatin1String("color: ") + strColor + QLatin1Char(';');
-    case ColorFormBackgroundColor:
-        return QLatin1String("background-color: ") + strColor + QLatin1Char(';');
-    default:
-        return strColor;
+    case ColorFormBgColor: return QLatin1String(" BGCOLOR=") + QuotedText(strColor) + QLatin1Char(' ');
+    case ColorFormBackground: return QLatin1String("background: ") + strColor + QLatin1Char(';');
+    case ColorFormColor: return QLatin1String("color: ") + strColor + QLatin1Char(';');
+    case ColorFormBackgroundColor: return QLatin1String("background-color: ") + strColor + QLatin1Char(';');
+    default: return strColor;
     }
 }

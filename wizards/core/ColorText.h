@@ -3,8 +3,7 @@
 #include <QString>
 
 // The forms of the Colour wizard, in the order of its parameter buttons.
-enum EColorForm { ColorFormBgColor = 0, ColorFormAlone, ColorFormBackground, ColorFormColor,
-                  ColorFormBackgroundColor };
+enum EColorForm { ColorFormBgColor = 0, ColorFormAlone, ColorFormBackground, ColorFormColor, ColorFormBackgroundColor };
 
 // "#" and red, green, blue as two upper-case hexadecimal digits each (0 to 255).
 QString ColorText(int nRed, int nGreen, int nBlue);

@@ -10,7 +10,9 @@ struct CRgbColor
     int m_nGreen = 255;
     int m_nBlue = 255;
     bool operator==(const CRgbColor &other) const
-    { return m_nRed == other.m_nRed && m_nGreen == other.m_nGreen && m_nBlue == other.m_nBlue; }
+    {
+        return m_nRed == other.m_nRed && m_nGreen == other.m_nGreen && m_nBlue == other.m_nBlue;
+    }
 };
 
 constexpr int CUSTOM_COLOR_COUNT = 16;

@@ -5,13 +5,13 @@
 
 struct CFontTagOptions
 {
-    bool m_bBaseFont = false;   // 1080 "Basefont"
-    bool m_bInsideTag = false;  // 1081 "Inside another tag"
-    QString m_strFace;          // 1105
-    QString m_strBaseFontSize;  // 1079 "Basefont Size"
-    QString m_strSize;          // 1075
-    QString m_strColor;         // 1076
-    QString m_strText;          // 1082
+    bool m_bBaseFont = false;  // 1080 "Basefont"
+    bool m_bInsideTag = false; // 1081 "Inside another tag"
+    QString m_strFace;         // 1105
+    QString m_strBaseFontSize; // 1079 "Basefont Size"
+    QString m_strSize;         // 1075
+    QString m_strColor;        // 1076
+    QString m_strText;         // 1082
 };
 
 QString BuildFontTag(const CFontTagOptions &opt);

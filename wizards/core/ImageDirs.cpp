@@ -11,8 +11,8 @@ const QString &EmptyMark()
 
 QString ReadImageDir(int nIndex)
 {
-    const QString str = GetProfileString(QStringLiteral("LastDirectory"),
-                                         QStringLiteral("ImageDir%1").arg(nIndex + 1), EmptyMark());
+    const QString str =
+        GetProfileString(QStringLiteral("LastDirectory"), QStringLiteral("ImageDir%1").arg(nIndex + 1), EmptyMark());
     return str == EmptyMark() ? QString() : str;
 }
 } // namespace

@@ -19,8 +19,8 @@ QString BuildImageTag(const CImageTagOptions &opt)
 {
     const QString strImage = ImagePart(opt);
     if (!opt.m_strLinkTo.isEmpty())
-        return QLatin1String("<A HREF=") + QuotedText(opt.m_strLinkTo) + QLatin1Char('>') + strImage
-               + opt.m_strText + QLatin1String("</A>\n");
+        return QLatin1String("<A HREF=") + QuotedText(opt.m_strLinkTo) + QLatin1Char('>') + strImage + opt.m_strText +
+               QLatin1String("</A>\n");
     const QString str = opt.m_strText + strImage;
     return str.isEmpty() ? str : str + QLatin1Char('\n');
 }

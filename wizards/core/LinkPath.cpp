@@ -8,8 +8,7 @@ QString MakeRelativePath(const QString &strPath, const QString &strBaseDir)
     while (strBase.endsWith(QLatin1Char('/')))
         strBase.chop(1); // the root "/" becomes "", followed by the path's own first "/"
     const int nBase = strBase.size();
-    if (strPath.size() <= nBase + 1 || !strPath.startsWith(strBase)
-        || strPath[nBase] != QLatin1Char('/'))
+    if (strPath.size() <= nBase + 1 || !strPath.startsWith(strBase) || strPath[nBase] != QLatin1Char('/'))
         return strPath;
     return strPath.mid(nBase + 1);
 }

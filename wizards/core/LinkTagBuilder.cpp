@@ -4,20 +4,14 @@
 #include "wizards/core/LinkPath.h"
 #include "wizards/core/TagText.h"
 
-CLinkTagBuilder::CLinkTagBuilder(const QString &strBaseDir)
-    : m_strBaseDir(strBaseDir)
-{
-}
+CLinkTagBuilder::CLinkTagBuilder(const QString &strBaseDir) : m_strBaseDir(strBaseDir) {}
 
 QString CLinkTagBuilder::BuildTag(const QString &strPath) const
 {
     switch (ClassifyFile(strPath)) {
-    case FilePage:
-        return MakeAnchorTag(MakeLinkPath(strPath, m_strBaseDir));
-    case FilePicture:
-        return MakeImageTag(MakeLinkPath(strPath, m_strBaseDir));
-    default:
-        return QString();
+    case FilePage: return MakeAnchorTag(MakeLinkPath(strPath, m_strBaseDir));
+    case FilePicture: return MakeImageTag(MakeLinkPath(strPath, m_strBaseDir));
+    default: return QString();
     }
 }
 

@@ -6,11 +6,11 @@ struct CPositionalOptions
 {
     bool m_bHorizontal = false; // 1154, value 1152
     QString m_strHorizontal;
-    bool m_bVertical = false;   // 1155, value 1153
+    bool m_bVertical = false; // 1155, value 1153
     QString m_strVertical;
-    bool m_bHeight = false;     // 1156, value 1158
+    bool m_bHeight = false; // 1156, value 1158
     QString m_strHeight;
-    bool m_bWidth = false;      // 1157, value 1159
+    bool m_bWidth = false; // 1157, value 1159
     QString m_strWidth;
 };
 

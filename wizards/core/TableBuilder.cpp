@@ -45,8 +45,7 @@ QString BuildTableStart(const CTableStartOptions &opt)
 
 std::optional<QString> BuildTableRows(const CTableRowsOptions &opt)
 {
-    const QString strCell = LineStart("\t\t<TD ", opt.m_cell)
-                            + QLatin1String("Cell data goes here.\n\t\t</TD>\n");
+    const QString strCell = LineStart("\t\t<TD ", opt.m_cell) + QLatin1String("Cell data goes here.\n\t\t</TD>\n");
     QString strRow = LineStart("\t<TR ", opt.m_row);
     if (!AppendRepeated(strRow, strCell, opt.m_nCells))
         return std::nullopt;

@@ -10,19 +10,19 @@ enum EClassIdChoice { ClassIdNone = 0, ClassIdClass = 1, ClassIdId = 2 };
 struct CTableStartOptions
 {
     int m_nClassId = ClassIdNone;
-    QString m_strClassId;        // 1178
-    QString m_strWidth;          // 1015
-    QString m_strHeight;         // 1026
-    QString m_strAlign;          // 1025
-    QString m_strValign;         // 1027
-    QString m_strBorder;         // 1028
-    QString m_strCellPadding;    // 1029
-    QString m_strCellSpacing;    // 1030
-    QString m_strBorderColor;    // 1043
+    QString m_strClassId;          // 1178
+    QString m_strWidth;            // 1015
+    QString m_strHeight;           // 1026
+    QString m_strAlign;            // 1025
+    QString m_strValign;           // 1027
+    QString m_strBorder;           // 1028
+    QString m_strCellPadding;      // 1029
+    QString m_strCellSpacing;      // 1030
+    QString m_strBorderColor;      // 1043
     QString m_strBorderColorLight; // 1047
     QString m_strBorderColorDark;  // 1050
-    QString m_strBgColor;        // 1037
-    QString m_strBackground;     // 1034
+    QString m_strBgColor;          // 1037
+    QString m_strBackground;       // 1034
 };
 
 // The attributes every row (or every cell) carries.

@@ -11,12 +11,9 @@ const char *const NO_FILE = "No file in editor!";
 const QList<CWizardCommand> &WizardCommands()
 {
     static const QList<CWizardCommand> list{
-        {Cmd::WizBody, false, false, NO_OPEN_FILE},
-        {Cmd::WizFont, false, false, NO_OPEN_FILE},
-        {Cmd::WizTable, false, false, NO_OPEN_FILE},
-        {Cmd::WizImage, false, false, NO_OPEN_FILE},
-        {Cmd::WizColor, true, true, NO_FILE},
-        {Cmd::WizAlign, false, true, NO_FILE},
+        {Cmd::WizBody, false, false, NO_OPEN_FILE},  {Cmd::WizFont, false, false, NO_OPEN_FILE},
+        {Cmd::WizTable, false, false, NO_OPEN_FILE}, {Cmd::WizImage, false, false, NO_OPEN_FILE},
+        {Cmd::WizColor, true, true, NO_FILE},        {Cmd::WizAlign, false, true, NO_FILE},
         {Cmd::WizList, false, true, NO_FILE},
     };
     return list;
@@ -35,8 +32,8 @@ const CWizardCommand &WizardCommand(int nId)
 bool IsWizardEnabledFor(const CWizardCommand &command, const QString &strPagePath)
 {
     const QString strExt = PathRules::LowerExtension(strPagePath);
-    return strExt == QLatin1String(".html") || strExt == QLatin1String(".htm")
-           || (command.m_bStyleSheets && strExt == QLatin1String(".css"));
+    return strExt == QLatin1String(".html") || strExt == QLatin1String(".htm") ||
+           (command.m_bStyleSheets && strExt == QLatin1String(".css"));
 }
 
 bool InsertsOnEnd(const CWizardCommand &command, int nDialogResult)

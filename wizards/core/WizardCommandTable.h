@@ -7,9 +7,9 @@
 struct CWizardCommand
 {
     int m_nId;
-    bool m_bStyleSheets;        // enabled for ".css" too (the Colour wizard)
-    bool m_bUnlessCancelled;    // inserts on any end but Cancel; else only on OK or Finish
-    const char *m_pszNoWindow;  // "No open file in editor!" or "No file in editor!"
+    bool m_bStyleSheets;       // enabled for ".css" too (the Colour wizard)
+    bool m_bUnlessCancelled;   // inserts on any end but Cancel; else only on OK or Finish
+    const char *m_pszNoWindow; // "No open file in editor!" or "No file in editor!"
 };
 
 // Body, Font, Table, Image, Colour, Align and List, in the order of the editor's context menu.

@@ -19,7 +19,7 @@
 namespace {
 QStringList MarginItems()
 {
-    return {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"),
+    return {QStringLiteral("5"),  QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"),
             QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("100")};
 }
 
@@ -32,17 +32,14 @@ QStringList SortedColorNameItems()
 } // namespace
 
 CBodyTagDlg::CBodyTagDlg(const QString &strBaseDir, QWidget *pParent)
-    : QDialog(pParent)
-    , m_strBaseDir(strBaseDir)
-    , m_pBgColor(SetControlId(NewWizardCombo(ColorNameItems()), 1038))
-    , m_pFixed(SetControlId(new QRadioButton(QStringLiteral("Background Fixed?")), 1070))
-    , m_pText(SetControlId(NewWizardCombo(ColorNameItems()), 1042))
-    , m_pImage(SetControlId(new QLineEdit, 1039))
-    , m_pLink(SetControlId(NewWizardCombo(ColorNameItems()), 1044))
-    , m_pALink(SetControlId(NewWizardCombo(ColorNameItems()), 1046))
-    , m_pVLink(SetControlId(NewWizardCombo(SortedColorNameItems()), 1048))
-    , m_pLeftMargin(SetControlId(NewWizardCombo(MarginItems()), 1072))
-    , m_pTopMargin(SetControlId(NewWizardCombo(MarginItems()), 1073))
+    : QDialog(pParent), m_strBaseDir(strBaseDir), m_pBgColor(SetControlId(NewWizardCombo(ColorNameItems()), 1038)),
+      m_pFixed(SetControlId(new QRadioButton(QStringLiteral("Background Fixed?")), 1070)),
+      m_pText(SetControlId(NewWizardCombo(ColorNameItems()), 1042)), m_pImage(SetControlId(new QLineEdit, 1039)),
+      m_pLink(SetControlId(NewWizardCombo(ColorNameItems()), 1044)),
+      m_pALink(SetControlId(NewWizardCombo(ColorNameItems()), 1046)),
+      m_pVLink(SetControlId(NewWizardCombo(SortedColorNameItems()), 1048)),
+      m_pLeftMargin(SetControlId(NewWizardCombo(MarginItems()), 1072)),
+      m_pTopMargin(SetControlId(NewWizardCombo(MarginItems()), 1073))
 {
     setWindowTitle(QStringLiteral("Body tag"));
 

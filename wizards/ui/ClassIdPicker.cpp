@@ -17,9 +17,8 @@ QPushButton *NewChoiceButton(const char *pszText, int nId)
 } // namespace
 
 CClassIdPicker::CClassIdPicker(int nTextId, int nClassId, int nIdId)
-    : m_pText(SetControlId(new QLineEdit, nTextId))
-    , m_pClass(NewChoiceButton("CLASS", nClassId))
-    , m_pId(NewChoiceButton("ID", nIdId))
+    : m_pText(SetControlId(new QLineEdit, nTextId)), m_pClass(NewChoiceButton("CLASS", nClassId)),
+      m_pId(NewChoiceButton("ID", nIdId))
 {
     auto *pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);

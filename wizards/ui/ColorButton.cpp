@@ -5,9 +5,7 @@
 
 #include <QComboBox>
 
-CColorButton::CColorButton(QComboBox *pField, bool bFullOpen)
-    : m_pField(pField)
-    , m_bFullOpen(bFullOpen)
+CColorButton::CColorButton(QComboBox *pField, bool bFullOpen) : m_pField(pField), m_bFullOpen(bFullOpen)
 {
     setIcon(ColorButtonIcon());
     connect(this, &QToolButton::clicked, this, &CColorButton::OnClicked);

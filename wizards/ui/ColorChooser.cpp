@@ -6,10 +6,7 @@
 
 #include <QColorDialog>
 
-CColorChooser::CColorChooser(bool bFullOpen)
-    : m_bFullOpen(bFullOpen)
-{
-}
+CColorChooser::CColorChooser(bool bFullOpen) : m_bFullOpen(bFullOpen) {}
 
 QString CColorChooser::ChooseColor(QString &strColor)
 {

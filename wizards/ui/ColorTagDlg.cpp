@@ -16,17 +16,20 @@
 #include <QVBoxLayout>
 
 CColorTagDlg::CColorTagDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pForms(new QButtonGroup(this))
-    , m_pColorField(SetControlId(new QLineEdit(m_strColor), 1171))
-    , m_pPreview(SetControlId(new QLabel, 1175))
+    : QDialog(pParent), m_pForms(new QButtonGroup(this)), m_pColorField(SetControlId(new QLineEdit(m_strColor), 1171)),
+      m_pPreview(SetControlId(new QLabel, 1175))
 {
     setWindowTitle(QStringLiteral("Get Color"));
     m_pPreview->setTextFormat(Qt::PlainText);
 
     auto *pGroup = new QGroupBox(QStringLiteral("Parameters"));
     auto *pGrid = new QGridLayout(pGroup);
-    const struct { const char *pszText; int nId; int nForm; } aForms[] = {
+    const struct
+    {
+        const char *pszText;
+        int nId;
+        int nForm;
+    } aForms[] = {
         {"BGCOLOR", 1167, ColorFormBgColor},
         {"Alone", 1169, ColorFormAlone},
         {"background", 1172, ColorFormBackground},
@@ -44,8 +47,9 @@ CColorTagDlg::CColorTagDlg(QWidget *pParent)
     // "#RRGGBB"), so the dialog keeps its size, and OK its place, whichever form is chosen.
     int nPreviewWidth = 0;
     for (const auto &form : aForms)
-        nPreviewWidth = qMax(nPreviewWidth, m_pPreview->fontMetrics().horizontalAdvance(
-                                                BuildColorText(form.nForm, QStringLiteral("#WWWWWW"))));
+        nPreviewWidth =
+            qMax(nPreviewWidth,
+                 m_pPreview->fontMetrics().horizontalAdvance(BuildColorText(form.nForm, QStringLiteral("#WWWWWW"))));
     m_pPreview->setMinimumWidth(nPreviewWidth);
 
     QToolButton *pChoose = SetControlId(new QToolButton, 1170);

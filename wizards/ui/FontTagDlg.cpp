@@ -28,14 +28,12 @@ QStringList SizeItems()
 } // namespace
 
 CFontTagDlg::CFontTagDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pFace(SetControlId(new QLineEdit, 1105))
-    , m_pBaseFont(SetControlId(new QCheckBox(QStringLiteral("Basefont")), 1080))
-    , m_pBaseFontSize(SetControlId(NewWizardCombo(SizeItems()), 1079))
-    , m_pInsideTag(SetControlId(new QCheckBox(QStringLiteral("Inside another tag")), 1081))
-    , m_pSize(SetControlId(NewWizardCombo(SizeItems()), 1075))
-    , m_pColor(SetControlId(NewWizardCombo(ColorNameItems()), 1076))
-    , m_pText(SetControlId(new QLineEdit, 1082))
+    : QDialog(pParent), m_pFace(SetControlId(new QLineEdit, 1105)),
+      m_pBaseFont(SetControlId(new QCheckBox(QStringLiteral("Basefont")), 1080)),
+      m_pBaseFontSize(SetControlId(NewWizardCombo(SizeItems()), 1079)),
+      m_pInsideTag(SetControlId(new QCheckBox(QStringLiteral("Inside another tag")), 1081)),
+      m_pSize(SetControlId(NewWizardCombo(SizeItems()), 1075)),
+      m_pColor(SetControlId(NewWizardCombo(ColorNameItems()), 1076)), m_pText(SetControlId(new QLineEdit, 1082))
 {
     setWindowTitle(QStringLiteral("Choose font"));
 

@@ -18,18 +18,15 @@
 #include <QVBoxLayout>
 
 CImageTagDlg::CImageTagDlg(const QString &strBaseDir, QWidget *pParent)
-    : QDialog(pParent)
-    , m_strBaseDir(strBaseDir)
-    , m_pImageDirs(SetControlId(NewWizardCombo(ReadImageDirs()), 1093))
-    , m_pImage(SetControlId(new QLineEdit, 1088))
-    , m_pAlign(SetControlId(NewWizardCombo({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
-                                            QStringLiteral("texttop"), QStringLiteral("middle"),
-                                            QStringLiteral("absmiddle"), QStringLiteral("baseline"),
-                                            QStringLiteral("bottom"), QStringLiteral("absbottom")}),
-                            1086))
-    , m_pBorder(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1106))
-    , m_pLinkTo(SetControlId(new QLineEdit, 1089))
-    , m_pText(SetControlId(new QLineEdit, 1091))
+    : QDialog(pParent), m_strBaseDir(strBaseDir), m_pImageDirs(SetControlId(NewWizardCombo(ReadImageDirs()), 1093)),
+      m_pImage(SetControlId(new QLineEdit, 1088)),
+      m_pAlign(SetControlId(
+          NewWizardCombo({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
+                          QStringLiteral("texttop"), QStringLiteral("middle"), QStringLiteral("absmiddle"),
+                          QStringLiteral("baseline"), QStringLiteral("bottom"), QStringLiteral("absbottom")}),
+          1086)),
+      m_pBorder(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1106)), m_pLinkTo(SetControlId(new QLineEdit, 1089)),
+      m_pText(SetControlId(new QLineEdit, 1091))
 {
     setWindowTitle(QStringLiteral("Image tag"));
     m_pImageDirs->setCurrentIndex(0);

@@ -13,14 +13,13 @@
 #include <QVBoxLayout>
 
 CListWizardDlg::CListWizardDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pOrderedCount(SetControlId(NewWizardCombo(NumberItems(1, 10)), 1162))
-    , m_pOrderedType(SetControlId(NewWizardCombo({QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("a"),
+    : QDialog(pParent), m_pOrderedCount(SetControlId(NewWizardCombo(NumberItems(1, 10)), 1162)),
+      m_pOrderedType(SetControlId(NewWizardCombo({QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("a"),
                                                   QStringLiteral("I"), QStringLiteral("i")}),
-                                  1163))
-    , m_pStart(SetControlId(NewWizardCombo(NumberItems(1, 10)), 1164))
-    , m_pUnorderedCount(SetControlId(NewWizardCombo(NumberItems(1, 10)), 1165))
-    , m_pUnorderedType(SetControlId(
+                                  1163)),
+      m_pStart(SetControlId(NewWizardCombo(NumberItems(1, 10)), 1164)),
+      m_pUnorderedCount(SetControlId(NewWizardCombo(NumberItems(1, 10)), 1165)),
+      m_pUnorderedType(SetControlId(
           NewWizardCombo({QStringLiteral("disk"), QStringLiteral("circle"), QStringLiteral("square")}), 1166))
 {
     setWindowTitle(QStringLiteral("List Wizard"));

@@ -21,8 +21,7 @@ QStringList TenPercentSteps()
 }
 } // namespace
 
-CPositionalDlg::CPositionalDlg(QWidget *pParent)
-    : QDialog(pParent)
+CPositionalDlg::CPositionalDlg(QWidget *pParent) : QDialog(pParent)
 {
     setWindowTitle(QStringLiteral("Positional"));
 

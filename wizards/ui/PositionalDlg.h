@@ -25,8 +25,8 @@ private:
         QCheckBox *m_pBox;
         QComboBox *m_pValue;
     };
-    static CTickedValue AddTickedValue(QGridLayout *pGrid, int nRow, const QString &strLabel, int nBoxId,
-                                       int nValueId, const QStringList &listItems);
+    static CTickedValue AddTickedValue(QGridLayout *pGrid, int nRow, const QString &strLabel, int nBoxId, int nValueId,
+                                       const QStringList &listItems);
     static void Read(const CTickedValue &value, bool &bTicked, QString &strValue);
 
     CTickedValue m_horizontal;

@@ -9,14 +9,13 @@
 #include <QLineEdit>
 
 CTableLineGroup::CTableLineGroup(const QString &strTitle, const QString &strCountLabel, const CTableLineIds &ids)
-    : QGroupBox(strTitle)
-    , m_pWidth(SetControlId(NewWizardCombo(PercentItems()), ids.m_nWidth))
-    , m_pHeight(SetControlId(NewWizardCombo(PercentItems()), ids.m_nHeight))
-    , m_pAlign(SetControlId(NewWizardCombo(HorizontalAlignItems()), ids.m_nAlign))
-    , m_pValign(SetControlId(NewWizardCombo(VerticalAlignItems()), ids.m_nValign))
-    , m_pBgColor(SetControlId(NewWizardCombo(ColorNameItems()), ids.m_nBgColor))
-    , m_pCount(SetControlId(new QLineEdit(QStringLiteral("1")), ids.m_nCount))
-    , m_pClassId(new CClassIdPicker(ids.m_nClassText, ids.m_nClass, ids.m_nId))
+    : QGroupBox(strTitle), m_pWidth(SetControlId(NewWizardCombo(PercentItems()), ids.m_nWidth)),
+      m_pHeight(SetControlId(NewWizardCombo(PercentItems()), ids.m_nHeight)),
+      m_pAlign(SetControlId(NewWizardCombo(HorizontalAlignItems()), ids.m_nAlign)),
+      m_pValign(SetControlId(NewWizardCombo(VerticalAlignItems()), ids.m_nValign)),
+      m_pBgColor(SetControlId(NewWizardCombo(ColorNameItems()), ids.m_nBgColor)),
+      m_pCount(SetControlId(new QLineEdit(QStringLiteral("1")), ids.m_nCount)),
+      m_pClassId(new CClassIdPicker(ids.m_nClassText, ids.m_nClass, ids.m_nId))
 {
     auto *pGrid = new QGridLayout(this);
     AddFieldRow(pGrid, 0, QStringLiteral("WIDTH"), m_pWidth);

@@ -16,21 +16,19 @@
 #include <QVBoxLayout>
 
 CTableWizPage1::CTableWizPage1(const QString &strProjectPath, const QString &strBaseDir)
-    : m_strProjectPath(strProjectPath)
-    , m_strBaseDir(strBaseDir)
-    , m_pWidth(SetControlId(NewWizardCombo(PercentItems()), 1015))
-    , m_pHeight(SetControlId(NewWizardCombo(PercentItems()), 1026))
-    , m_pAlign(SetControlId(NewWizardCombo(HorizontalAlignItems()), 1025))
-    , m_pValign(SetControlId(NewWizardCombo({QStringLiteral("Top"), QStringLiteral("Bottom")}), 1027))
-    , m_pBorder(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1028))
-    , m_pCellPadding(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1029))
-    , m_pCellSpacing(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1030))
-    , m_pBorderColor(SetControlId(NewWizardCombo(ColorNameItems()), 1043))
-    , m_pBorderColorLight(SetControlId(NewWizardCombo(ColorNameItems()), 1047))
-    , m_pBorderColorDark(SetControlId(NewWizardCombo(ColorNameItems()), 1050))
-    , m_pBgColor(SetControlId(NewWizardCombo(ColorNameItems()), 1037))
-    , m_pBackground(SetControlId(new QLineEdit, 1034))
-    , m_pClassId(new CClassIdPicker(1178, 1176, 1177))
+    : m_strProjectPath(strProjectPath), m_strBaseDir(strBaseDir),
+      m_pWidth(SetControlId(NewWizardCombo(PercentItems()), 1015)),
+      m_pHeight(SetControlId(NewWizardCombo(PercentItems()), 1026)),
+      m_pAlign(SetControlId(NewWizardCombo(HorizontalAlignItems()), 1025)),
+      m_pValign(SetControlId(NewWizardCombo({QStringLiteral("Top"), QStringLiteral("Bottom")}), 1027)),
+      m_pBorder(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1028)),
+      m_pCellPadding(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1029)),
+      m_pCellSpacing(SetControlId(NewWizardCombo(NumberItems(1, 8)), 1030)),
+      m_pBorderColor(SetControlId(NewWizardCombo(ColorNameItems()), 1043)),
+      m_pBorderColorLight(SetControlId(NewWizardCombo(ColorNameItems()), 1047)),
+      m_pBorderColorDark(SetControlId(NewWizardCombo(ColorNameItems()), 1050)),
+      m_pBgColor(SetControlId(NewWizardCombo(ColorNameItems()), 1037)),
+      m_pBackground(SetControlId(new QLineEdit, 1034)), m_pClassId(new CClassIdPicker(1178, 1176, 1177))
 {
     setTitle(QStringLiteral("Table"));
     auto *pGrid = new QGridLayout;
@@ -91,8 +89,7 @@ CTableStartOptions CTableWizPage1::Options() const
 void CTableWizPage1::OnBrowseBackground()
 {
     // Starts where the Image wizard last found a picture, else at the project.
-    const QString strFile = BrowseForFile(BrowseStartDir(ReadFirstImageDir(), m_strProjectPath),
-                                          PictureFileFilter());
+    const QString strFile = BrowseForFile(BrowseStartDir(ReadFirstImageDir(), m_strProjectPath), PictureFileFilter());
     if (!strFile.isEmpty())
         m_pBackground->setText(MakeLinkPath(strFile, m_strBaseDir));
 }

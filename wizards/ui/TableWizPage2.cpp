@@ -11,8 +11,8 @@
 
 CTableWizPage2::CTableWizPage2()
     : m_pRows(new CTableLineGroup(QStringLiteral("Rows"), QStringLiteral("How many Rows"),
-                                  {1052, 1053, 1054, 1062, 1055, 1056, 1064, 1181, 1179, 1180}))
-    , m_pCells(new CTableLineGroup(QStringLiteral("Cells"), QStringLiteral("Cells per row"),
+                                  {1052, 1053, 1054, 1062, 1055, 1056, 1064, 1181, 1179, 1180})),
+      m_pCells(new CTableLineGroup(QStringLiteral("Cells"), QStringLiteral("Cells per row"),
                                    {1057, 1058, 1059, 1063, 1060, 1061, 1033, 1182, 1183, 1184}))
 {
     setTitle(QStringLiteral("Rows and Cells"));

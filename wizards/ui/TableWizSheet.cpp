@@ -4,9 +4,7 @@
 #include "wizards/ui/TableWizPage2.h"
 
 CTableWizSheet::CTableWizSheet(const QString &strProjectPath, const QString &strBaseDir, QWidget *pParent)
-    : QWizard(pParent)
-    , m_pPage1(new CTableWizPage1(strProjectPath, strBaseDir))
-    , m_pPage2(new CTableWizPage2)
+    : QWizard(pParent), m_pPage1(new CTableWizPage1(strProjectPath, strBaseDir)), m_pPage2(new CTableWizPage2)
 {
     setWindowTitle(QStringLiteral("Wizard"));
     setWizardStyle(QWizard::ClassicStyle);

@@ -43,9 +43,8 @@ void UpdateWizard(const CWizardCommand &command, CCmdUI &ui)
 void RegisterWizardCommands(CCmdTarget &target)
 {
     // Pages and pictures dropped on a page become links or image tags relative to the base folder.
-    CTarnbeckView::SetDropFileText([](const QString &strPath) {
-        return CLinkTagBuilder(GetWizardBaseDir()).BuildTag(strPath);
-    });
+    CTarnbeckView::SetDropFileText(
+        [](const QString &strPath) { return CLinkTagBuilder(GetWizardBaseDir()).BuildTag(strPath); });
     target.OnCommand(Cmd::WizBody, [] {
         CBodyTagDlg dlg(FirstHtmlPageFolder(), DialogParent());
         RunWizard(Cmd::WizBody, dlg);
@@ -55,8 +54,7 @@ void RegisterWizardCommands(CCmdTarget &target)
         RunWizard(Cmd::WizFont, dlg);
     });
     target.OnCommand(Cmd::WizTable, [] {
-        CTableWizSheet sheet(AppState() ? AppState()->m_strProjectPath : QString(), GetWizardBaseDir(),
-                             DialogParent());
+        CTableWizSheet sheet(AppState() ? AppState()->m_strProjectPath : QString(), GetWizardBaseDir(), DialogParent());
         RunWizard(Cmd::WizTable, sheet);
     });
     target.OnCommand(Cmd::WizImage, [] {

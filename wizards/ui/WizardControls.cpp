@@ -16,8 +16,8 @@
 
 QStringList ColorNameItems()
 {
-    return {QStringLiteral("Red"), QStringLiteral("Yellow"), QStringLiteral("Blue"), QStringLiteral("Green"),
-            QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Magenta"), QStringLiteral("Gray")};
+    return {QStringLiteral("Red"),   QStringLiteral("Yellow"), QStringLiteral("Blue"),    QStringLiteral("Green"),
+            QStringLiteral("Black"), QStringLiteral("White"),  QStringLiteral("Magenta"), QStringLiteral("Gray")};
 }
 
 QStringList PercentItems()
@@ -68,8 +68,8 @@ QPushButton *NewWizardButton(const QString &strText, int nId, bool bCheckable)
 QToolButton *NewFolderButton()
 {
     auto *pButton = new QToolButton;
-    pButton->setIcon(QIcon::fromTheme(QStringLiteral("document-open"),
-                                      pButton->style()->standardIcon(QStyle::SP_DirOpenIcon)));
+    pButton->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-open"), pButton->style()->standardIcon(QStyle::SP_DirOpenIcon)));
     return pButton;
 }
 

@@ -50,5 +50,4 @@ QString BrowseForFile(const QString &strStartDir, const QString &strFilter);
 QDialogButtonBox *NewOkCancel(QDialog *pDialog);
 
 // Puts a label (with pField as its buddy), pField and, when given, pButton in row nRow of pGrid.
-void AddFieldRow(QGridLayout *pGrid, int nRow, const QString &strLabel, QWidget *pField,
-                 QWidget *pButton = nullptr);
+void AddFieldRow(QGridLayout *pGrid, int nRow, const QString &strLabel, QWidget *pField, QWidget *pButton = nullptr);

@@ -90,10 +90,8 @@ bool CWizardHelp::eventFilter(QObject *pWatched, QEvent *pEvent)
             return false;
         pEvent->accept();
         return true;
-    case QEvent::WhatsThis:
-        return ShowTopicOf(pWidget);
-    default:
-        return false;
+    case QEvent::WhatsThis: return ShowTopicOf(pWidget);
+    default: return false;
     }
 }
 

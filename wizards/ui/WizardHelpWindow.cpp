@@ -9,8 +9,7 @@ static void InitWizardHelpResource()
     Q_INIT_RESOURCE(WizardHelp);
 }
 
-CWizardHelpWindow::CWizardHelpWindow(QWidget *pParent)
-    : QTextBrowser(pParent)
+CWizardHelpWindow::CWizardHelpWindow(QWidget *pParent) : QTextBrowser(pParent)
 {
     static const bool bResourceReady = (InitWizardHelpResource(), true);
     Q_UNUSED(bResourceReady);
