@@ -103,6 +103,11 @@ void CTarnbeckApp::RegisterDocTemplates()
 
 void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
 {
+    // With nothing named on the command line the program starts as File New does.
+    if (listFiles.isEmpty()) {
+        CCommandRouter::Instance().Execute(Cmd::FileNew);
+        return;
+    }
     for (const QString &strArg : listFiles) {
         const QString strPath = QFileInfo(strArg).absoluteFilePath();
         OpenDocumentFile(strPath);

@@ -94,7 +94,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("refused");
-        QTest::newRow("no argument") << QStringList() << QStringList() << QStringList();
+        // Nothing named: the program starts as File New does, with a new page.
+        QTest::newRow("no argument") << QStringList() << QStringList{"HTML1"} << QStringList();
         QTest::newRow("one page") << QStringList{"a.html"} << QStringList{"a.html"} << QStringList();
         QTest::newRow("several files") << QStringList{"a.html", "notes.txt", "b.css"}
                                        << QStringList{"a.html", "notes.txt", "b.css"} << QStringList();
@@ -115,6 +116,7 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(QFile::encodeName(m_fix.Dir() + QStringLiteral("/pipe.html")).constData(), 0600), 0);
         QVERIFY(QDir(m_fix.Dir()).mkdir(QStringLiteral("dir.html")));
         // Arguments are relative to the working folder, as typed.
+        m_fix.Options().m_bKeepStartPage = true;
         QVERIFY(m_fix.Start(args));
         QVERIFY(m_fix.Frame()->isVisible());
         QStringList listOpen;

@@ -90,6 +90,12 @@ bool CProgramFixture::Start(const QStringList &listArgs)
     m_pRun->m_pApp->m_bShowSplash = options.m_bSplash;
     if (!m_pRun->m_pApp->InitInstance(listArgs))
         return false;
+    if (!options.m_bKeepStartPage) {
+        for (CDocument *pDoc : m_pRun->m_pApp->DocManager().AllDocuments())
+            if (pDoc->GetPathName().isEmpty() && !pDoc->IsModified())
+                pDoc->OnCloseDocument();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The active child window is found through the main window, so that one must be active.
     if (CMainFrame *pFrame = Frame()) {
         pFrame->activateWindow();

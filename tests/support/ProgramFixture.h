@@ -28,6 +28,9 @@ struct CProgramOptions
     int m_nColoringOn = -1;
     int m_nColoringLimit = -1;
     bool m_bSplash = false;
+    // An empty command line starts the program as File New does; unless kept, that new, untouched
+    // page is closed again, so that a test starts without windows.
+    bool m_bKeepStartPage = false;
     // The answer to every prompt the test queued nothing for.
     CPromptRecorder::Answer m_fnDefaultAnswer = CPromptRecorder::AnswerOk;
 
