@@ -25,7 +25,6 @@ public:
     void PrintPreview();
 
 private:
-    void ConfigurePrinter(QPrinter &printer) const;
     // Prints the shown page on the printer and returns once the engine has finished.
     bool PrintAndWait(QPrinter &printer);
 

@@ -1,20 +1,11 @@
 // Printing of the shown page: one print dialog, or the print preview, from the program's printer
 // settings.
 #include "app/frame/PrintSetup.h"
-#include "app/frame/Prompt.h"
 #include "browser/BrowserView.h"
 
 #include <QEventLoop>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-
-void CBrowserView::ConfigurePrinter(QPrinter &printer) const
-{
-    PrintSetup::CopySettings(*PrintSetup::Printer(), printer);
-    printer.setDocName(title());
-}
 
 bool CBrowserView::PrintAndWait(QPrinter &printer)
 {
@@ -44,19 +35,11 @@ bool CBrowserView::PrintAndWait(QPrinter &printer)
 void CBrowserView::PrintPage()
 {
     QPrinter printer(QPrinter::HighResolution);
-    ConfigurePrinter(printer);
-    QPrintDialog dlg(&printer, this);
-    // Printing starts only when the user confirms the dialog.
-    if (CPrompt::Exec(dlg) != QDialog::Accepted)
-        return;
-    PrintAndWait(printer);
+    PrintSetup::PrintWithDialog(printer, title(), this, [this, &printer]() { PrintAndWait(printer); });
 }
 
 void CBrowserView::PrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    ConfigurePrinter(printer);
-    QPrintPreviewDialog dlg(&printer, this);
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *pPrinter) { PrintAndWait(*pPrinter); });
-    CPrompt::Exec(dlg);
+    PrintSetup::PrintPreview(printer, title(), this, [this, &printer]() { PrintAndWait(printer); });
 }

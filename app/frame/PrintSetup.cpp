@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace PrintSetup {
@@ -32,6 +34,31 @@ void CopySettings(const QPrinter &from, QPrinter &to)
     to.setPageLayout(from.pageLayout());
     to.setColorMode(from.colorMode());
     to.setDuplex(from.duplex());
+}
+
+namespace {
+void StartFromSettings(QPrinter &printer, const QString &strDocName)
+{
+    CopySettings(*Printer(), printer);
+    printer.setDocName(strDocName);
+}
+} // namespace
+
+void PrintWithDialog(QPrinter &printer, const QString &strDocName, QWidget *pParent,
+                     const std::function<void()> &fnPrint)
+{
+    StartFromSettings(printer, strDocName);
+    QPrintDialog dlg(&printer, pParent);
+    if (CPrompt::Exec(dlg) == QDialog::Accepted)
+        fnPrint();
+}
+
+void PrintPreview(QPrinter &printer, const QString &strDocName, QWidget *pParent, const std::function<void()> &fnPrint)
+{
+    StartFromSettings(printer, strDocName);
+    QPrintPreviewDialog dlg(&printer, pParent);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&fnPrint](QPrinter *) { fnPrint(); });
+    CPrompt::Exec(dlg);
 }
 
 void Run()

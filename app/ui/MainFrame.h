@@ -92,6 +92,8 @@ private:
     // MainFrameWindows.cpp: child-window arrangement and the platform's window commands.
     void RegisterWindowCommands();
     void CycleWindows();
+    QList<CMDIChildWnd *> ArrangedWindows() const;
+    void PlaceWindows(const QList<CMDIChildWnd *> &windows, const QList<QRect> &rects);
     void TileWindows(bool bHorizontal);
     void CascadeWindows();
     void ArrangeIcons();

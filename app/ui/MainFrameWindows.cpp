@@ -95,16 +95,20 @@ void CMainFrame::CycleWindows()
     }
 }
 
-void CMainFrame::CascadeWindows()
+QList<CMDIChildWnd *> CMainFrame::ArrangedWindows() const
 {
-    // Hidden and minimised windows keep their places; the others overlap, each one title bar lower.
+    // Hidden and minimised windows keep their places.
     QList<CMDIChildWnd *> windows;
     for (CMDIChildWnd *pChild : ChildFrames())
         if (!pChild->isHidden() && !pChild->isMinimized())
             windows.append(pChild);
+    return windows;
+}
+
+void CMainFrame::PlaceWindows(const QList<CMDIChildWnd *> &windows, const QList<QRect> &rects)
+{
+    // In order, each above the one before; the active window stays the active one.
     CMDIChildWnd *pActive = MDIGetActive();
-    const int nStep = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-    const QList<QRect> rects = FrameRules::CascadeRects(MdiArea()->viewport()->rect(), int(windows.size()), nStep);
     for (int i = 0; i < windows.size(); ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
@@ -115,19 +119,18 @@ void CMainFrame::CascadeWindows()
         MDIActivate(pActive);
 }
 
+void CMainFrame::CascadeWindows()
+{
+    // The windows overlap, each one title bar lower than the one before.
+    const QList<CMDIChildWnd *> windows = ArrangedWindows();
+    const int nStep = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    PlaceWindows(windows, FrameRules::CascadeRects(MdiArea()->viewport()->rect(), int(windows.size()), nStep));
+}
+
 void CMainFrame::TileWindows(bool bHorizontal)
 {
-    // Hidden and minimised windows keep their places.
-    QList<CMDIChildWnd *> windows;
-    for (CMDIChildWnd *pChild : ChildFrames())
-        if (!pChild->isHidden() && !pChild->isMinimized())
-            windows.append(pChild);
-    const QList<QRect> rects = FrameRules::TileRects(MdiArea()->viewport()->rect(), int(windows.size()), bHorizontal);
-    for (int i = 0; i < windows.size(); ++i) {
-        if (windows[i]->isMaximized())
-            windows[i]->showNormal();
-        windows[i]->SetNormalGeometry(rects[i]);
-    }
+    const QList<CMDIChildWnd *> windows = ArrangedWindows();
+    PlaceWindows(windows, FrameRules::TileRects(MdiArea()->viewport()->rect(), int(windows.size()), bHorizontal));
 }
 
 void CMainFrame::ArrangeIcons()

@@ -21,8 +21,6 @@
 #include <QMarginsF>
 #include <functional>
 
-class QPrinter;
-
 class CEditorView : public QsciScintilla, public CView
 {
     Q_OBJECT
@@ -68,7 +66,6 @@ public:
 
     // Printing starts from the program's printer settings (Print Setup): printer, paper,
     // orientation and margins; the document name is the window's.
-    void ConfigurePrinter(QPrinter &printer) const;
     void PrintDocument();
     void PrintPreview();
 

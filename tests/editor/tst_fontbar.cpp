@@ -1,6 +1,7 @@
 // The Fonts toolbar beside an editor view in a main window, without the rest of the program: the
 // keys that reach its boxes, where the focus goes after a choice from a box's list, and the face
 // list itself.
+#include "tests/support/CleanState.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MDIFrameWnd.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
@@ -57,7 +57,7 @@ class TestFontBar : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_pDir;
+    std::unique_ptr<CCleanState> m_pState;
     std::unique_ptr<CMDIFrameWnd> m_pFrame;
     CFontToolBar *m_pBar = nullptr;
     CEditorView *m_pView = nullptr;
@@ -90,16 +90,11 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        m_pDir = std::make_unique<QTemporaryDir>();
-        CProfileStore::SetFileName(m_pDir->filePath(QStringLiteral("Tarnbeck.conf")));
-    }
+    void init() { m_pState = std::make_unique<CCleanState>(); }
     void cleanup()
     {
         m_pFrame.reset();
-        CProfileStore::SetFileName(QString());
-        m_pDir.reset();
+        m_pState.reset();
     }
 
     void keyFocusesBox_data()
