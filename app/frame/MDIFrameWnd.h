@@ -36,6 +36,9 @@ public:
         Q_UNUSED(nLine);
         Q_UNUSED(nColumn);
     }
+    // Shows a folder's files in the List bar (the trees call it when a folder is selected); the base
+    // shows nothing.
+    virtual void ShowFolderInListBar(const QString &strPath) { Q_UNUSED(strPath); }
     // The main window's caption ("Tarnbeck - <title>").
     void SetCaptionTitle(const QString &strTitle);
 

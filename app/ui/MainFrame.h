@@ -46,7 +46,7 @@ public:
     // The next MDI child window, or none at the end of a walk (the next call starts again).
     CMDIChildWnd *GetNextMDIChild();
     // Shows a folder's files in the List bar.
-    void ShowFolderInListBar(const QString &strPath);
+    void ShowFolderInListBar(const QString &strPath) override;
 
     int m_nBrowserLevel = 2;
     QPointer<CMDIChildWnd> m_pWalkChild;
