@@ -122,6 +122,12 @@ QString MenuText(int nResource)
                               "  EditReplace R&eplace\n  SEPARATOR\n  POPUP Pr&oject bar\n    ProjectBarToggle &Show  / Hide Project bar\n"
                               "    ProjectBarDockFloat &Dock / Float Project bar\n    ProjectBarAllowDocking &Allow Docking\n  POPUP &List bar\n"
                               "    ListBarToggle &Show / Hide Listbar\n    ListBarDockFloat &Dock / Float List bar\n    ListBarAllowDocking &Allow Docking\n");
+    case 104:
+        return QStringLiteral("POPUP Context\n  TreeEditFile &Edit\n  ShowPage &Show page\n  SEPARATOR\n  TreeNewFolder New &Folder\n"
+                              "  SEPARATOR\n  TreeCopy &Copy\n  TreePaste &Paste\n  TreeRename &Rename\n  SEPARATOR\n"
+                              "  POPUP Pr&oject bar window\n    ProjectBarToggle &Show  / Hide Project bar\n"
+                              "    ProjectBarDockFloat &Dock / Float Project bar\n    ProjectBarAllowDocking &Allow Docking\n"
+                              "  SEPARATOR\n  JavaCompile Compile &Java file\n  SEPARATOR\n  TreeDelete &Delete Item\n");
     case 125:
         return QStringLiteral("POPUP Context\n  Cycle &Next document\n  SEPARATOR\n  EditUndo &Undo\n  EditRepeat &Repeat\n"
                               "  SEPARATOR\n  EditCut Cu&t\n  EditCopy &Copy\n  EditPaste &Paste\n  SEPARATOR\n"

@@ -16,6 +16,7 @@ enum : int {
     BrowserMenu = 145,
     HtmlContextMenu = 110,
     PlainTextContextMenu = 125,
+    ProjectTreeContextMenu = 104,
 };
 QString MenuText(int nResource);
 // Fills the menu bar; every item is bound to its command. Recent-file items are left to the caller

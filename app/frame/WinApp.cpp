@@ -1,4 +1,5 @@
 #include "app/frame/WinApp.h"
+#include "app/core/FileName.h"
 #include "app/core/ProfileStore.h"
 
 #include <QDir>
@@ -49,4 +50,9 @@ void CWinApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
     Q_UNUSED(bReplaceActive);
     m_state.m_strCurrentFile = strPath;
     OpenDocumentFile(strPath);
+}
+
+int CWinApp::GetShellLevel() const
+{
+    return CFileName::TrashAvailable() ? 2 : 1;
 }

@@ -38,6 +38,10 @@ public:
     // window's kind gives way to it (after the save prompt; Cancel opens nothing).
     virtual void OpenFileByKind(const QString &strPath, bool bReplaceActive);
 
+    // 2 when the desktop trash can take the user's files, else 1: below 2 deleting folders from the
+    // trees is refused.
+    int GetShellLevel() const;
+
     CMDIFrameWnd *m_pMainWnd = nullptr;
 
 Q_SIGNALS:

@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "editor/ui/FontToolBar.h"
+#include "projects/ui/ProjectBar.h"
 
 namespace {
 
@@ -134,7 +135,13 @@ void CMainFrame::CreateDockingBars()
     m_wndProjectBar = new QDockWidget(QStringLiteral("Project Bar"), this);
     m_wndProjectBar->setObjectName(QStringLiteral("59396"));
     m_wndProjectBar->setAllowedAreas(sides);
-    m_wndProjectBar->setWidget(NewBarPlaceholder(m_wndProjectBar));
+    auto *pProjectBar = new CProjectBar(m_wndProjectBar);
+    m_wndProjectBar->setWidget(pProjectBar);
+    connect(m_wndProjectBar, &QDockWidget::topLevelChanged, pProjectBar, &CProjectBar::SetFloating);
+    m_linkProjectBar.m_fnDesktopTabCurrent = [pProjectBar] {
+        return pProjectBar->CurrentTab() == CProjectBar::DesktopTab;
+    };
+    m_linkProjectBar.m_fnDesktopNewFolder = [pProjectBar] { pProjectBar->DesktopNewFolder(); };
     m_wndListBar = new QDockWidget(QStringLiteral("List Bar"), this);
     m_wndListBar->setObjectName(QStringLiteral("59400"));
     m_wndListBar->setAllowedAreas(sides);

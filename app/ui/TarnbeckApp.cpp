@@ -1,4 +1,5 @@
 #include "app/ui/TarnbeckApp.h"
+#include "projects/ui/ProjectCommands.h"
 #include "app/core/CommandIds.h"
 #include "app/core/FileKinds.h"
 #include "app/core/FileName.h"
@@ -70,7 +71,7 @@ bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
     pFrame->RestorePlacement(1);
     // The project that was open at the last Exit.
     if (GetProfileString(kStartup, QStringLiteral("ProjectOnExit"), QStringLiteral("no")) == QLatin1String("yes"))
-        DocManager().OpenDocumentFile(State().m_pProjectTemplate, RecentProjects::LastProject());
+        ProjectCommands::OpenProject(RecentProjects::LastProject());
     // The files that were open at the last Exit.
     if (GetProfileString(kStartup, QStringLiteral("FilesOnExit"), QStringLiteral("no")) == QLatin1String("yes"))
         ReopenRecentFiles(GetProfileInt(QStringLiteral("StartUp"), QStringLiteral("FilesOpen"), 4));
@@ -210,9 +211,4 @@ int CTarnbeckApp::GetBrowserLevel() const
 {
     // The embedded web engine is always part of the program.
     return 2;
-}
-
-int CTarnbeckApp::GetShellLevel() const
-{
-    return CFileName::TrashAvailable() ? 2 : 1;
 }

@@ -26,7 +26,6 @@ public:
     void SaveAllDocuments();
     QString GetOsName() const;
     int GetBrowserLevel() const;
-    int GetShellLevel() const;
     void ShowAboutBox();
 
     // Whether the splash window shows at start (tests turn it off).

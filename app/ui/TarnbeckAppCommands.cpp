@@ -9,6 +9,7 @@
 #include "app/ui/TarnbeckApp.h"
 #include "browser/BrowserCommands.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
+#include "projects/ui/ProjectCommands.h"
 #include "wizards/ui/WizardCommands.h"
 
 void CTarnbeckApp::ShowAboutBox()
@@ -22,6 +23,7 @@ void CTarnbeckApp::RegisterCommands()
     OnCommand(Cmd::AppAbout, [this]() { ShowAboutBox(); });
     RegisterBrowserCommands(*this);
     RegisterWizardCommands(*this);
+    ProjectCommands::Register(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());

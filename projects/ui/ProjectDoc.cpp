@@ -1,20 +1,81 @@
 #include "projects/ui/ProjectDoc.h"
 #include "app/core/FileBytes.h"
+#include "app/core/FileName.h"
+#include "app/frame/AppState.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/Prompt.h"
+#include "panes/ui/ShellFileOps.h"
+#include "projects/core/ProjectPaths.h"
 #include "projects/core/RecentProjects.h"
+#include "projects/ui/ProjectBar.h"
+#include "projects/ui/ProjectCommands.h"
+#include "projects/ui/ProjectTreeCtrl.h"
+#include "projects/ui/ProjectWizSheet.h"
+
+#include <QFileInfo>
 
 bool CProjectDoc::OnOpenDocument(const QString &strPath)
 {
-    QByteArray data;
-    QString strError;
-    if (!FileBytes::ReadRegularFile(strPath, &data, &strError)) {
-        SetLastError(strError);
+    if (!LoadFile(strPath))
         return false;
+    if (CProjectBar *pBar = CProjectBar::Get()) {
+        pBar->ProjectTree()->SetProjectFile(strPath);
+        pBar->ProjectTree()->RebuildTree();
     }
-    return CDocument::OnOpenDocument(strPath);
+    return true;
 }
 
 void CProjectDoc::SetPathName(const QString &strPath, bool bAddToMRU)
 {
     RecentProjects::Add(strPath);
-    CDocument::SetPathName(strPath, bAddToMRU);
+    CEditorDoc::SetPathName(strPath, bAddToMRU);
+}
+
+bool CProjectDoc::CreateProjectDirectory(const QString &strDir, const QString &)
+{
+    if (CFileName::IsFolder(strDir) || CFileName::ChainCreateDirectory(strDir))
+        return true;
+    CPrompt::MessageBox(QStringLiteral("Create Project failed."));
+    return false;
+}
+
+bool CProjectDoc::CreateProjectFile(const QString &strDir, const QString &strName)
+{
+    const QString strFile = strDir + QLatin1Char('/') + strName + QStringLiteral(".qvp");
+    if (CFileName::Exist(strFile)) {
+        if (CAppState *pState = AppState())
+            pState->m_strProjectPath = strFile;
+        ProjectCommands::OpenProject(strFile);
+        return true;
+    }
+    QString strError;
+    if (!FileBytes::ReplaceFile(strFile, strName.toLocal8Bit() + "\r\n", &strError)) {
+        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
+        return true;
+    }
+    ProjectCommands::OpenProject(strFile);
+    return true;
+}
+
+void CProjectDoc::CreateProject()
+{
+    if (CProjectBar *pBar = CProjectBar::Get())
+        pBar->ProjectTree()->clear();
+    CProjectWizSheet sheet;
+    if (CPrompt::Exec(sheet) != QDialog::Accepted)
+        return;
+    const QString strName = sheet.m_strProjectName;
+    const QString strDir = ProjectPaths::JoinDir(sheet.m_strParentDir, strName);
+    if (!CreateProjectDirectory(strDir, strName))
+        return;
+    CreateProjectFile(strDir, strName);
+    // The additional files: a folder gives its content, a file itself.
+    QStringList listFrom;
+    const QString strFrom = sheet.m_strAdditionalFiles;
+    if (!strFrom.isEmpty())
+        listFrom << (QFileInfo(strFrom).isDir() ? ProjectPaths::JoinDir(strFrom, QStringLiteral("*")) : strFrom);
+    const bool bCopied = CShellFileOps::ShellCopyFiles(CMDIFrameWnd::Get(), listFrom, strDir);
+    CPrompt::MessageBox(strName + (bCopied ? QStringLiteral(" project directory successfully created.")
+                                           : QStringLiteral(" project directory copy canceled!")),
+                        QMessageBox::Ok, QMessageBox::Information);
 }

@@ -1,13 +1,21 @@
 #pragma once
-// The project document: a web project file (".qvp"). Its window stays hidden; the project is
-// worked on through the Project bar.
-#include "app/frame/Document.h"
+// The project document: a web project file (".qvp"), free text kept as its bytes. Loading it points
+// the Project tab's tree at the project's folder. Its window stays hidden; the project is worked on
+// through the Project bar.
+#include "editor/ui/EditorDoc.h"
 
-class CProjectDoc : public CDocument
+class CProjectDoc : public CEditorDoc
 {
     Q_OBJECT
 public:
     bool OnOpenDocument(const QString &strPath) override;
     // Records the path at the top of the recent-project list, then takes it as the document's path.
     void SetPathName(const QString &strPath, bool bAddToMRU = true) override;
+
+    // Runs the project wizard and makes the project it describes.
+    void CreateProject();
+    // The folder exists or was made with its parents; else "Create Project failed.".
+    static bool CreateProjectDirectory(const QString &strDir, const QString &strName);
+    // Makes the project file when it is missing (the name and CR LF), then opens it as the project.
+    static bool CreateProjectFile(const QString &strDir, const QString &strName);
 };

@@ -1,11 +1,11 @@
 #pragma once
-#include "app/frame/View.h"
+// The project file's text, shown and editable as bytes in a fixed-pitch face (Courier New, 10
+// points) with a left margin of 18 pixels and a right one of 4.
+#include "editor/ui/EditorView.h"
 
-#include <QWidget>
-
-class CProjectView : public QWidget, public CView
+class CProjectView : public CEditorView
 {
     Q_OBJECT
 public:
-    QWidget *GetWidget() override { return this; }
+    explicit CProjectView(QWidget *pParent = nullptr);
 };

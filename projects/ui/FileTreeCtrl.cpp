@@ -1,0 +1,284 @@
+#include "projects/ui/FileTreeCtrl.h"
+#include "projects/core/FolderListing.h"
+#include "projects/ui/LabelEditDelegate.h"
+#include "projects/ui/TreeImages.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedPointer>
+#include <QSignalBlocker>
+
+const char *const CFileTreeCtrl::kTreeItemMime = "application/x-tarnbeck-tree-item";
+
+CFileTreeCtrl::CFileTreeCtrl(QWidget *pParent) : QTreeWidget(pParent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    m_timerClick.start();
+    setItemDelegate(new CLabelEditDelegate([this] { return LabelLimit(); }, this));
+    connect(this, &QTreeWidget::itemExpanded, this, &CFileTreeCtrl::OnItemExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CFileTreeCtrl::OnItemCollapsed);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *pNew, QTreeWidgetItem *) {
+        if (pNew)
+            OnSelChanged(pNew);
+    });
+}
+
+QString CFileTreeCtrl::GetItemPath(QTreeWidgetItem *pItem) const
+{
+    if (!pItem)
+        return QString();
+    QStringList listLabels;
+    QTreeWidgetItem *pTop = pItem;
+    while (pTop->parent()) {
+        listLabels.prepend(pTop->text(0));
+        pTop = pTop->parent();
+    }
+    QString strPath = pTop->data(0, RolePath).toString();
+    for (const QString &strLabel : listLabels)
+        strPath += QLatin1Char('/') + strLabel;
+    return strPath;
+}
+
+int CFileTreeCtrl::ItemImage(const QTreeWidgetItem *pItem)
+{
+    return pItem ? pItem->data(0, RoleImage).toInt() : -1;
+}
+
+bool CFileTreeCtrl::IsPlaceholder(const QTreeWidgetItem *pItem)
+{
+    return pItem && pItem->data(0, RolePlaceholder).toBool();
+}
+
+bool CFileTreeCtrl::IsFolderItem(const QTreeWidgetItem *pItem)
+{
+    return pItem && pItem->parent() && !IsPlaceholder(pItem) && ItemImage(pItem) == TreeImages::Folder;
+}
+
+bool CFileTreeCtrl::IsFileItem(const QTreeWidgetItem *pItem)
+{
+    return pItem && pItem->parent() && ItemImage(pItem) == TreeImages::File;
+}
+
+QTreeWidgetItem *CFileTreeCtrl::InsertRoot(const QString &strLabel, int nImage, const QString &strFolder)
+{
+    auto *pRoot = new QTreeWidgetItem(QStringList(strLabel));
+    pRoot->setData(0, RoleImage, nImage);
+    pRoot->setData(0, RolePath, strFolder);
+    pRoot->setIcon(0, TreeImages::Icon(nImage));
+    QFont font = pRoot->font(0);
+    font.setBold(true);
+    pRoot->setFont(0, font);
+    addTopLevelItem(pRoot);
+    return pRoot;
+}
+
+QTreeWidgetItem *CFileTreeCtrl::InsertPlaceholder(QTreeWidgetItem *pParent)
+{
+    auto *pItem = new QTreeWidgetItem(pParent);
+    pItem->setData(0, RoleImage, TreeImages::Folder);
+    pItem->setData(0, RolePlaceholder, true);
+    return pItem;
+}
+
+QTreeWidgetItem *CFileTreeCtrl::InsertFolderItem(QTreeWidgetItem *pParent, const QString &strName)
+{
+    auto *pItem = new QTreeWidgetItem(QStringList(strName));
+    pItem->setData(0, RoleImage, TreeImages::Folder);
+    pItem->setIcon(0, TreeImages::Icon(TreeImages::Folder));
+    pParent->insertChild(FolderIndexFor(pParent, strName), pItem);
+    return pItem;
+}
+
+int CFileTreeCtrl::FolderIndexFor(QTreeWidgetItem *pParent, const QString &strName)
+{
+    // Folders come first, in order of their names without regard to case.
+    int nIndex = 0;
+    for (; nIndex < pParent->childCount(); ++nIndex) {
+        QTreeWidgetItem *pChild = pParent->child(nIndex);
+        if (!IsFolderItem(pChild) || pChild->text(0).compare(strName, Qt::CaseInsensitive) > 0)
+            break;
+    }
+    return nIndex;
+}
+
+void CFileTreeCtrl::PlaceFolderItem(QTreeWidgetItem *pItem)
+{
+    QTreeWidgetItem *pParent = pItem->parent();
+    if (!pParent)
+        return;
+    const bool bCurrent = currentItem() == pItem;
+    const QSignalBlocker block(this);
+    pParent->removeChild(pItem);
+    pParent->insertChild(FolderIndexFor(pParent, pItem->text(0)), pItem);
+    if (bCurrent)
+        setCurrentItem(pItem);
+}
+
+void CFileTreeCtrl::InsertFileItem(QTreeWidgetItem *pParent, const QString &strName)
+{
+    auto *pItem = new QTreeWidgetItem(pParent, QStringList(strName));
+    pItem->setData(0, RoleImage, TreeImages::File);
+    pItem->setIcon(0, TreeImages::Icon(TreeImages::File));
+}
+
+bool CFileTreeCtrl::AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDir)
+{
+    if (!CFolderListing::HasEntries(strDir))
+        return false;
+    InsertPlaceholder(pItem);
+    return true;
+}
+
+int CFileTreeCtrl::FillFolder(QTreeWidgetItem *pItem, const QString &strDir)
+{
+    const CFolderListing listing = CFolderListing::Read(strDir, HiddenFileName());
+    if (!listing.m_bListed) {
+        if (!pItem->parent())
+            InsertPlaceholder(pItem);
+        return 0;
+    }
+    for (const QString &strFolder : listing.m_listFolders) {
+        auto *pFolder = new QTreeWidgetItem(pItem, QStringList(strFolder));
+        pFolder->setData(0, RoleImage, TreeImages::Folder);
+        pFolder->setIcon(0, TreeImages::Icon(TreeImages::Folder));
+        AddExpandMarker(pFolder, strDir + QLatin1Char('/') + strFolder);
+    }
+    for (const QString &strFile : listing.m_listFiles)
+        InsertFileItem(pItem, strFile);
+    return int(listing.m_listFolders.size());
+}
+
+void CFileTreeCtrl::DeleteChildren(QTreeWidgetItem *pItem)
+{
+    if (!pItem)
+        return;
+    for (QTreeWidgetItem *pChild : pItem->takeChildren()) {
+        if (m_hSelItem && (m_hSelItem == pChild || pChild->indexOfChild(m_hSelItem) >= 0))
+            m_hSelItem = pItem;
+        delete pChild;
+    }
+    // Items further down may have been the selected or previous one.
+    if (m_hOldItem && !m_hOldItem->treeWidget())
+        m_hOldItem = nullptr;
+    if (m_hSelItem && !m_hSelItem->treeWidget())
+        m_hSelItem = pItem;
+}
+
+QTreeWidgetItem *CFileTreeCtrl::CopyBranch(QTreeWidgetItem *pItem, QTreeWidgetItem *pNewParent, int nIndex)
+{
+    QTreeWidgetItem *pCopy = pItem->clone();
+    if (nIndex < 0 || nIndex > pNewParent->childCount())
+        nIndex = pNewParent->childCount();
+    pNewParent->insertChild(nIndex, pCopy);
+    return pCopy;
+}
+
+void CFileTreeCtrl::OnItemExpanded(QTreeWidgetItem *pItem)
+{
+    // The folder is read again each time it opens: the placeholder goes, the entries come.
+    DeleteChildren(pItem);
+    FillFolder(pItem, GetItemPath(pItem));
+    if (pItem->parent())
+        pItem->setIcon(0, TreeImages::Icon(TreeImages::FolderOpen));
+    if (pItem->childCount() == 0)
+        pItem->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void CFileTreeCtrl::OnItemCollapsed(QTreeWidgetItem *pItem)
+{
+    DeleteChildren(pItem);
+    if (!pItem->parent())
+        InsertPlaceholder(pItem);
+    else {
+        pItem->setIcon(0, TreeImages::Icon(ItemImage(pItem)));
+        AddExpandMarker(pItem, GetItemPath(pItem));
+    }
+}
+
+void CFileTreeCtrl::SetSelectedItem(QTreeWidgetItem *pItem)
+{
+    if (pItem == m_hSelItem)
+        return;
+    m_hOldItem = m_hSelItem;
+    m_hSelItem = pItem;
+}
+
+void CFileTreeCtrl::OnSelChanged(QTreeWidgetItem *pItem)
+{
+    SetSelectedItem(pItem);
+}
+
+void CFileTreeCtrl::mousePressEvent(QMouseEvent *pEvent)
+{
+    m_timerClick.restart();
+    if (pEvent->button() == Qt::LeftButton)
+        if (QTreeWidgetItem *pItem = itemAt(pEvent->position().toPoint()))
+            SetSelectedItem(pItem);
+    QTreeWidget::mousePressEvent(pEvent);
+}
+
+void CFileTreeCtrl::mouseDoubleClickEvent(QMouseEvent *pEvent)
+{
+    QTreeWidgetItem *pItem = itemAt(pEvent->position().toPoint());
+    if (pItem)
+        SetSelectedItem(pItem);
+    QTreeWidget::mouseDoubleClickEvent(pEvent);
+    if (pItem)
+        OnDoubleClick(pItem);
+}
+
+void CFileTreeCtrl::contextMenuEvent(QContextMenuEvent *pEvent)
+{
+    // A right click makes the item under the cursor the selected item without moving the highlight.
+    if (pEvent->reason() == QContextMenuEvent::Mouse)
+        if (QTreeWidgetItem *pItem = itemAt(pEvent->pos()))
+            SetSelectedItem(pItem);
+    QScopedPointer<QMenu> pMenu(CreateContextMenu());
+    if (pMenu)
+        pMenu->exec(pEvent->globalPos());
+}
+
+bool CFileTreeCtrl::CanDrag(QTreeWidgetItem *pItem) const
+{
+    return pItem && pItem->parent() && !IsPlaceholder(pItem);
+}
+
+void CFileTreeCtrl::EditLabel(QTreeWidgetItem *pItem)
+{
+    if (!pItem)
+        return;
+    m_pEditItem = pItem;
+    m_strEditOldLabel = pItem->text(0);
+    m_bEditCancelled = false;
+    pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
+    scrollToItem(pItem);
+    editItem(pItem, 0);
+}
+
+void CFileTreeCtrl::closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidgetItem *pItem = m_pEditItem;
+    const bool bCancelled = hint == QAbstractItemDelegate::RevertModelCache;
+    QTreeWidget::closeEditor(pEditor, hint);
+    if (!pItem)
+        return;
+    m_pEditItem = nullptr;
+    pItem->setFlags(pItem->flags() & ~Qt::ItemIsEditable);
+    if (bCancelled)
+        pItem->setText(0, m_strEditOldLabel);
+    OnEndLabelEdit(pItem, m_strEditOldLabel, bCancelled);
+}
+
+void CFileTreeCtrl::OnEndLabelEdit(QTreeWidgetItem *, const QString &, bool) {}
+
+void CFileTreeCtrl::OnDropItem(QTreeWidgetItem *, QTreeWidgetItem *) {}

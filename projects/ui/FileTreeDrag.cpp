@@ -1,0 +1,89 @@
+// Dragging a tree item: its file goes along as an address (an editor makes a link of it, the main
+// window opens it) and as a tree item (the tree itself moves or copies it on a drop).
+#include "app/frame/AppState.h"
+#include "projects/ui/FileTreeCtrl.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+void CFileTreeCtrl::startDrag(Qt::DropActions)
+{
+    // A drag that starts less than 80 ms after the press is taken for a click.
+    if (m_timerClick.elapsed() < 80)
+        return;
+    QTreeWidgetItem *pItem = currentItem();
+    if (!CanDrag(pItem))
+        return;
+    const QString strPath = GetItemPath(pItem);
+    if (CAppState *pState = AppState())
+        pState->m_strCurrentFile = strPath;
+    auto *pMime = new QMimeData;
+    pMime->setUrls({QUrl::fromLocalFile(strPath)});
+    pMime->setData(QLatin1String(kTreeItemMime), QByteArray::number(quintptr(this)));
+    auto *pDrag = new QDrag(this);
+    pDrag->setMimeData(pMime);
+    pDrag->setPixmap(pItem->icon(0).pixmap(16, 16));
+    pDrag->setHotSpot(QPoint(8, 8));
+    m_pDragItem = pItem;
+    pDrag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    m_pDragItem = nullptr;
+    SetDropHilite(nullptr);
+    setFocus();
+}
+
+bool CFileTreeCtrl::IsOwnDrag(const QDropEvent *pEvent) const
+{
+    return m_pDragItem && pEvent->mimeData()->data(QLatin1String(kTreeItemMime)) == QByteArray::number(quintptr(this));
+}
+
+void CFileTreeCtrl::dragEnterEvent(QDragEnterEvent *pEvent)
+{
+    if (IsOwnDrag(pEvent))
+        pEvent->acceptProposedAction();
+    else
+        pEvent->ignore();
+}
+
+void CFileTreeCtrl::dragMoveEvent(QDragMoveEvent *pEvent)
+{
+    if (!IsOwnDrag(pEvent)) {
+        pEvent->ignore();
+        return;
+    }
+    // The item under the cursor shows as the drop target.
+    SetDropHilite(itemAt(pEvent->position().toPoint()));
+    pEvent->acceptProposedAction();
+}
+
+void CFileTreeCtrl::dragLeaveEvent(QDragLeaveEvent *pEvent)
+{
+    SetDropHilite(nullptr);
+    QTreeWidget::dragLeaveEvent(pEvent);
+}
+
+void CFileTreeCtrl::SetDropHilite(QTreeWidgetItem *pItem)
+{
+    if (pItem == m_pDropHilite)
+        return;
+    if (m_pDropHilite)
+        m_pDropHilite->setData(0, Qt::BackgroundRole, QVariant());
+    m_pDropHilite = pItem;
+    if (m_pDropHilite)
+        m_pDropHilite->setBackground(0, palette().brush(QPalette::Highlight).color().lighter(160));
+}
+
+void CFileTreeCtrl::dropEvent(QDropEvent *pEvent)
+{
+    if (!IsOwnDrag(pEvent)) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->acceptProposedAction();
+    SetDropHilite(nullptr);
+    QTreeWidgetItem *pDragged = m_pDragItem;
+    QTreeWidgetItem *pTarget = itemAt(pEvent->position().toPoint());
+    m_pDragItem = nullptr;
+    OnDropItem(pDragged, pTarget);
+}

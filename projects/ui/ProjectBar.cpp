@@ -1,0 +1,79 @@
+#include "projects/ui/ProjectBar.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "projects/ui/ProjectTreeCtrl.h"
+#include "projects/ui/TreeImages.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CProjectBar::CProjectBar(QWidget *pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("ProjectBar"));
+    auto *pLayout = new QVBoxLayout(this);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("100"));
+    m_pTabs->setTabPosition(QTabWidget::South);
+    m_pTabs->setDocumentMode(true);
+    pLayout->addWidget(m_pTabs);
+    SetFloating(false);
+
+    m_pProjectTree = new CProjectTreeCtrl(m_pTabs);
+    m_pTabs->addTab(m_pProjectTree, TreeImages::Icon(TreeImages::ProjectTab), QStringLiteral("Project"));
+    m_pKeywordTree = new QTreeWidget(m_pTabs);
+    m_pKeywordTree->setObjectName(QStringLiteral("141"));
+    m_pKeywordTree->setHeaderHidden(true);
+    m_pTabs->addTab(m_pKeywordTree, TreeImages::Icon(TreeImages::Keyword), QStringLiteral("Keywords"));
+    m_pDesktopTree = new QTreeWidget(m_pTabs);
+    m_pDesktopTree->setObjectName(QStringLiteral("138"));
+    m_pDesktopTree->setHeaderHidden(true);
+    m_pTabs->addTab(m_pDesktopTree, TreeImages::Icon(TreeImages::Drive), QStringLiteral("Desktop"));
+    m_pTabs->setCurrentIndex(ProjectTab);
+}
+
+CProjectBar *CProjectBar::Get()
+{
+    CMDIFrameWnd *pFrame = CMDIFrameWnd::Get();
+    return pFrame ? pFrame->findChild<CProjectBar *>() : nullptr;
+}
+
+QWidget *CProjectBar::GetPage(int nTab) const
+{
+    return m_pTabs->widget(nTab);
+}
+
+int CProjectBar::CurrentTab() const
+{
+    return m_pTabs->currentIndex();
+}
+
+void CProjectBar::SetCurrentTab(int nTab)
+{
+    m_pTabs->setCurrentIndex(nTab);
+}
+
+bool CProjectBar::GetCurrentSelectedItem(QTreeWidgetItem **ppItem) const
+{
+    QTreeWidgetItem *pItem = nullptr;
+    if (CurrentTab() == ProjectTab)
+        pItem = m_pProjectTree->m_hSelItem;
+    else if (auto *pTree = qobject_cast<QTreeWidget *>(GetPage(CurrentTab())))
+        pItem = pTree->currentItem();
+    if (ppItem)
+        *ppItem = pItem;
+    return pItem != nullptr;
+}
+
+QString CProjectBar::GetCurrentSelectedPath() const
+{
+    if (CurrentTab() == ProjectTab)
+        return m_pProjectTree->SelectedPath();
+    return QString();
+}
+
+void CProjectBar::DesktopNewFolder() {}
+
+void CProjectBar::SetFloating(bool bFloating)
+{
+    const int nMargin = bFloating ? 2 : 5;
+    layout()->setContentsMargins(nMargin, nMargin, nMargin, nMargin);
+}
