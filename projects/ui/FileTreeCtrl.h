@@ -46,6 +46,9 @@ public:
     // Makes a top-level root item with the label, picture and folder.
     QTreeWidgetItem *InsertRoot(const QString &strLabel, int nImage, const QString &strFolder);
 
+    // A tree item of this tree was dropped on an item (or on no item: null).
+    virtual void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget);
+
     // Starts editing the item's label (the only way a label becomes editable).
     void EditLabel(QTreeWidgetItem *pItem);
     bool IsEditingLabel() const { return m_pEditItem != nullptr; }
@@ -61,8 +64,6 @@ protected:
     virtual int LabelLimit() const { return 256; }
     // Editing ended: the label shows the typed text unless it was cancelled (then the old one).
     virtual void OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled);
-    // A tree item of this tree was dropped on an item (or on no item: null).
-    virtual void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget);
     // The context menu for the selected item; the caller deletes it. None by default.
     virtual QMenu *CreateContextMenu() { return nullptr; }
     // An item was selected (the highlight moved to it).

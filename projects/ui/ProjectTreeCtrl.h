@@ -32,6 +32,9 @@ public:
     void RefreshSelectedFolder(bool bListBar);
     void CollapseSelectedFolder();
 
+    // Moves the dragged file or folder into the target's folder (the root's for none).
+    void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget) override;
+
     // The path of the selected item; empty for none or a placeholder.
     QString SelectedPath() const;
     // Whether the selected item is a file or folder (not the root, not a placeholder).
@@ -40,7 +43,6 @@ public:
 protected:
     QString HiddenFileName() const override;
     void OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled) override;
-    void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget) override;
     QMenu *CreateContextMenu() override;
     void OnSelChanged(QTreeWidgetItem *pItem) override;
     void OnDoubleClick(QTreeWidgetItem *pItem) override;

@@ -1,0 +1,311 @@
+// The project tree as a user works with it: the folder listed as it opens, new folders with their
+// index file, rename, delete to the trash, copy and paste, and moving by dragging.
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/Document.h"
+#include "app/ui/TarnbeckApp.h"
+#include "panes/core/IndexFile.h"
+#include "projects/ui/ProjectBar.h"
+#include "projects/ui/ProjectCommands.h"
+#include "projects/ui/ProjectTreeCtrl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestProjectTree : public QObject
+{
+    Q_OBJECT
+private:
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerOk)};
+    QString m_strTrash;
+
+    static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
+    static CProjectTreeCtrl *Tree() { return CProjectBar::Get()->ProjectTree(); }
+    static QStringList Labels(QTreeWidgetItem *pItem)
+    {
+        QStringList list;
+        for (int i = 0; i < pItem->childCount(); ++i)
+            list << pItem->child(i)->text(0);
+        return list;
+    }
+    // The item at a path of labels under the root, opening the folders on the way.
+    static QTreeWidgetItem *Item(const QString &strPath)
+    {
+        QTreeWidgetItem *pItem = Tree()->RootItem();
+        pItem->setExpanded(true);
+        for (const QString &strLabel : strPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            QTreeWidgetItem *pNext = nullptr;
+            for (int i = 0; i < pItem->childCount() && !pNext; ++i)
+                if (pItem->child(i)->text(0) == strLabel)
+                    pNext = pItem->child(i);
+            if (!pNext)
+                return nullptr;
+            pItem = pNext;
+            if (CFileTreeCtrl::IsFolderItem(pItem))
+                pItem->setExpanded(true);
+        }
+        return pItem;
+    }
+    static void Select(QTreeWidgetItem *pItem)
+    {
+        Tree()->setCurrentItem(pItem);
+        Tree()->m_hSelItem = pItem;
+    }
+    // Types into the open label editor and ends with the key.
+    static void EndLabel(const QString &strText, Qt::Key nKey)
+    {
+        auto *pEdit = Tree()->findChild<QLineEdit *>();
+        QVERIFY(pEdit);
+        pEdit->setText(strText);
+        QTest::keyClick(pEdit, nKey);
+        QTRY_VERIFY(!Tree()->IsEditingLabel());
+    }
+    // A project "Site" in the folder "mysite" (its folder need not carry the project's name).
+    QString OpenSite()
+    {
+        const QString strProject = m_fix.WriteFile(QStringLiteral("mysite/Site.qvp"), "Site\r\n");
+        m_fix.WriteFile(QStringLiteral("mysite/a.html"), "<a href=\"b.html\">");
+        m_fix.WriteFile(QStringLiteral("mysite/b.html"), "b");
+        m_fix.WriteFile(QStringLiteral("mysite/Docs/Sub/deep.txt"), "deep");
+        ProjectCommands::OpenProject(strProject);
+        return m_fix.Path(QStringLiteral("mysite"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fix.Begin();
+        // Deleted files go to the trash of the test's own data folder.
+        m_strTrash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    }
+    void cleanup() { m_fix.End(); }
+
+    void listsFolderAsItOpens()
+    {
+        m_fix.WriteFile(QStringLiteral("p/Site.qvp"), "Site\r\n");
+        for (const char *psz : {"p/b.txt", "p/B.txt", "p/a.txt", "p/site.qvp", "p/.htaccess", "p/img/x.gif"})
+            m_fix.WriteFile(QLatin1String(psz), "x");
+        QDir().mkpath(m_fix.Path(QStringLiteral("p/empty")));
+        ProjectCommands::OpenProject(m_fix.Path(QStringLiteral("p/Site.qvp")));
+        QTreeWidgetItem *pRoot = Tree()->RootItem();
+        QCOMPARE(pRoot->text(0), QStringLiteral("Site"));
+        QVERIFY(pRoot->font(0).bold());
+        QVERIFY(!pRoot->isExpanded());
+        QCOMPARE(pRoot->childCount(), 1); // the placeholder
+        pRoot->setExpanded(true);
+        QCOMPARE(Labels(pRoot),
+                 QStringList({"empty", "img", ".htaccess", "B.txt", "a.txt", "b.txt", "site.qvp"}));
+        // An empty folder loses its expand button once opened; a new file shows after reopening.
+        QTreeWidgetItem *pEmpty = pRoot->child(0);
+        pEmpty->setExpanded(true);
+        QCOMPARE(pEmpty->childCount(), 0);
+        m_fix.WriteFile(QStringLiteral("p/img/y.gif"), "y");
+        QTreeWidgetItem *pImg = pRoot->child(1);
+        pImg->setExpanded(true);
+        pImg->setExpanded(false);
+        pImg->setExpanded(true);
+        QCOMPARE(Labels(pImg), QStringList({"x.gif", "y.gif"}));
+    }
+
+    void rootIsTheProjectFolder()
+    {
+        // A sibling folder named like the project is never touched.
+        m_fix.WriteFile(QStringLiteral("Site/a.html"), "other");
+        const QString strDir = OpenSite();
+        QCOMPARE(Tree()->GetItemPath(Tree()->RootItem()), strDir);
+        Select(Item(QStringLiteral("a.html")));
+        QCOMPARE(Tree()->SelectedPath(), strDir + QStringLiteral("/a.html"));
+        Run(Cmd::TreeDelete);
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/a.html")));
+        QVERIFY(QFile::exists(m_fix.Path(QStringLiteral("Site/a.html"))));
+        QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/files/a.html")));
+        QVERIFY(!Item(QStringLiteral("a.html")));
+    }
+
+    void selectingFolderShowsItAndOpensFiles()
+    {
+        const QString strDir = OpenSite();
+        Tree()->setCurrentItem(Item(QStringLiteral("Docs")));
+        QCOMPARE(AppState()->m_strSelectedTreePath, strDir + QStringLiteral("/Docs"));
+        QCOMPARE(QDir::currentPath(), strDir + QStringLiteral("/Docs"));
+        Select(Item(QStringLiteral("b.html")));
+        QVERIFY(CCommandRouter::Instance().Query(Cmd::TreeEditFile).m_bEnabled);
+        QVERIFY(CCommandRouter::Instance().Query(Cmd::ShowPage).m_bEnabled);
+        Run(Cmd::TreeEditFile);
+        QVERIFY(m_fix.App()->DocManager().FindOpenDocument(strDir + QStringLiteral("/b.html")));
+        Select(Item(QStringLiteral("Docs")));
+        QVERIFY(!CCommandRouter::Instance().Query(Cmd::TreeEditFile).m_bEnabled);
+        QVERIFY(!CCommandRouter::Instance().Query(Cmd::ShowPage).m_bEnabled);
+    }
+
+    void newFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("named") << "Pics" << int(Qt::Key_Return) << "Pics";
+        QTest::newRow("escape keeps the default") << "Pics" << int(Qt::Key_Escape) << "New_Folder";
+        QTest::newRow("empty keeps the default") << "" << int(Qt::Key_Return) << "New_Folder";
+        QTest::newRow("blank and quotes") << "my \"old\" #1" << int(Qt::Key_Return) << "my \"old\" #1";
+    }
+    void newFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, created);
+        const QString strDir = OpenSite();
+        Select(Tree()->RootItem());
+        Run(Cmd::TreeNewFolder);
+        EndLabel(typed, Qt::Key(key));
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QLatin1Char('/') + created + QStringLiteral("/Index.txt")),
+                 IndexFile::Text());
+        QVERIFY(Item(created));
+        QCOMPARE(Labels(Tree()->RootItem()).indexOf(created) < Labels(Tree()->RootItem()).indexOf("a.html"), true);
+    }
+
+    void newFolderOnExistingNameWritesNothing()
+    {
+        const QString strDir = OpenSite();
+        m_fix.WriteFile(QStringLiteral("mysite/Docs/Index.txt"), "mine");
+        Select(Item(QStringLiteral("b.html")));
+        Run(Cmd::TreeNewFolder);
+        EndLabel(QStringLiteral("Docs"), Qt::Key_Return);
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/Docs/Index.txt")), QByteArray("mine"));
+        QCOMPARE(Labels(Tree()->RootItem()).count(QStringLiteral("Docs")), 1);
+        QVERIFY(m_fix.Messages().last().contains(strDir + QStringLiteral("/Docs")));
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("onDisk"); // what a.html is called afterwards
+        QTest::newRow("renamed") << "c.html" << int(Qt::Key_Return) << "c.html";
+        QTest::newRow("escape") << "c.html" << int(Qt::Key_Escape) << "a.html";
+        QTest::newRow("unchanged") << "a.html" << int(Qt::Key_Return) << "a.html";
+        QTest::newRow("existing name") << "b.html" << int(Qt::Key_Return) << "a.html";
+        QTest::newRow("slash") << "x/y" << int(Qt::Key_Return) << "a.html";
+        QTest::newRow("dot dot") << ".." << int(Qt::Key_Return) << "a.html";
+        QTest::newRow("empty") << "" << int(Qt::Key_Return) << "a.html";
+        QTest::newRow("case only") << "A.html" << int(Qt::Key_Return) << "A.html";
+        QTest::newRow("backslash") << "a\\b.html" << int(Qt::Key_Return) << "a\\b.html";
+    }
+    void rename()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, onDisk);
+        const QString strDir = OpenSite();
+        Select(Item(QStringLiteral("a.html")));
+        Run(Cmd::TreeRename);
+        EndLabel(typed, Qt::Key(key));
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QLatin1Char('/') + onDisk), QByteArray("<a href=\"b.html\">"));
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/b.html")), QByteArray("b"));
+        QVERIFY(Item(onDisk));
+    }
+
+    void labelsEditOnlyAfterTheCommand()
+    {
+        OpenSite();
+        QTreeWidgetItem *pItem = Item(QStringLiteral("a.html"));
+        Select(pItem);
+        QTest::keyClick(Tree(), Qt::Key_F2);
+        QVERIFY(!Tree()->IsEditingLabel());
+        QVERIFY(!Tree()->findChild<QLineEdit *>() || !Tree()->findChild<QLineEdit *>()->isVisible());
+    }
+
+    void commandsNeedAProject()
+    {
+        for (int nCommand : {Cmd::TreeNewFolder, Cmd::TreeRename, Cmd::TreeDelete})
+            Run(nCommand);
+        QCOMPARE(m_fix.Messages(), QStringList(3, QStringLiteral("No open project, command canceled!")));
+    }
+
+    void deleteAsksAndKeepsOnNo()
+    {
+        const QString strDir = OpenSite();
+        Select(Item(QStringLiteral("Docs")));
+        m_fix.Prompts().SetDefault(CPromptRecorder::AnswerNo);
+        Run(Cmd::TreeDelete);
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/deep.txt")));
+        QVERIFY(Item(QStringLiteral("Docs")));
+        m_fix.Prompts().SetDefault(CPromptRecorder::AnswerOk);
+        Select(Item(QStringLiteral("Docs")));
+        Run(Cmd::TreeDelete);
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/Docs")));
+        QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/files/Docs/Sub/deep.txt")));
+        QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/info/Docs.trashinfo")));
+        QVERIFY(!Item(QStringLiteral("Docs")));
+    }
+
+    void copyAndPaste()
+    {
+        const QString strDir = OpenSite();
+        Select(Item(QStringLiteral("a.html")));
+        Run(Cmd::TreeCopy);
+        QCOMPARE(QApplication::clipboard()->text(), strDir + QStringLiteral("/a.html"));
+        Select(Item(QStringLiteral("Docs/Sub/deep.txt")));
+        Run(Cmd::TreePaste);
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/Docs/Sub/a.html")),
+                 QByteArray("<a href=\"b.html\">"));
+        QVERIFY(Item(QStringLiteral("Docs/Sub/a.html")));
+        // A folder path with a line end after it, from another program.
+        const QString strOutside = m_fix.WriteFile(QStringLiteral("outside/o.css"), "o");
+        QApplication::clipboard()->setText(m_fix.Path(QStringLiteral("outside")) + QLatin1Char('\n'));
+        Select(Tree()->RootItem());
+        Run(Cmd::TreePaste);
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/outside/o.css")), QByteArray("o"));
+        QVERIFY(QFile::exists(strOutside));
+    }
+
+    void pasteTakesOverPendingCopyAndMove()
+    {
+        const QString strDir = OpenSite();
+        const QString strOne = m_fix.WriteFile(QStringLiteral("list/one.txt"), "1");
+        const QString strTwo = m_fix.WriteFile(QStringLiteral("list/two.txt"), "2");
+        AppState()->m_pCopyList = std::make_unique<QStringList>(QStringList{strOne, strTwo});
+        AppState()->m_bCopyListValid = true;
+        Select(Item(QStringLiteral("Docs")));
+        Run(Cmd::TreePaste);
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/one.txt")));
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/two.txt")));
+        QVERIFY(!AppState()->m_bCopyListValid);
+        // A pending move: the files move, the flag clears.
+        AppState()->m_listCut = QStringList{strOne};
+        AppState()->m_bMovePending = true;
+        QApplication::clipboard()->setText(strOne);
+        Select(Item(QStringLiteral("Docs/Sub")));
+        Run(Cmd::TreePaste);
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/one.txt")));
+        QVERIFY(!QFile::exists(strOne));
+        QVERIFY(!AppState()->m_bMovePending);
+    }
+
+    void dragMovesAndRefusesIntoItself()
+    {
+        const QString strDir = OpenSite();
+        QTreeWidgetItem *pDocs = Item(QStringLiteral("Docs"));
+        // Onto itself, into its own child, or onto its own folder: nothing changes.
+        Tree()->OnDropItem(pDocs, pDocs);
+        Tree()->OnDropItem(Item(QStringLiteral("Docs")), Item(QStringLiteral("Docs/Sub")));
+        Tree()->OnDropItem(Item(QStringLiteral("Docs")), Tree()->RootItem());
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/deep.txt")));
+        QVERIFY(m_fix.Messages().isEmpty());
+        // A file onto a folder moves it there.
+        Tree()->OnDropItem(Item(QStringLiteral("b.html")), Item(QStringLiteral("Docs/Sub")));
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/b.html")));
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/b.html")));
+        QVERIFY(!Item(QStringLiteral("b.html")));
+        QVERIFY(Item(QStringLiteral("Docs/Sub/b.html")));
+    }
+};
+
+TARNBECK_GUI_TEST_MAIN(TestProjectTree)
+#include "tst_projecttree.moc"
