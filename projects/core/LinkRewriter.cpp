@@ -1,0 +1,149 @@
+#include "projects/core/LinkRewriter.h"
+#include "app/core/FileBytes.h"
+#include "app/core/FileKinds.h"
+#include "app/core/PathRules.h"
+#include "projects/core/LinkScanner.h"
+#include "projects/core/LinkText.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+QString CleanPath(const QString &strPath)
+{
+    return QDir::cleanPath(QFileInfo(strPath).absoluteFilePath());
+}
+
+// The page's bytes with the edits made (they are in the order of the text and do not overlap).
+QByteArray WithEdits(const QByteArray &data, const QList<CLinkEdit> &listEdits)
+{
+    QByteArray result;
+    result.reserve(data.size());
+    qsizetype nDone = 0;
+    for (const CLinkEdit &edit : listEdits) {
+        result += data.mid(nDone, edit.m_nStart - nDone);
+        result += edit.m_baText;
+        nDone = edit.m_nStart + edit.m_nLength;
+    }
+    return result + data.mid(nDone);
+}
+
+// The link from a page's folder to a path: "." when the path is that folder.
+QString RelativeLink(const QString &strFolder, const QString &strTarget)
+{
+    const QString strLink = QDir(strFolder).relativeFilePath(strTarget);
+    return strLink.isEmpty() ? QStringLiteral(".") : strLink;
+}
+} // namespace
+
+CLinkRewriter::CLinkRewriter(const QString &strProjectDir, const QString &strOldPath, const QString &strNewPath)
+    : m_strProjectDir(CleanPath(strProjectDir)), m_strOldPath(CleanPath(strOldPath)),
+      m_strNewPath(CleanPath(strNewPath))
+{
+}
+
+void CLinkRewriter::SetLimits(int nMaxFiles, qint64 nMaxPageBytes)
+{
+    m_nMaxFiles = nMaxFiles;
+    m_nMaxPageBytes = nMaxPageBytes;
+}
+
+QString CLinkRewriter::Follow(const QString &strPath, const QString &strFrom, const QString &strTo)
+{
+    if (strPath == strFrom)
+        return strTo;
+    if (strPath.size() > strFrom.size() && strPath.startsWith(strFrom) && strPath[strFrom.size()] == QLatin1Char('/'))
+        return strTo + strPath.mid(strFrom.size());
+    return strPath;
+}
+
+QList<CPageLinkFix> CLinkRewriter::Plan()
+{
+    m_bSearchCut = false;
+    QList<CPageLinkFix> listFixes;
+    if (m_strOldPath == m_strNewPath)
+        return listFixes;
+    QStringList listPages;
+    int nSeen = 0;
+    QDirIterator it(m_strProjectDir, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString strPath = it.next();
+        if (++nSeen > m_nMaxFiles) {
+            m_bSearchCut = true;
+            break;
+        }
+        if (FileKinds::IsWebPageOrStyle(strPath))
+            listPages << strPath;
+    }
+    listPages.sort();
+    for (const QString &strPage : std::as_const(listPages)) {
+        QByteArray data;
+        const bool bFromSource = m_fnSource && m_fnSource(strPage, &data);
+        if (!bFromSource &&
+            (QFileInfo(strPage).size() > m_nMaxPageBytes || !FileBytes::ReadRegularFile(strPage, &data, nullptr)))
+            continue;
+        CPageLinkFix fix = PlanPage(strPage, data);
+        fix.m_bFromSource = bFromSource;
+        if (!fix.m_listEdits.isEmpty())
+            listFixes.append(fix);
+    }
+    return listFixes;
+}
+
+CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArray &data) const
+{
+    CPageLinkFix fix;
+    fix.m_strPath = CleanPath(strPagePath);
+    fix.m_baOld = data;
+    fix.m_baNew = data;
+    // A moved page's links were written for the folder it was in.
+    const QString strWasAt = Follow(fix.m_strPath, m_strNewPath, m_strOldPath);
+    const bool bPageMoved = strWasAt != fix.m_strPath;
+    const QString strOldFolder = QFileInfo(strWasAt).path();
+    const QString strNewFolder = QFileInfo(fix.m_strPath).path();
+    bool bHasBase = false;
+    const QList<CLinkSpan> listSpans = PathRules::LowerExtension(fix.m_strPath) == QLatin1String(".css")
+                                           ? CLinkScanner::FindInStyleSheet(data, 0, data.size())
+                                           : CLinkScanner::FindInPage(data, &bHasBase);
+    if (bHasBase || m_strOldPath == m_strNewPath)
+        return fix;
+    for (const CLinkSpan &span : listSpans) {
+        const QByteArray text = data.mid(span.m_nStart, span.m_nLength);
+        const CLinkText link(text);
+        if (!link.IsRelative())
+            continue;
+        const QString strLinkPath = link.Path();
+        const QString strWas = QDir::cleanPath(strOldFolder + QLatin1Char('/') + strLinkPath);
+        const QString strTarget = Follow(strWas, m_strOldPath, m_strNewPath);
+        if (!bPageMoved && strTarget == strWas)
+            continue;
+        if (QDir::cleanPath(strNewFolder + QLatin1Char('/') + strLinkPath) == strTarget)
+            continue; // still right from where the page is now
+        QString strNewLink = RelativeLink(strNewFolder, strTarget);
+        if (strLinkPath.endsWith(QLatin1Char('/')) && !strNewLink.endsWith(QLatin1Char('/')))
+            strNewLink += QLatin1Char('/');
+        const QByteArray newText = link.WithPath(strNewLink, span.m_baStops);
+        if (newText != text)
+            fix.m_listEdits.append({span.m_nStart, span.m_nLength, newText});
+    }
+    fix.m_baNew = WithEdits(data, fix.m_listEdits);
+    return fix;
+}
+
+QList<CLinkFailure> CLinkRewriter::Apply(const QList<CPageLinkFix> &listFixes)
+{
+    QList<CLinkFailure> listFailures;
+    for (const CPageLinkFix &fix : listFixes) {
+        QByteArray now;
+        QString strError;
+        if (!FileBytes::ReadRegularFile(fix.m_strPath, &now, &strError))
+            listFailures.append({fix.m_strPath, strError});
+        else if (now != fix.m_baOld)
+            listFailures.append({fix.m_strPath, QStringLiteral("%1: the file was changed after its links were read")
+                                                    .arg(QDir::toNativeSeparators(fix.m_strPath))});
+        else if (!FileBytes::SaveFileSafely(fix.m_strPath, fix.m_baNew, &strError))
+            listFailures.append({fix.m_strPath, strError});
+    }
+    return listFailures;
+}

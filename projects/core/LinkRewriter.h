@@ -1,0 +1,79 @@
+#pragma once
+// Links that follow a moved page or folder. After a file or folder of a web project has been renamed
+// or moved, the plan says, for each page of the project (".html", ".htm" and ".css" files in the
+// project's folder and its sub-folders), which relative links to change and how: a link that pointed
+// at the old place, or into the old folder, points at the new one; a moved page's own links, read
+// from where the page was, point where they pointed before. Links between pages that moved together
+// stay as they are. Only the link texts change: every other byte of a page stays as it is.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// One link to change: the bytes [m_nStart, m_nStart + m_nLength) of the page become m_baText.
+struct CLinkEdit
+{
+    qsizetype m_nStart = 0;
+    qsizetype m_nLength = 0;
+    QByteArray m_baText;
+};
+
+// The changes to one page.
+struct CPageLinkFix
+{
+    QString m_strPath;            // where the page is now
+    QByteArray m_baOld;           // the bytes the changes were planned on
+    QByteArray m_baNew;           // those bytes with every link changed
+    QList<CLinkEdit> m_listEdits; // in the order of the text
+    bool m_bFromSource = false;   // the bytes came from the page source (an open editor), not the file
+    int Links() const { return int(m_listEdits.size()); }
+};
+
+// A page that was not written, and a sentence naming its file and the reason.
+struct CLinkFailure
+{
+    QString m_strPath;
+    QString m_strMessage;
+};
+
+class CLinkRewriter
+{
+public:
+    // The bytes of a page as an open editor holds them; false when no editor holds the page.
+    using PageSource = std::function<bool(const QString &strPath, QByteArray *pData)>;
+
+    // The move has happened: strNewPath is what exists now. Paths are made absolute and clean.
+    CLinkRewriter(const QString &strProjectDir, const QString &strOldPath, const QString &strNewPath);
+
+    // The paths as given, absolute and clean.
+    const QString &OldPath() const { return m_strOldPath; }
+    const QString &NewPath() const { return m_strNewPath; }
+
+    void SetPageSource(const PageSource &fnSource) { m_fnSource = fnSource; }
+    // The most files the search looks at, and the largest page file it reads.
+    void SetLimits(int nMaxFiles, qint64 nMaxPageBytes);
+
+    // Searches the project's folder and its sub-folders (hidden ones and symbolic links are passed
+    // by) and plans each page that has links to change, in the order of the paths.
+    QList<CPageLinkFix> Plan();
+    // Whether the last Plan() stopped at the file limit, leaving pages unsearched.
+    bool WasSearchCut() const { return m_bSearchCut; }
+    // The changes to one page at its present path; no file is read.
+    CPageLinkFix PlanPage(const QString &strPagePath, const QByteArray &data) const;
+
+    // Where a path is after the move of strFrom to strTo (both clean): the moved item and whatever
+    // lies inside it have moved, every other path stays.
+    static QString Follow(const QString &strPath, const QString &strFrom, const QString &strTo);
+    // Writes each planned page that still holds the bytes it was planned on, through a temporary
+    // file renamed over it; every other page is left as it is. Returns the pages not written.
+    static QList<CLinkFailure> Apply(const QList<CPageLinkFix> &listFixes);
+
+private:
+    QString m_strProjectDir;
+    QString m_strOldPath;
+    QString m_strNewPath;
+    PageSource m_fnSource;
+    int m_nMaxFiles = 100000;
+    qint64 m_nMaxPageBytes = 64 * 1024 * 1024;
+    bool m_bSearchCut = false;
+};

@@ -1,0 +1,115 @@
+// The offer to update links after a page moved, with pages open in editors: open pages change in
+// their editors as one undoable edit and stay unsaved, other pages change on disk, No changes
+// nothing, and the open moved page takes its new path.
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
+#include "app/frame/Document.h"
+#include "app/ui/TarnbeckApp.h"
+#include "editor/ui/EditorView.h"
+#include "projects/ui/LinkFix.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QTreeWidget>
+
+class TestLinkFix : public QObject
+{
+    Q_OBJECT
+private:
+    CProgramFixture m_fix;
+
+    static CEditorView *ViewOf(CDocument *pDoc)
+    {
+        return pDoc ? dynamic_cast<CEditorView *>(pDoc->GetFirstView()) : nullptr;
+    }
+
+private Q_SLOTS:
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
+
+    void openPagesChangeInTheirEditors_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("yes") << int(QDialog::Accepted) << false;
+        QTest::newRow("no") << int(QDialog::Rejected) << false;
+        QTest::newRow("yes, a closed page changed meanwhile") << int(QDialog::Accepted) << true;
+    }
+    void openPagesChangeInTheirEditors()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, changedMeanwhile);
+        const bool bYes = answer == QDialog::Accepted;
+        const QByteArray index("<html>\r\n<a href=\"a.html\">A</a>\r\n");
+        const QByteArray moved("<a href=\"a.html#top\">self</a><img src=\"pic.gif\">\n");
+        const QByteArray other("<p><a href=a.html>A</a>\n");
+        const QByteArray otherChanged("<p><a href=a.html>A</a> typed elsewhere\n");
+        const QString strSite = m_fix.Path(QStringLiteral("site"));
+        const QString strOld = m_fix.WriteFile(QStringLiteral("site/a.html"), moved);
+        const QString strNew = m_fix.Path(QStringLiteral("site/pages/b.html"));
+        const QString strIndex = m_fix.WriteFile(QStringLiteral("site/index.html"), index);
+        const QString strOther = m_fix.WriteFile(QStringLiteral("site/other.html"), other);
+        CDocument *pIndex = m_fix.App()->OpenDocumentFile(strIndex);
+        CDocument *pMoved = m_fix.App()->OpenDocumentFile(strOld);
+        QVERIFY(ViewOf(pIndex) && ViewOf(pMoved));
+        QVERIFY(QDir().mkpath(QFileInfo(strNew).path()));
+        QVERIFY(QDir().rename(strOld, strNew));
+
+        QStringList listRows;
+        QString strQuestion;
+        m_fix.Prompts().QueueDialog([&](QDialog *pDlg) {
+            strQuestion = pDlg->findChild<QLabel *>(QStringLiteral("question"))->text();
+            auto *pPages = pDlg->findChild<QTreeWidget *>(QStringLiteral("pages"));
+            for (int i = 0; i < pPages->topLevelItemCount(); ++i)
+                listRows << pPages->topLevelItem(i)->text(0) + '=' + pPages->topLevelItem(i)->text(1);
+            if (changedMeanwhile)
+                m_fix.WriteFile(QStringLiteral("site/other.html"), otherChanged);
+            return answer;
+        });
+        QCOMPARE(OfferLinkFix(nullptr, strSite, strOld, strNew), bYes);
+        QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Update links"}));
+        QCOMPARE(strQuestion, QStringLiteral("a.html was moved to pages/b.html. Update the links in these pages?"));
+        QCOMPARE(listRows, QStringList({"index.html=1", "other.html=1", "pages/b.html=2"}));
+        QCOMPARE(pMoved->GetPathName(), strNew);
+
+        // Open pages change in the editor only; their files keep their bytes.
+        const QByteArray indexFixed("<html>\r\n<a href=\"pages/b.html\">A</a>\r\n");
+        const QByteArray movedFixed("<a href=\"b.html#top\">self</a><img src=\"../pic.gif\">\n");
+        QCOMPARE(ViewOf(pIndex)->GetBytes(), bYes ? indexFixed : index);
+        QCOMPARE(ViewOf(pMoved)->GetBytes(), bYes ? movedFixed : moved);
+        QCOMPARE(pIndex->IsModified(), bYes);
+        QCOMPARE(CProgramFixture::ReadFile(strIndex), index);
+        QCOMPARE(CProgramFixture::ReadFile(strNew), moved);
+        const QByteArray otherFixed("<p><a href=pages/b.html>A</a>\n");
+        QCOMPARE(CProgramFixture::ReadFile(strOther), changedMeanwhile ? otherChanged : bYes ? otherFixed : other);
+        QCOMPARE(m_fix.Messages(), changedMeanwhile
+                                       ? QStringList({"The links of these pages were not updated:\n" + strOther +
+                                                      ": the file was changed after its links were read"})
+                                       : QStringList());
+        if (!bYes)
+            return;
+        // One undo takes the whole change back; a save of the moved page writes to its new place.
+        ViewOf(pIndex)->undo();
+        QCOMPARE(ViewOf(pIndex)->GetBytes(), index);
+        QVERIFY(!pIndex->IsModified());
+        QVERIFY(pMoved->DoFileSave());
+        QCOMPARE(CProgramFixture::ReadFile(strNew), movedFixed);
+        QVERIFY(!QFileInfo::exists(strOld));
+    }
+
+    // A page nobody links to, without links of its own: nothing is asked.
+    void nothingToChangeAsksNothing()
+    {
+        const QString strOld = m_fix.WriteFile(QStringLiteral("site/a.html"), "<p>no links</p>\n");
+        m_fix.WriteFile(QStringLiteral("site/index.html"), "<a href=\"other.html\">\n");
+        const QString strNew = m_fix.Path(QStringLiteral("site/b.html"));
+        QVERIFY(QDir().rename(strOld, strNew));
+        QVERIFY(!OfferLinkFix(nullptr, m_fix.Path(QStringLiteral("site")), strOld, strNew));
+        QCOMPARE(m_fix.Prompts().Dialogs(), QStringList());
+        QCOMPARE(m_fix.Messages(), QStringList());
+    }
+};
+
+TARNBECK_GUI_TEST_MAIN(TestLinkFix)
+#include "tst_linkfix.moc"
