@@ -9,6 +9,7 @@
 #include "panes/core/IndexFile.h"
 #include "panes/ui/ShellFileOps.h"
 #include "projects/core/ProjectPaths.h"
+#include "projects/ui/LinkFix.h"
 #include "projects/ui/TreeImages.h"
 
 #include <QApplication>
@@ -391,8 +392,9 @@ void CProjectTreeCtrl::OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pT
 
 void CProjectTreeCtrl::ItemMoved(const QString &strOldPath, const QString &strNewPath)
 {
-    Q_UNUSED(strOldPath);
-    Q_UNUSED(strNewPath);
+    // Pages and folders carry links: offer to mend the links to and from what moved.
+    if (QFileInfo(strNewPath).isDir() || FileKinds::IsWebPage(strNewPath) || FileKinds::IsWebPage(strOldPath))
+        OfferLinkFix(this, m_strProjectDir, strOldPath, strNewPath);
 }
 
 QMenu *CProjectTreeCtrl::CreateContextMenu()

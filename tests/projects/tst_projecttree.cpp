@@ -211,6 +211,17 @@ private Q_SLOTS:
         QVERIFY(Item(onDisk));
     }
 
+    void renameOffersToMendLinks()
+    {
+        const QString strDir = OpenSite();
+        Select(Item(QStringLiteral("b.html")));
+        Run(Cmd::TreeRename);
+        m_fix.Prompts().QueueDialog([](QDialog *) { return int(QDialog::Accepted); });
+        EndLabel(QStringLiteral("c.html"), Qt::Key_Return);
+        QCOMPARE(m_fix.Prompts().Dialogs(), QStringList(QStringLiteral("Update links")));
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/a.html")), QByteArray("<a href=\"c.html\">"));
+    }
+
     void labelsEditOnlyAfterTheCommand()
     {
         OpenSite();
