@@ -221,9 +221,16 @@ void CFileTreeCtrl::OnSelChanged(QTreeWidgetItem *pItem)
 void CFileTreeCtrl::mousePressEvent(QMouseEvent *pEvent)
 {
     m_timerClick.restart();
-    if (pEvent->button() == Qt::LeftButton)
-        if (QTreeWidgetItem *pItem = itemAt(pEvent->position().toPoint()))
+    QTreeWidgetItem *pItem = itemAt(pEvent->position().toPoint());
+    // The right button chooses the item the context menu acts on; the highlight stays.
+    if (pEvent->button() == Qt::RightButton) {
+        if (pItem)
             SetSelectedItem(pItem);
+        pEvent->accept();
+        return;
+    }
+    if (pEvent->button() == Qt::LeftButton && pItem)
+        SetSelectedItem(pItem);
     QTreeWidget::mousePressEvent(pEvent);
 }
 

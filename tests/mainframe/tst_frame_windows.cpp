@@ -449,9 +449,8 @@ private Q_SLOTS:
             << QStringLiteral("a.html browser") << int(Cmd::EditDocument) << true;
         QTest::newRow("Edit document, editor active") << QStringLiteral("a.html") << int(Cmd::EditDocument) << false;
         QTest::newRow("Project Save As, no project") << QStringLiteral("a.html") << int(Cmd::ProjectSaveAs) << false;
+        QTest::newRow("Close Web Project, project open") << QStringLiteral("p.qvp") << int(Cmd::ProjectClose) << true;
         // Commands that nothing handles yet stay disabled, whatever the state.
-        QTest::newRow("Close Web Project, project open, no handler")
-            << QStringLiteral("p.qvp") << int(Cmd::ProjectClose) << false;
         QTest::newRow("Move-Cut, no List bar") << QString() << int(Cmd::ListMoveCut) << false;
         QTest::newRow("Save Project, unmodified") << QStringLiteral("p.qvp") << int(Cmd::ProjectSave) << false;
         QTest::newRow("Edit selected file, no tree yet") << QString() << int(Cmd::TreeEditFile) << false;
