@@ -4,19 +4,21 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
-const int kMaxLabel = 127;
+CLabelEditDelegate::CLabelEditDelegate(QObject *pParent, int nLimit) : QStyledItemDelegate(pParent), m_nLimit(nLimit)
+{
 }
 
-CLabelEditDelegate::CLabelEditDelegate(QObject *pParent) : QStyledItemDelegate(pParent) {}
-
-QWidget *CLabelEditDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &option,
-                                          const QModelIndex &index) const
+void CLabelEditDelegate::setEditorData(QWidget *pEditor, const QModelIndex &index) const
 {
-    QWidget *pEditor = QStyledItemDelegate::createEditor(pParent, option, index);
-    if (auto *pEdit = qobject_cast<QLineEdit *>(pEditor))
-        pEdit->setMaxLength(kMaxLabel);
-    return pEditor;
+    auto *pEdit = qobject_cast<QLineEdit *>(pEditor);
+    if (!pEdit) {
+        QStyledItemDelegate::setEditorData(pEditor, index);
+        return;
+    }
+    // The limit is set before the text, and never below the text's own length.
+    const QString strText = index.data(Qt::EditRole).toString();
+    pEdit->setMaxLength(qMax(m_nLimit, int(strText.size())));
+    pEdit->setText(strText);
 }
 
 bool CLabelEditDelegate::eventFilter(QObject *pWatched, QEvent *pEvent)

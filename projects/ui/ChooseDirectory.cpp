@@ -1,11 +1,13 @@
 #include "projects/ui/ChooseDirectory.h"
 #include "app/frame/Prompt.h"
+#include "panes/ui/ChooseDirDlg.h"
 
-bool ChooseDirectory(QWidget *, const QString &strInitialDir, QString *pstrChosen)
+bool ChooseDirectory(QWidget *pParent, const QString &strInitialDir, QString *pstrChosen)
 {
-    const QString strDir = CPrompt::GetExistingDirectory(QStringLiteral("Choose Directory"), strInitialDir);
-    if (strDir.isEmpty())
+    CChooseDirDlg dlg(pParent);
+    dlg.m_strInitialDir = strInitialDir;
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
         return false;
-    *pstrChosen = strDir;
+    *pstrChosen = dlg.m_strPath;
     return true;
 }

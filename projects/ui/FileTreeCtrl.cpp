@@ -1,6 +1,6 @@
 #include "projects/ui/FileTreeCtrl.h"
 #include "projects/core/FolderListing.h"
-#include "projects/ui/LabelEditDelegate.h"
+#include "panes/ui/LabelEditDelegate.h"
 #include "projects/ui/TreeImages.h"
 
 #include <QContextMenuEvent>
@@ -24,7 +24,8 @@ CFileTreeCtrl::CFileTreeCtrl(QWidget *pParent) : QTreeWidget(pParent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_timerClick.start();
-    setItemDelegate(new CLabelEditDelegate([this] { return LabelLimit(); }, this));
+    // Labels take up to 256 typed characters.
+    setItemDelegate(new CLabelEditDelegate(this, 256));
     connect(this, &QTreeWidget::itemExpanded, this, &CFileTreeCtrl::OnItemExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &CFileTreeCtrl::OnItemCollapsed);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *pNew, QTreeWidgetItem *) {

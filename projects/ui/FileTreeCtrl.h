@@ -60,8 +60,6 @@ public:
 protected:
     // The file a listing leaves out (exact name), if any.
     virtual QString HiddenFileName() const { return QString(); }
-    // The most characters typed into a label.
-    virtual int LabelLimit() const { return 256; }
     // Editing ended: the label shows the typed text unless it was cancelled (then the old one).
     virtual void OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled);
     // The context menu for the selected item; the caller deletes it. None by default.

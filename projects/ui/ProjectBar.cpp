@@ -1,5 +1,6 @@
 #include "projects/ui/ProjectBar.h"
 #include "app/frame/MDIFrameWnd.h"
+#include "panes/ui/DesktopTreeCtrl.h"
 #include "projects/ui/ProjectTreeCtrl.h"
 #include "projects/ui/TreeImages.h"
 
@@ -23,9 +24,9 @@ CProjectBar::CProjectBar(QWidget *pParent) : QWidget(pParent)
     m_pKeywordTree->setObjectName(QStringLiteral("141"));
     m_pKeywordTree->setHeaderHidden(true);
     m_pTabs->addTab(m_pKeywordTree, TreeImages::Icon(TreeImages::Keyword), QStringLiteral("Keywords"));
-    m_pDesktopTree = new QTreeWidget(m_pTabs);
+    m_pDesktopTree = new CDesktopTreeCtrl(m_pTabs);
     m_pDesktopTree->setObjectName(QStringLiteral("138"));
-    m_pDesktopTree->setHeaderHidden(true);
+    m_pDesktopTree->FillRoot();
     m_pTabs->addTab(m_pDesktopTree, TreeImages::Icon(TreeImages::Drive), QStringLiteral("Desktop"));
     m_pTabs->setCurrentIndex(ProjectTab);
 }
@@ -56,6 +57,8 @@ bool CProjectBar::GetCurrentSelectedItem(QTreeWidgetItem **ppItem) const
     QTreeWidgetItem *pItem = nullptr;
     if (CurrentTab() == ProjectTab)
         pItem = m_pProjectTree->m_hSelItem;
+    else if (CurrentTab() == DesktopTab)
+        pItem = m_pDesktopTree->SelectedItem();
     else if (auto *pTree = qobject_cast<QTreeWidget *>(GetPage(CurrentTab())))
         pItem = pTree->currentItem();
     if (ppItem)
@@ -65,12 +68,17 @@ bool CProjectBar::GetCurrentSelectedItem(QTreeWidgetItem **ppItem) const
 
 QString CProjectBar::GetCurrentSelectedPath() const
 {
-    if (CurrentTab() == ProjectTab)
-        return m_pProjectTree->SelectedPath();
-    return QString();
+    switch (CurrentTab()) {
+    case ProjectTab: return m_pProjectTree->SelectedPath();
+    case DesktopTab: return m_pDesktopTree->GetSelectedPath();
+    default: return QString();
+    }
 }
 
-void CProjectBar::DesktopNewFolder() {}
+void CProjectBar::DesktopNewFolder()
+{
+    m_pDesktopTree->CreateNewFolderItem();
+}
 
 void CProjectBar::SetFloating(bool bFloating)
 {

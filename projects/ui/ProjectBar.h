@@ -3,6 +3,7 @@
 // with its tree; one tree shows at a time and each keeps its expansion and selection.
 #include <QWidget>
 
+class CDesktopTreeCtrl;
 class CProjectTreeCtrl;
 class QTabWidget;
 class QTreeWidget;
@@ -28,7 +29,7 @@ public:
 
     CProjectTreeCtrl *ProjectTree() const { return m_pProjectTree; }
     QTreeWidget *KeywordTree() const { return m_pKeywordTree; }
-    QTreeWidget *DesktopTree() const { return m_pDesktopTree; }
+    CDesktopTreeCtrl *DesktopTree() const { return m_pDesktopTree; }
     // The Desktop tab's New Folder command.
     void DesktopNewFolder();
 
@@ -39,5 +40,5 @@ private:
     QTabWidget *m_pTabs = nullptr;
     CProjectTreeCtrl *m_pProjectTree = nullptr;
     QTreeWidget *m_pKeywordTree = nullptr;
-    QTreeWidget *m_pDesktopTree = nullptr;
+    CDesktopTreeCtrl *m_pDesktopTree = nullptr;
 };
