@@ -1,51 +1,26 @@
-// First, plain form of the file operations; replaced by the full module.
 #include "panes/ui/ShellFileOps.h"
-#include "app/core/FileName.h"
 #include "app/frame/Prompt.h"
+#include "panes/core/FileOpNames.h"
+#include "panes/core/FileOperation.h"
+#include "panes/core/FileRename.h"
+#include "panes/core/FileTrash.h"
+#include "panes/ui/FileOpPrompts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
-QStringList Expand(const QStringList &listFrom)
+bool RunTransfer(QWidget *pOwner, CFileOperation::Kind nKind, const QStringList &listFrom, const QString &strTo)
 {
-    QStringList list;
-    for (const QString &strFrom : listFrom) {
-        if (strFrom.endsWith(QStringLiteral("/*.*")) || strFrom.endsWith(QStringLiteral("/*"))) {
-            const QDir dir(strFrom.left(strFrom.lastIndexOf(QLatin1Char('/'))));
-            for (const QString &strName :
-                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-                list << dir.filePath(strName);
-        } else {
-            list << strFrom;
-        }
-    }
-    return list;
-}
-
-bool CopyOne(const QString &strFrom, const QString &strTo)
-{
-    const QFileInfo fi(strFrom);
-    if (fi.isDir() && !fi.isSymLink()) {
-        if (!QDir().mkpath(strTo))
-            return false;
-        bool bOk = true;
-        for (const QString &strName :
-             QDir(strFrom).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            bOk = CopyOne(strFrom + QLatin1Char('/') + strName, strTo + QLatin1Char('/') + strName) && bOk;
-        return bOk;
-    }
-    return QFile::copy(strFrom, strTo);
+    CFileOpPrompts prompts(pOwner,
+                           nKind == CFileOperation::Copy ? QStringLiteral("Copying") : QStringLiteral("Moving"));
+    return CFileOperation(nKind, prompts).Run(listFrom, strTo);
 }
 } // namespace
 
-bool CShellFileOps::ShellCopyFiles(QWidget *, const QStringList &listFrom, const QString &strTo)
+bool CShellFileOps::ShellCopyFiles(QWidget *pOwner, const QStringList &listFrom, const QString &strTo)
 {
-    bool bOk = true;
-    for (const QString &strFrom : Expand(listFrom))
-        bOk = CopyOne(strFrom, strTo + QLatin1Char('/') + QFileInfo(strFrom).fileName()) && bOk;
-    return bOk;
+    return RunTransfer(pOwner, CFileOperation::Copy, listFrom, strTo);
 }
 
 bool CShellFileOps::ShellCopyList(QWidget *pOwner, const QStringList &listFrom, const QString &strTo, int)
@@ -53,12 +28,9 @@ bool CShellFileOps::ShellCopyList(QWidget *pOwner, const QStringList &listFrom, 
     return ShellCopyFiles(pOwner, listFrom, strTo);
 }
 
-bool CShellFileOps::ShellMoveFiles(QWidget *, const QStringList &listFrom, const QString &strTo)
+bool CShellFileOps::ShellMoveFiles(QWidget *pOwner, const QStringList &listFrom, const QString &strTo)
 {
-    bool bOk = true;
-    for (const QString &strFrom : Expand(listFrom))
-        bOk = QFile::rename(strFrom, strTo + QLatin1Char('/') + QFileInfo(strFrom).fileName()) && bOk;
-    return bOk;
+    return RunTransfer(pOwner, CFileOperation::Move, listFrom, strTo);
 }
 
 bool CShellFileOps::MoveDirectory(QWidget *pOwner, const QString &strFrom, const QString &strTo)
@@ -68,26 +40,28 @@ bool CShellFileOps::MoveDirectory(QWidget *pOwner, const QString &strFrom, const
 
 bool CShellFileOps::ShellRenameFiles(QWidget *, const QString &strFrom, const QString &strTo)
 {
-    const QString strProblem = CheckNewName(QFileInfo(strTo).fileName());
-    if (!strProblem.isEmpty()) {
-        CPrompt::MessageBox(strProblem, QMessageBox::Ok, QMessageBox::Warning);
-        return false;
-    }
-    return QFile::rename(strFrom, strTo);
+    QString strError;
+    if (FileRename::Rename(strFrom, strTo, &strError))
+        return true;
+    CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
+    return false;
 }
 
-bool CShellFileOps::ShellDeleteItems(QWidget *, const QStringList &listItems, int)
+bool CShellFileOps::ShellDeleteItems(QWidget *pOwner, const QStringList &listItems, int)
 {
-    bool bOk = true;
-    for (const QString &strPath : listItems)
-        bOk = CFileName::MoveToTrash(strPath) && bOk;
-    return bOk;
+    if (listItems.isEmpty())
+        return true;
+    const QString strQuestion = listItems.size() == 1
+                                    ? QStringLiteral("Move \"%1\" to the trash?")
+                                          .arg(FileOpNames::Shown(QFileInfo(QDir::cleanPath(listItems[0])).fileName()))
+                                    : QStringLiteral("Move these %1 items to the trash?").arg(listItems.size());
+    if (CPrompt::MessageBox(strQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes)
+        return false;
+    CFileOpPrompts prompts(pOwner, QStringLiteral("Deleting"));
+    return FileTrash::DeleteItems(listItems, prompts);
 }
 
 QString CShellFileOps::CheckNewName(const QString &strName)
 {
-    if (strName.isEmpty() || strName == QLatin1String(".") || strName == QLatin1String("..") ||
-        strName.contains(QLatin1Char('/')) || strName.contains(QChar(0)) || QFile::encodeName(strName).size() > 255)
-        return QStringLiteral("\"%1\" cannot be used as a name.").arg(strName);
-    return QString();
+    return FileOpNames::CheckNewName(strName);
 }
