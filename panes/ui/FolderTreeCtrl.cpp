@@ -65,7 +65,12 @@ void CFolderTreeCtrl::FillRoot()
     font.setBold(true);
     pHome->setFont(0, font);
     pHome->setExpanded(true);
+    // The first selection is the tree's own, not the user's: it changes neither the current folder
+    // nor the current file, and shows nothing in the List bar.
+    const bool bWasQuiet = m_bQuiet;
+    m_bQuiet = true;
     setCurrentItem(pHome);
+    m_bQuiet = bWasQuiet;
 }
 
 void CFolderTreeCtrl::RefillItem(QTreeWidgetItem *pItem)

@@ -4,9 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-CLabelEditDelegate::CLabelEditDelegate(QObject *pParent, int nLimit) : QStyledItemDelegate(pParent), m_nLimit(nLimit)
-{
-}
+CLabelEditDelegate::CLabelEditDelegate(QObject *pParent, int nLimit) : QStyledItemDelegate(pParent), m_nLimit(nLimit) {}
 
 void CLabelEditDelegate::setEditorData(QWidget *pEditor, const QModelIndex &index) const
 {

@@ -445,7 +445,8 @@ void TestDesktopTree::selectionSetsCurrentFolder()
     QCOMPARE(AppState()->m_strCurrentFile, strPath);
     QCOMPARE(AppState()->m_strSelectedTreePath, strPath);
     QCOMPARE(QDir::currentPath(), strPath);
-    QCOMPARE(frame.m_listShown, QStringList({Home(), strPath}));
+    // The tree's own first selection of Home showed nothing; the user's choice shows its folder.
+    QCOMPARE(frame.m_listShown, QStringList({strPath}));
     QCOMPARE(m_pTree->GetSelectedPath(), strPath);
 }
 

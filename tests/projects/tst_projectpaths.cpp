@@ -16,11 +16,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("dir");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "/w/Site/Site.qvp" << "/w/Site" << "Site";
-        QTest::newRow("other folder name") << "/w/mysite/Site.qvp" << "/w/mysite" << "Site";
-        QTest::newRow("dot in folder, none in file") << "/w/my.site/proj" << "/w/my.site" << "my";
-        QTest::newRow("no dot at all") << "/w/site/proj" << "/w/site" << "proj";
-        QTest::newRow("two dots") << "/w/a.b.qvp" << "/w" << "a.b";
+        QTest::newRow("plain") << "/w/Site/Site.qvp"
+                               << "/w/Site"
+                               << "Site";
+        QTest::newRow("other folder name") << "/w/mysite/Site.qvp"
+                                           << "/w/mysite"
+                                           << "Site";
+        QTest::newRow("dot in folder, none in file") << "/w/my.site/proj"
+                                                     << "/w/my.site"
+                                                     << "my";
+        QTest::newRow("no dot at all") << "/w/site/proj"
+                                       << "/w/site"
+                                       << "proj";
+        QTest::newRow("two dots") << "/w/a.b.qvp"
+                                  << "/w"
+                                  << "a.b";
     }
     void nameAndFolder()
     {
@@ -36,10 +46,18 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("parent") << "/web" << "Site" << "/web/Site/Site.qvp";
-        QTest::newRow("root") << "/" << "Site" << "/Site/Site.qvp";
-        QTest::newRow("trailing slash") << "/web/" << "Site" << "/web/Site/Site.qvp";
-        QTest::newRow("empty name") << "/web" << "" << "/web//.qvp";
+        QTest::newRow("parent") << "/web"
+                                << "Site"
+                                << "/web/Site/Site.qvp";
+        QTest::newRow("root") << "/"
+                              << "Site"
+                              << "/Site/Site.qvp";
+        QTest::newRow("trailing slash") << "/web/"
+                                        << "Site"
+                                        << "/web/Site/Site.qvp";
+        QTest::newRow("empty name") << "/web"
+                                    << ""
+                                    << "/web//.qvp";
     }
     void newProjectFile()
     {
@@ -53,10 +71,14 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("plain") << "/p/New.qvp" << "/p/New";
-        QTest::newRow("dot in a folder name") << "/t/a.b/New.qvp" << "/t/a.b/New";
-        QTest::newRow("no dot in the file name") << "/t/a.b/New" << "";
-        QTest::newRow("leading dot") << "/t/.qvp" << "/t/";
+        QTest::newRow("plain") << "/p/New.qvp"
+                               << "/p/New";
+        QTest::newRow("dot in a folder name") << "/t/a.b/New.qvp"
+                                              << "/t/a.b/New";
+        QTest::newRow("no dot in the file name") << "/t/a.b/New"
+                                                 << "";
+        QTest::newRow("leading dot") << "/t/.qvp"
+                                     << "/t/";
     }
     void saveAsFolder()
     {
@@ -82,8 +104,8 @@ private slots:
         const CFolderListing listing = CFolderListing::Read(dir.path(), QStringLiteral("Site.qvp"));
         QVERIFY(listing.m_bListed);
         QCOMPARE(listing.m_listFolders, QStringList({"css", "Docs", "images"}));
-        QCOMPARE(listing.m_listFiles, QStringList({".htaccess", "B.txt", "Makefile", "Site.QVP", "a.txt", "b.txt",
-                                                   "site.qvp"}));
+        QCOMPARE(listing.m_listFiles,
+                 QStringList({".htaccess", "B.txt", "Makefile", "Site.QVP", "a.txt", "b.txt", "site.qvp"}));
         QVERIFY(CFolderListing::HasEntries(dir.path()));
         QVERIFY(!CFolderListing::Read(dir.filePath(QStringLiteral("missing"))).m_bListed);
     }

@@ -106,8 +106,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("more");
         QTest::addColumn<QString>("message");
-        QTest::newRow("parent is a file") << "afile" << "" << "Create Project failed.";
-        QTest::newRow("extra files missing") << "web" << "nowhere" << "Site project directory copy canceled!";
+        QTest::newRow("parent is a file") << "afile"
+                                          << ""
+                                          << "Create Project failed.";
+        QTest::newRow("extra files missing") << "web"
+                                             << "nowhere"
+                                             << "Site project directory copy canceled!";
     }
     void wizardFailures()
     {

@@ -100,8 +100,7 @@ private Q_SLOTS:
         QVERIFY(!pRoot->isExpanded());
         QCOMPARE(pRoot->childCount(), 1); // the placeholder
         pRoot->setExpanded(true);
-        QCOMPARE(Labels(pRoot),
-                 QStringList({"empty", "img", ".htaccess", "B.txt", "a.txt", "b.txt", "site.qvp"}));
+        QCOMPARE(Labels(pRoot), QStringList({"empty", "img", ".htaccess", "B.txt", "a.txt", "b.txt", "site.qvp"}));
         // An empty folder loses its expand button once opened; a new file shows after reopening.
         QTreeWidgetItem *pEmpty = pRoot->child(0);
         pEmpty->setExpanded(true);
@@ -122,6 +121,7 @@ private Q_SLOTS:
         QCOMPARE(Tree()->GetItemPath(Tree()->RootItem()), strDir);
         Select(Item(QStringLiteral("a.html")));
         QCOMPARE(Tree()->SelectedPath(), strDir + QStringLiteral("/a.html"));
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
         Run(Cmd::TreeDelete);
         QVERIFY(!QFile::exists(strDir + QStringLiteral("/a.html")));
         QVERIFY(QFile::exists(m_fix.Path(QStringLiteral("Site/a.html"))));
@@ -243,12 +243,12 @@ private Q_SLOTS:
     {
         const QString strDir = OpenSite();
         Select(Item(QStringLiteral("Docs")));
-        m_fix.Prompts().SetDefault(CPromptRecorder::AnswerNo);
+        m_fix.Prompts().QueueButton(QMessageBox::No);
         Run(Cmd::TreeDelete);
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/deep.txt")));
         QVERIFY(Item(QStringLiteral("Docs")));
-        m_fix.Prompts().SetDefault(CPromptRecorder::AnswerOk);
         Select(Item(QStringLiteral("Docs")));
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
         Run(Cmd::TreeDelete);
         QVERIFY(!QFile::exists(strDir + QStringLiteral("/Docs")));
         QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/files/Docs/Sub/deep.txt")));
