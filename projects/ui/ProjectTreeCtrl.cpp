@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <cerrno>
@@ -395,6 +396,25 @@ void CProjectTreeCtrl::ItemMoved(const QString &strOldPath, const QString &strNe
     // Pages and folders carry links: offer to mend the links to and from what moved.
     if (QFileInfo(strNewPath).isDir() || FileKinds::IsWebPage(strNewPath) || FileKinds::IsWebPage(strOldPath))
         OfferLinkFix(this, m_strProjectDir, strOldPath, strNewPath);
+}
+
+void CProjectTreeCtrl::keyPressEvent(QKeyEvent *pEvent)
+{
+    if (IsEditingLabel() || pEvent->modifiers() != Qt::NoModifier || !currentItem()) {
+        CFileTreeCtrl::keyPressEvent(pEvent);
+        return;
+    }
+    void (CProjectTreeCtrl::*pfn)() = nullptr;
+    switch (pEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: pfn = &CProjectTreeCtrl::OpenSelectedFile; break;
+    case Qt::Key_F2: pfn = &CProjectTreeCtrl::RenameSelectedItem; break;
+    case Qt::Key_Delete: pfn = &CProjectTreeCtrl::DeleteSelectedItem; break;
+    default: CFileTreeCtrl::keyPressEvent(pEvent); return;
+    }
+    // The keys act on the highlighted item.
+    SetSelectedItem(currentItem());
+    (this->*pfn)();
 }
 
 QMenu *CProjectTreeCtrl::CreateContextMenu()

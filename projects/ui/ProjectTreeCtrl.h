@@ -46,6 +46,8 @@ protected:
     QMenu *CreateContextMenu() override;
     void OnSelChanged(QTreeWidgetItem *pItem) override;
     void OnDoubleClick(QTreeWidgetItem *pItem) override;
+    // Enter opens, F2 renames, Delete deletes the current item, as the commands do.
+    void keyPressEvent(QKeyEvent *pEvent) override;
 
 private:
     bool RequireProject() const;

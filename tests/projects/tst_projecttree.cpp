@@ -224,12 +224,21 @@ private Q_SLOTS:
 
     void labelsEditOnlyAfterTheCommand()
     {
-        OpenSite();
+        const QString strDir = OpenSite();
         QTreeWidgetItem *pItem = Item(QStringLiteral("a.html"));
         Select(pItem);
-        QTest::keyClick(Tree(), Qt::Key_F2);
+        // A double click opens the file; it never starts editing the label.
+        const QRect rc = Tree()->visualItemRect(pItem);
+        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, rc.center());
         QVERIFY(!Tree()->IsEditingLabel());
-        QVERIFY(!Tree()->findChild<QLineEdit *>() || !Tree()->findChild<QLineEdit *>()->isVisible());
+        QVERIFY(m_fix.App()->DocManager().FindOpenDocument(strDir + QStringLiteral("/a.html")));
+        // F2 is the Rename command.
+        Tree()->setFocus();
+        Tree()->setCurrentItem(Item(QStringLiteral("b.html")));
+        QTest::keyClick(Tree(), Qt::Key_F2);
+        QVERIFY(Tree()->IsEditingLabel());
+        EndLabel(QStringLiteral("d.html"), Qt::Key_Return);
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/d.html")));
     }
 
     void commandsNeedAProject()
