@@ -77,7 +77,16 @@ void CFolderTreeCtrl::RefillItem(QTreeWidgetItem *pItem)
 {
     if (!pItem)
         return;
-    const QStringList listNames = SubFolderNames(GetItemDisplayPath(pItem));
+    const QString strPath = GetItemDisplayPath(pItem);
+    QStringList listNames = SubFolderNames(strPath);
+    // A dot folder the user opened by name stays while it is on disk.
+    for (int i = 0; i < pItem->childCount(); ++i) {
+        const QString strName = pItem->child(i)->text(0);
+        if (strName.startsWith(QLatin1Char('.')) && !listNames.contains(strName) &&
+            QFileInfo(ChildPath(strPath, strName)).isDir())
+            listNames.append(strName);
+    }
+    std::sort(listNames.begin(), listNames.end(), FolderNameLess);
     const QSet<QString> setNames(listNames.cbegin(), listNames.cend());
     for (int i = pItem->childCount() - 1; i >= 0; --i) {
         if (!setNames.contains(pItem->child(i)->text(0)))
@@ -156,6 +165,9 @@ QTreeWidgetItem *CFolderTreeCtrl::NewFolderItem(QTreeWidgetItem *pParent, const 
     pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
     pItem->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     pParent->insertChild(nIndex, pItem);
+    // A folder found empty before (no expand button) has an item now; without the button policy
+    // the view would not show it.
+    pParent->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return pItem;
 }
 

@@ -4,6 +4,7 @@
 #include "projects/ui/ProjectTreeCtrl.h"
 #include "projects/ui/TreeImages.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,8 @@ CProjectBar::CProjectBar(QWidget *pParent) : QWidget(pParent)
     m_pDesktopTree->FillRoot();
     m_pTabs->addTab(m_pDesktopTree, TreeImages::Icon(TreeImages::Drive), QStringLiteral("Desktop"));
     m_pTabs->setCurrentIndex(ProjectTab);
+    // Wide enough for the three tabs side by side.
+    setMinimumWidth(m_pTabs->tabBar()->sizeHint().width() + 12);
 }
 
 CProjectBar *CProjectBar::Get()

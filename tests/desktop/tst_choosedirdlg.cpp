@@ -44,6 +44,7 @@ void TestChooseDirDlg::init()
     m_strHome = m_pState->Path(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(Home(QStringLiteral("a/b"))));
     QVERIFY(QDir().mkpath(Home(QStringLiteral("c"))));
+    QVERIFY(QDir().mkpath(Home(QStringLiteral(".local/share/P"))));
     qputenv("HOME", QFile::encodeName(m_strHome));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home(QStringLiteral(".config"))));
 }
@@ -76,6 +77,8 @@ void TestChooseDirDlg::opensAtInitialDir_data()
     // clang-format off
     QTest::newRow("a folder")     << "<home>/a/b" << "old" << "<home>/a/b" << "<home>/a/b";
     QTest::newRow("none: Home")   << ""           << "old" << "<home>"     << "old";
+    QTest::newRow("a dot folder") << "<home>/.local/share/P" << "" << "<home>/.local/share/P"
+                                  << "<home>/.local/share/P";
     // clang-format on
 }
 

@@ -62,6 +62,7 @@ private slots:
     void contextMenu();
     void tunnelTree_data();
     void tunnelTree();
+    void tunnelIntoHomeOfDotFoldersOnly();
 
 private:
     QString Home(const QString &strBelow = QString()) const
@@ -529,6 +530,20 @@ void TestDesktopTree::tunnelTree()
     QCOMPARE(pTop, Item(expected.section(QLatin1Char('/'), 0, 0)));
     if (expected.contains(QLatin1Char('/')))
         QCOMPARE(m_pTree->currentItem(), Item(expected));
+}
+
+void TestDesktopTree::tunnelIntoHomeOfDotFoldersOnly()
+{
+    // The program's own data folder lies in a dot folder, often in a home with nothing else shown.
+    MakeFolders({".local/share/P"});
+    NewTree();
+    m_pTree->TunnelTree(Home(QStringLiteral(".local/share/P")));
+    QApplication::processEvents();
+    m_pTree->RefillItem(Item(QStringLiteral("Home")));
+    QCOMPARE(m_pTree->GetSelectedPath(), Home(QStringLiteral(".local/share/P")));
+    QCOMPARE(m_pTree->currentItem(), Item(QStringLiteral("Home/.local/share/P")));
+    // The view sees the items under Home (a folder without the button policy shows none).
+    QVERIFY(m_pTree->model()->hasChildren(m_pTree->indexFromItem(Item(QStringLiteral("Home")))));
 }
 
 QTEST_MAIN(TestDesktopTree)
