@@ -146,6 +146,7 @@ int CFileTreeCtrl::FillFolder(QTreeWidgetItem *pItem, const QString &strDir)
     if (!listing.m_bListed) {
         if (!pItem->parent())
             InsertPlaceholder(pItem);
+        OnFolderUnreadable(strDir);
         return 0;
     }
     for (const QString &strFolder : listing.m_listFolders) {

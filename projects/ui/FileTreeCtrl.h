@@ -58,6 +58,8 @@ public:
     QTreeWidgetItem *m_hOldItem = nullptr;
 
 protected:
+    // A folder that could not be read when it was opened.
+    virtual void OnFolderUnreadable(const QString &strDir) { Q_UNUSED(strDir); }
     // The file a listing leaves out (exact name), if any.
     virtual QString HiddenFileName() const { return QString(); }
     // Editing ended: the label shows the typed text unless it was cancelled (then the old one).

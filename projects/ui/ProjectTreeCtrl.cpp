@@ -114,6 +114,14 @@ QString CProjectTreeCtrl::HiddenFileName() const
     return m_strProjectName + QStringLiteral(".qvp");
 }
 
+void CProjectTreeCtrl::OnFolderUnreadable(const QString &strDir)
+{
+    const QFileInfo fi(strDir);
+    const QString strReason = !fi.exists() ? QStringLiteral("No such folder") : QStringLiteral("Permission denied");
+    CPrompt::MessageBox(QStringLiteral("Cannot read %1: %2").arg(strDir, strReason), QMessageBox::Ok,
+                        QMessageBox::Warning);
+}
+
 bool CProjectTreeCtrl::RequireProject() const
 {
     if (HasProject())
@@ -368,12 +376,15 @@ void CProjectTreeCtrl::OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pT
     if (!pDragged || !HasProject())
         return;
     QTreeWidgetItem *pFolder = !pTarget ? RootItem() : FolderItemOf(pTarget);
-    // Onto itself, into itself, or where it already is: nothing to do.
-    for (QTreeWidgetItem *p = pFolder; p; p = p->parent())
-        if (p == pDragged)
-            return;
-    if (!pFolder || pFolder == pDragged->parent())
+    // Onto itself or where it already is: nothing to do. Into itself: refused.
+    if (!pFolder || pFolder == pDragged || pFolder == pDragged->parent())
         return;
+    for (QTreeWidgetItem *p = pFolder->parent(); p; p = p->parent())
+        if (p == pDragged) {
+            CPrompt::MessageBox(QStringLiteral("Cannot move %1 into itself.").arg(GetItemPath(pDragged)),
+                                QMessageBox::Ok, QMessageBox::Warning);
+            return;
+        }
     const QString strFrom = GetItemPath(pDragged);
     const QString strTo = GetItemPath(pFolder);
     const QString strName = pDragged->text(0);

@@ -42,6 +42,7 @@ public:
 
 protected:
     QString HiddenFileName() const override;
+    void OnFolderUnreadable(const QString &strDir) override;
     void OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled) override;
     QMenu *CreateContextMenu() override;
     void OnSelChanged(QTreeWidgetItem *pItem) override;

@@ -308,6 +308,14 @@ private Q_SLOTS:
         QVERIFY(!AppState()->m_bMovePending);
     }
 
+    void removedProjectFolderNamesIt()
+    {
+        const QString strDir = OpenSite();
+        QVERIFY(QDir(strDir).removeRecursively());
+        Tree()->RootItem()->setExpanded(true);
+        QCOMPARE(m_fix.Messages(), QStringList(QStringLiteral("Cannot read %1: No such folder").arg(strDir)));
+    }
+
     void dragMovesAndRefusesIntoItself()
     {
         const QString strDir = OpenSite();
@@ -317,7 +325,7 @@ private Q_SLOTS:
         Tree()->OnDropItem(Item(QStringLiteral("Docs")), Item(QStringLiteral("Docs/Sub")));
         Tree()->OnDropItem(Item(QStringLiteral("Docs")), Tree()->RootItem());
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/deep.txt")));
-        QVERIFY(m_fix.Messages().isEmpty());
+        QCOMPARE(m_fix.Messages(), QStringList(QStringLiteral("Cannot move %1/Docs into itself.").arg(strDir)));
         // A file onto a folder moves it there.
         Tree()->OnDropItem(Item(QStringLiteral("b.html")), Item(QStringLiteral("Docs/Sub")));
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/b.html")));
