@@ -38,6 +38,9 @@ public:
     // The List bar's pending move: the cut files, and whether a tree paste still has to move them.
     QStringList m_listCut;
     bool m_bMovePending = false;
+    // One more extension the List bar's browser commands accept (set by the console command's code
+    // 103, as typed).
+    QString m_strExtraBrowseExt;
     // The paths a tree paste took over from the pending copy.
     std::unique_ptr<QStringList> m_pPasteList;
 
