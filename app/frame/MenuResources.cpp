@@ -128,6 +128,13 @@ QString MenuText(int nResource)
                               "  POPUP Pr&oject bar window\n    ProjectBarToggle &Show  / Hide Project bar\n"
                               "    ProjectBarDockFloat &Dock / Float Project bar\n    ProjectBarAllowDocking &Allow Docking\n"
                               "  SEPARATOR\n  JavaCompile Compile &Java file\n  SEPARATOR\n  TreeDelete &Delete Item\n");
+    case 108:
+        return QStringLiteral("POPUP Context\n  KwdNewFolder New &Folder\n  KwdNewKeyword New &Keyword\n"
+                              "  KwdNewFile New &Keywords File\n  SEPARATOR\n  KwdCopy &Copy\n  KwdPaste &Paste\n"
+                              "  KwdEditLabel Edit &Label\n  SEPARATOR\n  POPUP Pr&oject bar window\n"
+                              "    ProjectBarToggle &Show  / Hide Project bar\n"
+                              "    ProjectBarDockFloat &Dock / Float Project bar\n    ProjectBarAllowDocking &Allow Docking\n"
+                              "  SEPARATOR\n  KwdDelete &Delete Item\n");
     case 125:
         return QStringLiteral("POPUP Context\n  Cycle &Next document\n  SEPARATOR\n  EditUndo &Undo\n  EditRepeat &Repeat\n"
                               "  SEPARATOR\n  EditCut Cu&t\n  EditCopy &Copy\n  EditPaste &Paste\n  SEPARATOR\n"

@@ -68,6 +68,9 @@ public:
     // no text of (and a folder) opens as a file named on the command line does.
     using DropFileTextFn = std::function<QString(const QString &strPath)>;
     static void SetDropFileText(DropFileTextFn fn);
+    // A keyword dragged from the keyword library carries its bytes in this format; they are
+    // inserted where it is dropped, as one edit.
+    static const char *const kKeywordMime;
 
     // Bytes coloured per step from the event loop, and the most coloured at once.
     static constexpr long kChunk = 512 * 1024;
@@ -87,6 +90,12 @@ protected:
 
 private:
     static QStringList DroppedFiles(const QMimeData *pMime);
+    bool IsKeywordDrop(const QMimeData *pMime) const;
+    // Accepts (or, for a keyword on a read-only page, refuses) a drag of files or a keyword; false
+    // for any other drag.
+    bool TakeDrag(QDropEvent *pEvent);
+    // Puts the caret at the point and inserts each text there.
+    void InsertAtPoint(const QPoint &pt, const QList<QByteArray> &listTexts);
 
     void SetupEditor();
     const CSyntaxTokenizer &Tokenizer();

@@ -1,4 +1,5 @@
-// Files dragged onto the HTML view from the file panes or a file manager.
+// Files dragged onto the HTML view from the file panes or a file manager, and keywords dragged from
+// the keyword library.
 #include "editor/ui/TarnbeckView.h"
 #include "app/frame/WinApp.h"
 
@@ -23,6 +24,8 @@ QString TagFor(const QString &strPath)
 }
 } // namespace
 
+const char *const CTarnbeckView::kKeywordMime = "application/x-tarnbeck-keyword";
+
 void CTarnbeckView::SetDropFileText(DropFileTextFn fn)
 {
     DropFileText() = std::move(fn);
@@ -39,26 +42,60 @@ QStringList CTarnbeckView::DroppedFiles(const QMimeData *pMime)
     return listFiles;
 }
 
+bool CTarnbeckView::IsKeywordDrop(const QMimeData *pMime) const
+{
+    return pMime && pMime->hasFormat(QLatin1String(kKeywordMime));
+}
+
+void CTarnbeckView::InsertAtPoint(const QPoint &pt, const QList<QByteArray> &listTexts)
+{
+    const long nPos = SendScintilla(SCI_POSITIONFROMPOINT, (unsigned long)pt.x(), long(pt.y()));
+    SendScintilla(SCI_SETEMPTYSELECTION, (unsigned long)nPos);
+    setFocus();
+    for (const QByteArray &text : listTexts)
+        ReplaceSel(text);
+}
+
+bool CTarnbeckView::TakeDrag(QDropEvent *pEvent)
+{
+    const QMimeData *pMime = pEvent->mimeData();
+    if (IsKeywordDrop(pMime)) {
+        // A keyword is refused by a page that cannot be changed.
+        if (isReadOnly())
+            pEvent->ignore();
+        else
+            pEvent->acceptProposedAction();
+        return true;
+    }
+    if (DroppedFiles(pMime).isEmpty())
+        return false;
+    pEvent->acceptProposedAction();
+    return true;
+}
+
 void CTarnbeckView::dragEnterEvent(QDragEnterEvent *pEvent)
 {
-    if (!DroppedFiles(pEvent->mimeData()).isEmpty()) {
-        pEvent->acceptProposedAction();
-        return;
-    }
-    CEditorView::dragEnterEvent(pEvent);
+    if (!TakeDrag(pEvent))
+        CEditorView::dragEnterEvent(pEvent);
 }
 
 void CTarnbeckView::dragMoveEvent(QDragMoveEvent *pEvent)
 {
-    if (!DroppedFiles(pEvent->mimeData()).isEmpty()) {
-        pEvent->acceptProposedAction();
-        return;
-    }
-    CEditorView::dragMoveEvent(pEvent);
+    if (!TakeDrag(pEvent))
+        CEditorView::dragMoveEvent(pEvent);
 }
 
 void CTarnbeckView::dropEvent(QDropEvent *pEvent)
 {
+    if (IsKeywordDrop(pEvent->mimeData())) {
+        if (isReadOnly()) {
+            pEvent->ignore();
+            return;
+        }
+        InsertAtPoint(pEvent->position().toPoint(), {pEvent->mimeData()->data(QLatin1String(kKeywordMime))});
+        pEvent->acceptProposedAction();
+        return;
+    }
     const QStringList listFiles = DroppedFiles(pEvent->mimeData());
     if (listFiles.isEmpty()) {
         CEditorView::dropEvent(pEvent);
@@ -75,15 +112,9 @@ void CTarnbeckView::dropEvent(QDropEvent *pEvent)
         else
             listTags.append(strTag.toUtf8());
     }
-    if (!listTags.isEmpty()) {
-        // The tags go where the files were dropped.
-        const QPoint pt = pEvent->position().toPoint();
-        const long nPos = SendScintilla(SCI_POSITIONFROMPOINT, (unsigned long)pt.x(), long(pt.y()));
-        SendScintilla(SCI_SETEMPTYSELECTION, (unsigned long)nPos);
-        setFocus();
-        for (const QByteArray &tag : std::as_const(listTags))
-            ReplaceSel(tag);
-    }
+    // The tags go where the files were dropped.
+    if (!listTags.isEmpty())
+        InsertAtPoint(pEvent->position().toPoint(), listTags);
     pEvent->acceptProposedAction();
     // As the main window opens files dropped on it.
     for (const QString &strPath : std::as_const(listToOpen))

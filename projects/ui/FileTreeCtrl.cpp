@@ -125,11 +125,12 @@ void CFileTreeCtrl::PlaceFolderItem(QTreeWidgetItem *pItem)
         setCurrentItem(pItem);
 }
 
-void CFileTreeCtrl::InsertFileItem(QTreeWidgetItem *pParent, const QString &strName)
+QTreeWidgetItem *CFileTreeCtrl::InsertFileItem(QTreeWidgetItem *pParent, const QString &strName)
 {
     auto *pItem = new QTreeWidgetItem(pParent, QStringList(strName));
     pItem->setData(0, RoleImage, TreeImages::File);
     pItem->setIcon(0, TreeImages::Icon(TreeImages::File));
+    return pItem;
 }
 
 bool CFileTreeCtrl::AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDir)

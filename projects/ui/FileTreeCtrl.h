@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 class QMenu;
+class QMimeData;
 
 class CFileTreeCtrl : public QTreeWidget
 {
@@ -29,7 +30,7 @@ public:
     bool AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDir);
     // Inserts the folder's sub-folders (each with its expand marker) and then its files; gives the
     // number of sub-folders.
-    int FillFolder(QTreeWidgetItem *pItem, const QString &strDir);
+    virtual int FillFolder(QTreeWidgetItem *pItem, const QString &strDir);
     void DeleteChildren(QTreeWidgetItem *pItem);
     // Copies the item with its children under the new parent at the index (-1: last).
     QTreeWidgetItem *CopyBranch(QTreeWidgetItem *pItem, QTreeWidgetItem *pNewParent, int nIndex = -1);
@@ -41,10 +42,27 @@ public:
     // A new folder item under the parent, in its place among the folders by name.
     QTreeWidgetItem *InsertFolderItem(QTreeWidgetItem *pParent, const QString &strName);
     QTreeWidgetItem *InsertPlaceholder(QTreeWidgetItem *pParent);
+    // A new file item as the parent's last child.
+    QTreeWidgetItem *InsertFileItem(QTreeWidgetItem *pParent, const QString &strName);
     // Moves a folder item to its place among its siblings after its label changed.
     void PlaceFolderItem(QTreeWidgetItem *pItem);
     // Makes a top-level root item with the label, picture and folder.
     QTreeWidgetItem *InsertRoot(const QString &strLabel, int nImage, const QString &strFolder);
+
+    // The folder item an item stands for: the root or a folder itself, the parent of anything else
+    // (a file, a placeholder); the root for none.
+    QTreeWidgetItem *FolderItemOf(QTreeWidgetItem *pItem) const;
+    // Reads the folder again from disk (opening it when it is closed).
+    void RefillFolder(QTreeWidgetItem *pFolder);
+    // Reads the folder of the item again; with bListBar the List bar shows it again too when it is
+    // the highlighted or the selected item.
+    void RefreshFolderOf(QTreeWidgetItem *pItem, bool bListBar);
+
+    // Whether anything of that name is on disk (a link whose target is gone counts).
+    static bool PathPresent(const QString &strPath);
+    // Whether the editors open the file (by its extension, from the last ".").
+    static bool IsTextPath(const QString &strPath);
+    static void ShowFolderInListBar(const QString &strPath);
 
     // A tree item of this tree was dropped on an item (or on no item: null).
     virtual void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget);
@@ -72,6 +90,25 @@ protected:
     virtual bool CanDrag(QTreeWidgetItem *pItem) const;
 
     void SetSelectedItem(QTreeWidgetItem *pItem);
+    // What a drag of the item carries besides the tree item: the file's address.
+    virtual void SetDragData(QTreeWidgetItem *pItem, const QString &strPath, QMimeData *pMime) const;
+
+    // The operations both trees' commands share.
+    // Opens the folder item (reading it from disk), puts a new folder item with the label in it,
+    // selects it and starts editing its label.
+    QTreeWidgetItem *StartNewFolder(QTreeWidgetItem *pParent, const QString &strLabel);
+    // A new folder item's label edit ended: the folder is made on disk with its index file (Esc or
+    // an empty label keep the default name). A bad or taken name removes the item after a message.
+    void CreateNewFolder(QTreeWidgetItem *pItem, const QString &strDefault, bool bCancelled);
+    // A rename of a file or folder item ended: renames it on disk; true when it was renamed (else
+    // the old label is back).
+    bool RenameEntry(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled);
+    // Deletes the file or folder of an item (to the trash, after the question); true when it is gone
+    // (its item is deleted). The parent becomes the selected item either way.
+    bool DeleteEntry(QTreeWidgetItem *pItem);
+    // Copies into the folder item the List bar's pending copy, or the file or folder the clipboard
+    // names (the List bar's pending move goes there first); reads the folder again.
+    bool PasteInto(QTreeWidgetItem *pTarget);
 
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
@@ -88,7 +125,6 @@ private:
     void OnItemExpanded(QTreeWidgetItem *pItem);
     void OnItemCollapsed(QTreeWidgetItem *pItem);
     static int FolderIndexFor(QTreeWidgetItem *pParent, const QString &strName);
-    void InsertFileItem(QTreeWidgetItem *pParent, const QString &strName);
     bool IsOwnDrag(const QDropEvent *pEvent) const;
     void SetDropHilite(QTreeWidgetItem *pItem);
 

@@ -20,7 +20,7 @@ void CFileTreeCtrl::startDrag(Qt::DropActions)
     if (CAppState *pState = AppState())
         pState->m_strCurrentFile = strPath;
     auto *pMime = new QMimeData;
-    pMime->setUrls({QUrl::fromLocalFile(strPath)});
+    SetDragData(pItem, strPath, pMime);
     pMime->setData(QLatin1String(kTreeItemMime), QByteArray::number(quintptr(this)));
     auto *pDrag = new QDrag(this);
     pDrag->setMimeData(pMime);
@@ -31,6 +31,11 @@ void CFileTreeCtrl::startDrag(Qt::DropActions)
     m_pDragItem = nullptr;
     SetDropHilite(nullptr);
     setFocus();
+}
+
+void CFileTreeCtrl::SetDragData(QTreeWidgetItem *, const QString &strPath, QMimeData *pMime) const
+{
+    pMime->setUrls({QUrl::fromLocalFile(strPath)});
 }
 
 bool CFileTreeCtrl::IsOwnDrag(const QDropEvent *pEvent) const

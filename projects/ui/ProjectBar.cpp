@@ -1,6 +1,7 @@
 #include "projects/ui/ProjectBar.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "panes/ui/DesktopTreeCtrl.h"
+#include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectTreeCtrl.h"
 #include "projects/ui/TreeImages.h"
 
@@ -21,9 +22,7 @@ CProjectBar::CProjectBar(QWidget *pParent) : QWidget(pParent)
 
     m_pProjectTree = new CProjectTreeCtrl(m_pTabs);
     m_pTabs->addTab(m_pProjectTree, TreeImages::Icon(TreeImages::ProjectTab), QStringLiteral("Project"));
-    m_pKeywordTree = new QTreeWidget(m_pTabs);
-    m_pKeywordTree->setObjectName(QStringLiteral("141"));
-    m_pKeywordTree->setHeaderHidden(true);
+    m_pKeywordTree = new CKeywordTreeCtrl(m_pTabs);
     m_pTabs->addTab(m_pKeywordTree, TreeImages::Icon(TreeImages::Keyword), QStringLiteral("Keywords"));
     m_pDesktopTree = new CDesktopTreeCtrl(m_pTabs);
     m_pDesktopTree->setObjectName(QStringLiteral("138"));
@@ -62,8 +61,8 @@ bool CProjectBar::GetCurrentSelectedItem(QTreeWidgetItem **ppItem) const
         pItem = m_pProjectTree->m_hSelItem;
     else if (CurrentTab() == DesktopTab)
         pItem = m_pDesktopTree->SelectedItem();
-    else if (auto *pTree = qobject_cast<QTreeWidget *>(GetPage(CurrentTab())))
-        pItem = pTree->currentItem();
+    else if (CurrentTab() == KeywordsTab)
+        pItem = m_pKeywordTree->m_hSelItem;
     if (ppItem)
         *ppItem = pItem;
     return pItem != nullptr;
@@ -73,6 +72,7 @@ QString CProjectBar::GetCurrentSelectedPath() const
 {
     switch (CurrentTab()) {
     case ProjectTab: return m_pProjectTree->SelectedPath();
+    case KeywordsTab: return m_pKeywordTree->SelectedPath();
     case DesktopTab: return m_pDesktopTree->GetSelectedPath();
     default: return QString();
     }

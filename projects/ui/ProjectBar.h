@@ -4,9 +4,9 @@
 #include <QWidget>
 
 class CDesktopTreeCtrl;
+class CKeywordTreeCtrl;
 class CProjectTreeCtrl;
 class QTabWidget;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 class CProjectBar : public QWidget
@@ -28,7 +28,7 @@ public:
     QString GetCurrentSelectedPath() const;
 
     CProjectTreeCtrl *ProjectTree() const { return m_pProjectTree; }
-    QTreeWidget *KeywordTree() const { return m_pKeywordTree; }
+    CKeywordTreeCtrl *KeywordTree() const { return m_pKeywordTree; }
     CDesktopTreeCtrl *DesktopTree() const { return m_pDesktopTree; }
     // The Desktop tab's New Folder command.
     void DesktopNewFolder();
@@ -39,6 +39,6 @@ public:
 private:
     QTabWidget *m_pTabs = nullptr;
     CProjectTreeCtrl *m_pProjectTree = nullptr;
-    QTreeWidget *m_pKeywordTree = nullptr;
+    CKeywordTreeCtrl *m_pKeywordTree = nullptr;
     CDesktopTreeCtrl *m_pDesktopTree = nullptr;
 };

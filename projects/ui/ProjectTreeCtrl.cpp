@@ -25,51 +25,6 @@
 namespace {
 const QString kNoProject = QStringLiteral("No open project, command canceled!");
 
-// Whether anything of that name is on disk (a link whose target is gone counts).
-bool PathPresent(const QString &strPath)
-{
-    const QFileInfo fi(strPath);
-    return fi.exists() || fi.isSymLink();
-}
-
-// The extension as the text-file test takes it: from the last "." on, the whole path without one.
-QString ExtensionOf(const QString &strPath)
-{
-    const int nDot = strPath.lastIndexOf(QLatin1Char('.'));
-    return nDot < 0 ? strPath : strPath.mid(nDot);
-}
-
-bool IsTextPath(const QString &strPath)
-{
-    QString strExt = ExtensionOf(strPath);
-    return CSyntaxDictionary().IsTextFileExtension(strExt);
-}
-
-void ShowFolderInListBar(const QString &strPath)
-{
-    if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
-        pFrame->ShowFolderInListBar(strPath);
-}
-
-// What the clipboard names for a paste: its plain text (one trailing line end dropped) or a single
-// file address, when that names an existing file or folder.
-QString ClipboardSource()
-{
-    const QMimeData *pMime = QApplication::clipboard()->mimeData();
-    if (!pMime)
-        return QString();
-    QString strSource;
-    if (pMime->hasUrls() && pMime->urls().size() == 1 && pMime->urls().first().isLocalFile())
-        strSource = pMime->urls().first().toLocalFile();
-    else if (pMime->hasText()) {
-        strSource = pMime->text();
-        if (strSource.endsWith(QLatin1Char('\n')))
-            strSource.chop(1);
-        if (strSource.endsWith(QLatin1Char('\r')))
-            strSource.chop(1);
-    }
-    return !strSource.isEmpty() && PathPresent(strSource) ? strSource : QString();
-}
 } // namespace
 
 CProjectTreeCtrl::CProjectTreeCtrl(QWidget *pParent) : CFileTreeCtrl(pParent)
@@ -140,13 +95,6 @@ bool CProjectTreeCtrl::SelectedIsEntry() const
     return m_hSelItem && m_hSelItem->parent() && !IsPlaceholder(m_hSelItem);
 }
 
-QTreeWidgetItem *CProjectTreeCtrl::FolderItemOf(QTreeWidgetItem *pItem) const
-{
-    if (!pItem || IsPlaceholder(pItem))
-        return pItem ? pItem->parent() : RootItem();
-    return IsFileItem(pItem) ? pItem->parent() : pItem;
-}
-
 void CProjectTreeCtrl::OnSelChanged(QTreeWidgetItem *pItem)
 {
     CFileTreeCtrl::OnSelChanged(pItem);
@@ -175,7 +123,7 @@ void CProjectTreeCtrl::OpenSelectedFile()
     const QString strPath = SelectedPath();
     if (strPath.isEmpty() || !m_hSelItem->parent())
         return;
-    if (IsTextPath(strPath) || ExtensionOf(strPath).toLower() == QLatin1String(".bat"))
+    if (IsTextPath(strPath) || strPath.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive))
         if (CWinApp *pApp = CWinApp::Get())
             pApp->OpenFileByKind(strPath, false);
 }
@@ -187,15 +135,9 @@ void CProjectTreeCtrl::NewFolder()
     QTreeWidgetItem *pParent = FolderItemOf(m_hSelItem ? m_hSelItem : RootItem());
     if (!pParent)
         return;
-    // The folder opens first (reading it from disk), then the new item goes in.
-    pParent->setExpanded(true);
-    QTreeWidgetItem *pItem = InsertFolderItem(pParent, QStringLiteral("New_Folder"));
     m_bNewFolderMode = true;
     m_bRenameMode = false;
-    setCurrentItem(pItem);
-    m_hSelItem = pItem;
-    m_strOldPath = GetItemPath(pItem);
-    EditLabel(pItem);
+    m_strOldPath = GetItemPath(StartNewFolder(pParent, QStringLiteral("New_Folder")));
 }
 
 void CProjectTreeCtrl::RenameSelectedItem()
@@ -216,54 +158,15 @@ void CProjectTreeCtrl::OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &str
     const bool bRename = m_bRenameMode;
     m_bNewFolderMode = m_bRenameMode = false;
     if (bNewFolder)
-        EndNewFolder(pItem, bCancelled);
+        CreateNewFolder(pItem, QStringLiteral("New_Folder"), bCancelled);
     else if (bRename)
         EndRename(pItem, strOldLabel, bCancelled);
 }
 
-void CProjectTreeCtrl::EndNewFolder(QTreeWidgetItem *pItem, bool bCancelled)
-{
-    // Esc or an empty label keep the default name.
-    if (bCancelled || pItem->text(0).isEmpty())
-        pItem->setText(0, QStringLiteral("New_Folder"));
-    QTreeWidgetItem *pParent = pItem->parent();
-    const QString strProblem = CShellFileOps::CheckNewName(pItem->text(0));
-    const QString strPath = GetItemPath(pItem);
-    QString strError;
-    if (!strProblem.isEmpty())
-        strError = strProblem;
-    else if (PathPresent(strPath))
-        strError = QStringLiteral("%1 already exists.").arg(strPath);
-    else if (!QDir().mkdir(strPath))
-        strError = QStringLiteral("Cannot create %1: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!strError.isEmpty()) {
-        if (m_hSelItem == pItem)
-            m_hSelItem = pParent;
-        delete pItem;
-        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    if (!IndexFile::WriteIndexFile(strPath, &strError))
-        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
-    AddExpandMarker(pItem, strPath);
-    PlaceFolderItem(pItem);
-}
-
 void CProjectTreeCtrl::EndRename(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled)
 {
-    const QString strNewLabel = pItem->text(0);
-    if (bCancelled || strNewLabel == strOldLabel) {
-        pItem->setText(0, strOldLabel);
-        return;
-    }
-    const QString strNewPath = GetItemPath(pItem);
-    if (!CShellFileOps::ShellRenameFiles(this, m_strOldPath, strNewPath)) {
-        pItem->setText(0, strOldLabel);
-        return;
-    }
-    if (IsFolderItem(pItem))
-        PlaceFolderItem(pItem);
-    ItemMoved(m_strOldPath, strNewPath);
+    if (RenameEntry(pItem, strOldLabel, bCancelled))
+        ItemMoved(m_strOldPath, GetItemPath(pItem));
 }
 
 void CProjectTreeCtrl::DeleteSelectedItem()
@@ -274,27 +177,8 @@ void CProjectTreeCtrl::DeleteSelectedItem()
     // The root stands for the whole project and a placeholder for no file: neither is deleted here.
     if (!SelectedIsEntry())
         return;
-    QTreeWidgetItem *pParent = pItem->parent();
-    const QString strPath = GetItemPath(pItem);
-    const bool bFolder = QFileInfo(strPath).isDir() && !QFileInfo(strPath).isSymLink();
-    m_hOldItem = nullptr;
-    m_hSelItem = pParent;
-    if (bFolder && CWinApp::Get() && CWinApp::Get()->GetShellLevel() < 2) {
-        CPrompt::MessageBox(
-            QStringLiteral("The version of Shell32.dll on your computer\nappears to be an older version than nec. to "
-                           "safely complete this action.\nIf you delete this folder from here your machine may close "
-                           "Tarnbeck.\nTo safely send this folder to recycle-bin, delete it from Desktop tab."));
-        m_hOldItem = pParent;
-        return;
-    }
-    CShellFileOps::ShellDeleteItems(this, {strPath}, 0);
-    if (PathPresent(strPath)) {
-        // Cancelled or failed: the item stays.
-        m_hOldItem = pParent;
-        return;
-    }
-    delete pItem;
-    if (!bFolder)
+    const bool bFolder = QFileInfo(GetItemPath(pItem)).isDir();
+    if (DeleteEntry(pItem) && !bFolder)
         RefreshSelectedFolder(true);
 }
 
@@ -309,58 +193,13 @@ bool CProjectTreeCtrl::PasteFiles()
     QTreeWidgetItem *pTarget = FolderItemOf(m_hSelItem ? m_hSelItem : RootItem());
     if (!pTarget || !HasProject())
         return false;
-    const QString strDest = GetItemPath(pTarget);
-    CAppState *pState = AppState();
-    bool bDone = false;
-    if (pState && pState->m_bCopyListValid) {
-        // The List bar's pending copy: taken over, copied, then let go.
-        pState->TakeOverCopyList();
-        bDone = CShellFileOps::ShellCopyList(this, pState->m_pPasteList ? *pState->m_pPasteList : QStringList(),
-                                             strDest, 2);
-        pState->m_pPasteList.reset();
-    } else {
-        QStringList listSource;
-        const bool bText = QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasText();
-        if (bText && pState && pState->m_bMovePending) {
-            // The List bar's cut files move here; the copy after it has nothing to copy.
-            if (!CShellFileOps::ShellMoveFiles(this, pState->m_listCut, strDest)) {
-                RefillFolder(pTarget);
-                return false;
-            }
-        } else {
-            const QString strSource = ClipboardSource();
-            if (!strSource.isEmpty())
-                listSource << strSource;
-        }
-        bDone = CShellFileOps::ShellCopyFiles(this, listSource, strDest);
-    }
-    RefillFolder(pTarget);
-    return bDone;
-}
-
-void CProjectTreeCtrl::RefillFolder(QTreeWidgetItem *pFolder)
-{
-    if (!pFolder->isExpanded()) {
-        // Opening it reads it from disk.
-        if (pFolder->childCount() == 0)
-            AddExpandMarker(pFolder, GetItemPath(pFolder));
-        pFolder->setExpanded(true);
-        return;
-    }
-    DeleteChildren(pFolder);
-    FillFolder(pFolder, GetItemPath(pFolder));
+    return PasteInto(pTarget);
 }
 
 void CProjectTreeCtrl::RefreshSelectedFolder(bool bListBar)
 {
-    if (!HasProject())
-        return;
-    QTreeWidgetItem *pFolder = FolderItemOf(m_hSelItem ? m_hSelItem : RootItem());
-    if (!pFolder)
-        return;
-    RefillFolder(pFolder);
-    if (bListBar && (currentItem() == pFolder || m_hSelItem == pFolder))
-        ShowFolderInListBar(GetItemPath(pFolder));
+    if (HasProject())
+        RefreshFolderOf(m_hSelItem ? m_hSelItem : RootItem(), bListBar);
 }
 
 void CProjectTreeCtrl::CollapseSelectedFolder()

@@ -52,12 +52,8 @@ protected:
 
 private:
     bool RequireProject() const;
-    // The folder an item stands for: itself for the root or a folder, the parent for a file.
-    QTreeWidgetItem *FolderItemOf(QTreeWidgetItem *pItem) const;
-    void RefillFolder(QTreeWidgetItem *pFolder);
     // After a rename or move on disk: offer to mend links to the item.
     void ItemMoved(const QString &strOldPath, const QString &strNewPath);
-    void EndNewFolder(QTreeWidgetItem *pItem, bool bCancelled);
     void EndRename(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled);
 
     bool m_bRenameMode = false;

@@ -1,0 +1,70 @@
+#include "projects/core/KeywordFile.h"
+#include "app/core/FileBytes.h"
+#include "projects/core/FolderListing.h"
+
+QList<QByteArray> CKeywordFile::ParseLines(const QByteArray &data)
+{
+    QList<QByteArray> listLines;
+    qsizetype nStart = 0;
+    while (nStart < data.size()) {
+        qsizetype nEnd = data.indexOf('\n', nStart);
+        const qsizetype nNext = nEnd < 0 ? data.size() : nEnd + 1;
+        if (nEnd < 0)
+            nEnd = data.size();
+        else if (nEnd > nStart && data.at(nEnd - 1) == '\r')
+            --nEnd;
+        listLines.append(data.mid(nStart, nEnd - nStart));
+        nStart = nNext;
+    }
+    return listLines;
+}
+
+QByteArray CKeywordFile::Compose(const QList<QByteArray> &listKeywords)
+{
+    QByteArray data;
+    for (const QByteArray &keyword : listKeywords)
+        data += keyword + "\r\n";
+    return data;
+}
+
+bool CKeywordFile::Read(const QString &strPath, QList<QByteArray> *pList, QString *pstrError)
+{
+    QByteArray data;
+    if (!FileBytes::ReadRegularFile(strPath, &data, pstrError))
+        return false;
+    *pList = ParseLines(data);
+    return true;
+}
+
+bool CKeywordFile::Write(const QString &strPath, const QList<QByteArray> &listKeywords, QString *pstrError)
+{
+    return FileBytes::ReplaceFile(strPath, Compose(listKeywords), pstrError);
+}
+
+QStringList CKeywordFile::KeywordFilesOf(const QString &strFolder)
+{
+    QStringList listFiles;
+    for (const QString &strName : CFolderListing::Read(strFolder).m_listFiles)
+        if (strName.right(4).toLower() == QLatin1String(".kwd"))
+            listFiles.append(strFolder + QLatin1Char('/') + strName);
+    return listFiles;
+}
+
+QString CKeywordFile::FindKeywordsFile(const QString &strFolder)
+{
+    const QStringList listFiles = KeywordFilesOf(strFolder);
+    return listFiles.isEmpty() ? QString() : listFiles.first();
+}
+
+CKeywordFile::ERemove CKeywordFile::RemoveKeyword(const QByteArray &keyword, const QString &strFolder,
+                                                  QString *pstrError)
+{
+    for (const QString &strFile : KeywordFilesOf(strFolder)) {
+        QList<QByteArray> listLines;
+        if (!Read(strFile, &listLines, nullptr) || !listLines.contains(keyword))
+            continue;
+        listLines.removeAll(keyword);
+        return Write(strFile, listLines, pstrError) ? Removed : WriteFailed;
+    }
+    return NotFound;
+}

@@ -1,0 +1,202 @@
+// The file operations the project tree and the keyword tree share: new folder, rename, delete,
+// paste and reading a folder again.
+#include "app/frame/AppState.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/Prompt.h"
+#include "app/frame/WinApp.h"
+#include "editor/core/SyntaxDictionary.h"
+#include "panes/core/IndexFile.h"
+#include "panes/ui/ShellFileOps.h"
+#include "projects/ui/FileTreeCtrl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+// What the clipboard names for a paste: its plain text (one trailing line end dropped) or a single
+// file address, when that names an existing file or folder.
+QString ClipboardSource()
+{
+    const QMimeData *pMime = QApplication::clipboard()->mimeData();
+    if (!pMime)
+        return QString();
+    QString strSource;
+    if (pMime->hasUrls() && pMime->urls().size() == 1 && pMime->urls().first().isLocalFile())
+        strSource = pMime->urls().first().toLocalFile();
+    else if (pMime->hasText()) {
+        strSource = pMime->text();
+        if (strSource.endsWith(QLatin1Char('\n')))
+            strSource.chop(1);
+        if (strSource.endsWith(QLatin1Char('\r')))
+            strSource.chop(1);
+    }
+    return !strSource.isEmpty() && CFileTreeCtrl::PathPresent(strSource) ? strSource : QString();
+}
+} // namespace
+
+bool CFileTreeCtrl::PathPresent(const QString &strPath)
+{
+    const QFileInfo fi(strPath);
+    return fi.exists() || fi.isSymLink();
+}
+
+bool CFileTreeCtrl::IsTextPath(const QString &strPath)
+{
+    const int nDot = strPath.lastIndexOf(QLatin1Char('.'));
+    QString strExt = nDot < 0 ? strPath : strPath.mid(nDot);
+    return CSyntaxDictionary().IsTextFileExtension(strExt);
+}
+
+void CFileTreeCtrl::ShowFolderInListBar(const QString &strPath)
+{
+    if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
+        pFrame->ShowFolderInListBar(strPath);
+}
+
+QTreeWidgetItem *CFileTreeCtrl::FolderItemOf(QTreeWidgetItem *pItem) const
+{
+    if (!pItem)
+        return topLevelItem(0);
+    return !pItem->parent() || IsFolderItem(pItem) ? pItem : pItem->parent();
+}
+
+void CFileTreeCtrl::RefillFolder(QTreeWidgetItem *pFolder)
+{
+    if (!pFolder->isExpanded()) {
+        // Opening it reads it from disk.
+        if (pFolder->childCount() == 0)
+            AddExpandMarker(pFolder, GetItemPath(pFolder));
+        pFolder->setExpanded(true);
+        return;
+    }
+    DeleteChildren(pFolder);
+    FillFolder(pFolder, GetItemPath(pFolder));
+}
+
+void CFileTreeCtrl::RefreshFolderOf(QTreeWidgetItem *pItem, bool bListBar)
+{
+    QTreeWidgetItem *pFolder = FolderItemOf(pItem);
+    if (!pFolder)
+        return;
+    RefillFolder(pFolder);
+    if (bListBar && (currentItem() == pFolder || m_hSelItem == pFolder))
+        ShowFolderInListBar(GetItemPath(pFolder));
+}
+
+QTreeWidgetItem *CFileTreeCtrl::StartNewFolder(QTreeWidgetItem *pParent, const QString &strLabel)
+{
+    pParent->setExpanded(true);
+    QTreeWidgetItem *pItem = InsertFolderItem(pParent, strLabel);
+    setCurrentItem(pItem);
+    m_hSelItem = pItem;
+    EditLabel(pItem);
+    return pItem;
+}
+
+void CFileTreeCtrl::CreateNewFolder(QTreeWidgetItem *pItem, const QString &strDefault, bool bCancelled)
+{
+    // Esc or an empty label keep the default name.
+    if (bCancelled || pItem->text(0).isEmpty())
+        pItem->setText(0, strDefault);
+    QTreeWidgetItem *pParent = pItem->parent();
+    const QString strProblem = CShellFileOps::CheckNewName(pItem->text(0));
+    const QString strPath = GetItemPath(pItem);
+    QString strError;
+    if (!strProblem.isEmpty())
+        strError = strProblem;
+    else if (PathPresent(strPath))
+        strError = QStringLiteral("%1 already exists.").arg(strPath);
+    else if (!QDir().mkdir(strPath))
+        strError = QStringLiteral("Cannot create %1: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!strError.isEmpty()) {
+        if (m_hSelItem == pItem)
+            m_hSelItem = pParent;
+        delete pItem;
+        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    if (!IndexFile::WriteIndexFile(strPath, &strError))
+        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
+    AddExpandMarker(pItem, strPath);
+    PlaceFolderItem(pItem);
+}
+
+bool CFileTreeCtrl::RenameEntry(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled)
+{
+    const QString strNewLabel = pItem->text(0);
+    if (bCancelled || strNewLabel == strOldLabel) {
+        pItem->setText(0, strOldLabel);
+        return false;
+    }
+    const QString strNewPath = GetItemPath(pItem);
+    const QString strOldPath = GetItemPath(pItem->parent()) + QLatin1Char('/') + strOldLabel;
+    if (!CShellFileOps::ShellRenameFiles(this, strOldPath, strNewPath)) {
+        pItem->setText(0, strOldLabel);
+        return false;
+    }
+    if (IsFolderItem(pItem))
+        PlaceFolderItem(pItem);
+    return true;
+}
+
+bool CFileTreeCtrl::DeleteEntry(QTreeWidgetItem *pItem)
+{
+    QTreeWidgetItem *pParent = pItem->parent();
+    const QString strPath = GetItemPath(pItem);
+    const bool bFolder = QFileInfo(strPath).isDir() && !QFileInfo(strPath).isSymLink();
+    m_hOldItem = nullptr;
+    m_hSelItem = pParent;
+    if (bFolder && CWinApp::Get() && CWinApp::Get()->GetShellLevel() < 2) {
+        CPrompt::MessageBox(
+            QStringLiteral("The version of Shell32.dll on your computer\nappears to be an older version than nec. to "
+                           "safely complete this action.\nIf you delete this folder from here your machine may close "
+                           "Tarnbeck.\nTo safely send this folder to recycle-bin, delete it from Desktop tab."));
+        m_hOldItem = pParent;
+        return false;
+    }
+    CShellFileOps::ShellDeleteItems(this, {strPath}, 0);
+    if (PathPresent(strPath)) {
+        // Cancelled or failed: the item stays.
+        m_hOldItem = pParent;
+        return false;
+    }
+    delete pItem;
+    return true;
+}
+
+bool CFileTreeCtrl::PasteInto(QTreeWidgetItem *pTarget)
+{
+    const QString strDest = GetItemPath(pTarget);
+    CAppState *pState = AppState();
+    bool bDone = false;
+    if (pState && pState->m_bCopyListValid) {
+        // The List bar's pending copy: taken over, copied, then let go.
+        pState->TakeOverCopyList();
+        bDone = CShellFileOps::ShellCopyList(this, pState->m_pPasteList ? *pState->m_pPasteList : QStringList(),
+                                             strDest, 2);
+        pState->m_pPasteList.reset();
+    } else {
+        QStringList listSource;
+        const bool bText = QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasText();
+        if (bText && pState && pState->m_bMovePending) {
+            // The List bar's cut files move here; the copy after it has nothing to copy.
+            if (!CShellFileOps::ShellMoveFiles(this, pState->m_listCut, strDest)) {
+                RefillFolder(pTarget);
+                return false;
+            }
+        } else {
+            const QString strSource = ClipboardSource();
+            if (!strSource.isEmpty())
+                listSource << strSource;
+        }
+        bDone = CShellFileOps::ShellCopyFiles(this, listSource, strDest);
+    }
+    RefillFolder(pTarget);
+    return bDone;
+}

@@ -1,0 +1,43 @@
+#include "projects/ui/KeywordCommands.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CmdTarget.h"
+#include "projects/ui/KeywordTreeCtrl.h"
+#include "projects/ui/ProjectBar.h"
+
+namespace KeywordCommands {
+namespace {
+CKeywordTreeCtrl *Tree()
+{
+    CProjectBar *pBar = CProjectBar::Get();
+    return pBar ? pBar->KeywordTree() : nullptr;
+}
+
+// A command of the keyword tree: runs the operation when the bar exists; always available then.
+template <typename Result> void OnTreeCommand(CCmdTarget &target, int nID, Result (CKeywordTreeCtrl::*pfn)())
+{
+    target.OnCommand(nID, [pfn]() {
+        if (CKeywordTreeCtrl *pTree = Tree())
+            (pTree->*pfn)();
+    });
+    target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(Tree() != nullptr); });
+}
+} // namespace
+
+void Register(CCmdTarget &target)
+{
+    OnTreeCommand(target, Cmd::KwdNewFolder, &CKeywordTreeCtrl::NewFolder);
+    OnTreeCommand(target, Cmd::KwdNewKeyword, &CKeywordTreeCtrl::NewKeyword);
+    OnTreeCommand(target, Cmd::KwdNewFile, &CKeywordTreeCtrl::NewKeywordsFile);
+    OnTreeCommand(target, Cmd::KwdCopy, &CKeywordTreeCtrl::CopyItemPath);
+    OnTreeCommand(target, Cmd::KwdEditLabel, &CKeywordTreeCtrl::EditSelectedLabel);
+    OnTreeCommand(target, Cmd::KwdDelete, &CKeywordTreeCtrl::DeleteSelectedItem);
+    // A paste after the List bar's Move-Cut ends that move; its sources are gone already.
+    target.OnCommand(Cmd::KwdPaste, []() {
+        CKeywordTreeCtrl *pTree = Tree();
+        if (pTree && pTree->PasteFiles() && AppState())
+            AppState()->m_bMovePending = false;
+    });
+    target.OnUpdate(Cmd::KwdPaste, [](CCmdUI &ui) { ui.Enable(Tree() != nullptr); });
+}
+} // namespace KeywordCommands

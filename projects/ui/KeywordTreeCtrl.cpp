@@ -1,0 +1,355 @@
+#include "projects/ui/KeywordTreeCtrl.h"
+#include "app/core/FileBytes.h"
+#include "app/frame/AppState.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/MenuResources.h"
+#include "app/frame/Prompt.h"
+#include "app/frame/WinApp.h"
+#include "editor/ui/TarnbeckView.h"
+#include "panes/ui/ShellFileOps.h"
+#include "projects/core/KeywordFile.h"
+#include "projects/ui/NewKeywordsFileDlg.h"
+#include "projects/ui/TreeImages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStringDecoder>
+
+namespace {
+const QString kNoKeywordsFile = QStringLiteral("This folder does not have an keywords file");
+const QString kNewKeyword = QStringLiteral("New_keyword");
+const QString kNewFolder = QStringLiteral("New_Folder");
+
+void ShowWarning(const QString &strText)
+{
+    CPrompt::MessageBox(strText, QMessageBox::Ok, QMessageBox::Warning);
+}
+} // namespace
+
+CKeywordTreeCtrl::CKeywordTreeCtrl(QWidget *pParent) : CFileTreeCtrl(pParent)
+{
+    setObjectName(QStringLiteral("141"));
+    LoadKeywordLibrary();
+}
+
+bool CKeywordTreeCtrl::LoadKeywordLibrary()
+{
+    const CAppState *pState = AppState();
+    const QString strStart = pState && !pState->m_strStartDir.isEmpty() ? pState->m_strStartDir : QDir::currentPath();
+    m_strLibraryDir = strStart + QStringLiteral("/Keywords");
+    m_hSelItem = m_hOldItem = nullptr;
+    clear();
+    // Without the library folder the root has no expand button.
+    QTreeWidgetItem *pRoot = InsertRoot(QStringLiteral("Keywords"), TreeImages::Folder, m_strLibraryDir);
+    AddExpandMarker(pRoot, m_strLibraryDir);
+    return true;
+}
+
+bool CKeywordTreeCtrl::IsKeywordItem(const QTreeWidgetItem *pItem)
+{
+    return pItem && pItem->parent() && !IsPlaceholder(pItem) && ItemImage(pItem) == TreeImages::Keyword;
+}
+
+QByteArray CKeywordTreeCtrl::KeywordOf(const QTreeWidgetItem *pItem)
+{
+    return pItem ? pItem->data(0, RoleKeyword).toByteArray() : QByteArray();
+}
+
+QString CKeywordTreeCtrl::LabelOf(const QByteArray &keyword)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString strLabel = decoder(keyword);
+    return decoder.hasError() ? QString::fromLatin1(keyword) : strLabel;
+}
+
+QTreeWidgetItem *CKeywordTreeCtrl::InsertKeywordItem(QTreeWidgetItem *pParent, const QByteArray &keyword)
+{
+    auto *pItem = new QTreeWidgetItem(pParent, QStringList(LabelOf(keyword)));
+    pItem->setData(0, RoleImage, TreeImages::Keyword);
+    pItem->setData(0, RoleKeyword, keyword);
+    pItem->setIcon(0, TreeImages::Icon(TreeImages::Keyword));
+    return pItem;
+}
+
+int CKeywordTreeCtrl::FillFolder(QTreeWidgetItem *pItem, const QString &strDir)
+{
+    const int nFolders = CFileTreeCtrl::FillFolder(pItem, strDir);
+    // After the files: the keywords of every keywords file, file by file, line by line.
+    for (const QString &strFile : CKeywordFile::KeywordFilesOf(strDir)) {
+        QList<QByteArray> listKeywords;
+        QString strError;
+        if (!CKeywordFile::Read(strFile, &listKeywords, &strError)) {
+            ShowWarning(strError);
+            continue;
+        }
+        for (const QByteArray &keyword : std::as_const(listKeywords))
+            InsertKeywordItem(pItem, keyword);
+    }
+    return nFolders;
+}
+
+QString CKeywordTreeCtrl::SelectedPath() const
+{
+    return m_hSelItem && !IsPlaceholder(m_hSelItem) ? GetItemPath(m_hSelItem) : QString();
+}
+
+QTreeWidgetItem *CKeywordTreeCtrl::ChildNamed(QTreeWidgetItem *pParent, const QString &strLabel) const
+{
+    for (int i = 0; i < pParent->childCount(); ++i)
+        if (!IsKeywordItem(pParent->child(i)) && pParent->child(i)->text(0) == strLabel)
+            return pParent->child(i);
+    return nullptr;
+}
+
+void CKeywordTreeCtrl::OnSelChanged(QTreeWidgetItem *pItem)
+{
+    CFileTreeCtrl::OnSelChanged(pItem);
+    if (IsPlaceholder(pItem))
+        return;
+    const QString strPath = GetItemPath(pItem);
+    if (CAppState *pState = AppState())
+        pState->m_strCurrentFile = strPath;
+    // A keyword's path names nothing on disk, whatever its text.
+    if (IsKeywordItem(pItem) || !QFileInfo(strPath).isDir())
+        return;
+    QDir::setCurrent(strPath);
+    if (CAppState *pState = AppState())
+        pState->m_strSelectedTreePath = strPath;
+    ShowFolderInListBar(strPath);
+}
+
+void CKeywordTreeCtrl::OnDoubleClick(QTreeWidgetItem *pItem)
+{
+    if (!pItem->parent() || IsPlaceholder(pItem) || IsKeywordItem(pItem))
+        return;
+    const QString strPath = GetItemPath(pItem);
+    if (IsTextPath(strPath) && QFileInfo(strPath).isFile())
+        if (CWinApp *pApp = CWinApp::Get())
+            pApp->OpenFileByKind(strPath, false);
+}
+
+void CKeywordTreeCtrl::SetDragData(QTreeWidgetItem *pItem, const QString &strPath, QMimeData *pMime) const
+{
+    if (!IsKeywordItem(pItem)) {
+        CFileTreeCtrl::SetDragData(pItem, strPath, pMime);
+        return;
+    }
+    // A keyword goes as its bytes (an HTML editor inserts them) and as text for other editors.
+    pMime->setData(QLatin1String(CTarnbeckView::kKeywordMime), KeywordOf(pItem));
+    pMime->setText(pItem->text(0));
+}
+
+QString CKeywordTreeCtrl::FindKeywordsFile(QTreeWidgetItem *pItem) const
+{
+    if (!pItem || IsPlaceholder(pItem) || IsFileItem(pItem))
+        return QString();
+    return CKeywordFile::FindKeywordsFile(GetItemPath(FolderItemOf(pItem)));
+}
+
+bool CKeywordTreeCtrl::SaveKeywords(QTreeWidgetItem *pFolder)
+{
+    const QString strFile = FindKeywordsFile(pFolder);
+    if (strFile.isEmpty()) {
+        CPrompt::MessageBox(kNoKeywordsFile);
+        return false;
+    }
+    QList<QByteArray> listKeywords;
+    for (int i = 0; i < pFolder->childCount(); ++i)
+        if (IsKeywordItem(pFolder->child(i)))
+            listKeywords.append(KeywordOf(pFolder->child(i)));
+    QString strError;
+    if (!CKeywordFile::Write(strFile, listKeywords, &strError)) {
+        // The old file stays as it was; the reason shows in the status bar.
+        if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
+            pFrame->ShowStatusText(strError);
+        return false;
+    }
+    return true;
+}
+
+void CKeywordTreeCtrl::NewFolder()
+{
+    QTreeWidgetItem *pParent = FolderItemOf(m_hSelItem);
+    if (!pParent)
+        return;
+    m_bNewFolderMode = true;
+    m_bRenameMode = m_bNewKeywordMode = false;
+    m_strOldPath = GetItemPath(StartNewFolder(pParent, kNewFolder));
+}
+
+bool CKeywordTreeCtrl::NewKeyword()
+{
+    m_bNewKeywordMode = true;
+    m_bRenameMode = m_bNewFolderMode = false;
+    QTreeWidgetItem *pFolder = FolderItemOf(m_hSelItem);
+    if (!pFolder || !HasKeywordsFile(pFolder)) {
+        m_bNewKeywordMode = false;
+        CPrompt::MessageBox(kNoKeywordsFile);
+        return false;
+    }
+    // The folder opens first (reading its keywords), then the new one goes last.
+    pFolder->setExpanded(true);
+    QTreeWidgetItem *pItem = InsertKeywordItem(pFolder, kNewKeyword.toUtf8());
+    setCurrentItem(pItem);
+    m_hSelItem = pItem;
+    m_strOldPath = GetItemPath(pItem);
+    EditLabel(pItem);
+    return true;
+}
+
+void CKeywordTreeCtrl::NewKeywordsFile()
+{
+    QTreeWidgetItem *pFolder = FolderItemOf(m_hSelItem);
+    if (!pFolder)
+        return;
+    CNewKeywordsFileDlg dlg(this);
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return;
+    QString strName = dlg.m_strName;
+    if (strName.isEmpty()) {
+        CPrompt::MessageBox(QStringLiteral("You didn't name the new file."));
+        return;
+    }
+    const int nDot = strName.lastIndexOf(QLatin1Char('.'));
+    if (nDot >= 0)
+        strName.truncate(nDot);
+    strName += QStringLiteral(".kwd");
+    const QString strProblem = CShellFileOps::CheckNewName(strName);
+    if (!strProblem.isEmpty()) {
+        ShowWarning(strProblem);
+        return;
+    }
+    const QString strPath = GetItemPath(pFolder) + QLatin1Char('/') + strName;
+    // A file of that name keeps its keywords: it is only selected.
+    QString strError;
+    if (!PathPresent(strPath) && !FileBytes::ReplaceFile(strPath, QByteArray(), &strError)) {
+        ShowWarning(strError);
+        return;
+    }
+    RefillFolder(pFolder);
+    if (QTreeWidgetItem *pItem = ChildNamed(pFolder, strName)) {
+        setCurrentItem(pItem);
+        m_hSelItem = pItem;
+    }
+}
+
+void CKeywordTreeCtrl::EditSelectedLabel()
+{
+    if (!m_hSelItem || IsPlaceholder(m_hSelItem))
+        return;
+    if (!m_hSelItem->parent()) {
+        CPrompt::MessageBox(
+            QStringLiteral("Editing this folder's name is not an option! It is sharedby all your projects"));
+        return;
+    }
+    m_bRenameMode = true;
+    m_bNewFolderMode = m_bNewKeywordMode = false;
+    m_strOldPath = GetItemPath(m_hSelItem);
+    EditLabel(m_hSelItem);
+}
+
+void CKeywordTreeCtrl::OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled)
+{
+    const bool bNewFolder = m_bNewFolderMode;
+    const bool bNewKeyword = m_bNewKeywordMode;
+    const bool bRename = m_bRenameMode;
+    m_bNewFolderMode = m_bNewKeywordMode = m_bRenameMode = false;
+    if (bNewFolder)
+        CreateNewFolder(pItem, kNewFolder, bCancelled);
+    else if (bNewKeyword || (bRename && IsKeywordItem(pItem)))
+        EndKeywordEdit(pItem, strOldLabel, bCancelled, bNewKeyword);
+    else if (bRename)
+        RenameEntry(pItem, strOldLabel, bCancelled);
+}
+
+void CKeywordTreeCtrl::EndKeywordEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled, bool bNew)
+{
+    QString strLabel = pItem->text(0);
+    if (bNew && (bCancelled || strLabel.isEmpty()))
+        strLabel = kNewKeyword;
+    else if (!bNew && (bCancelled || strLabel == strOldLabel)) {
+        // Nothing changed: the keyword keeps its bytes.
+        pItem->setText(0, strOldLabel);
+        return;
+    }
+    // A keyword is one line.
+    strLabel.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    pItem->setText(0, strLabel);
+    pItem->setData(0, RoleKeyword, strLabel.toUtf8());
+    SaveKeywords(pItem->parent());
+}
+
+void CKeywordTreeCtrl::DeleteSelectedItem()
+{
+    QTreeWidgetItem *pItem = m_hSelItem;
+    // The root is the library itself and a placeholder stands for nothing: neither is deleted.
+    if (!pItem || !pItem->parent() || IsPlaceholder(pItem))
+        return;
+    if (!IsKeywordItem(pItem)) {
+        const bool bFolder = IsFolderItem(pItem);
+        if (DeleteEntry(pItem) && !bFolder)
+            RefreshSelectedFolder(true);
+        return;
+    }
+    QTreeWidgetItem *pFolder = pItem->parent();
+    const QByteArray keyword = KeywordOf(pItem);
+    m_hOldItem = nullptr;
+    m_hSelItem = pFolder;
+    QString strError;
+    switch (CKeywordFile::RemoveKeyword(keyword, GetItemPath(pFolder), &strError)) {
+    case CKeywordFile::Removed: break;
+    case CKeywordFile::NotFound: CPrompt::MessageBox(QStringLiteral("File not found\n")); return;
+    case CKeywordFile::WriteFailed: ShowWarning(strError); return;
+    }
+    // Every equal line went from the file; so do their items.
+    for (int i = pFolder->childCount() - 1; i >= 0; --i)
+        if (IsKeywordItem(pFolder->child(i)) && KeywordOf(pFolder->child(i)) == keyword)
+            delete pFolder->child(i);
+    setCurrentItem(pFolder);
+}
+
+void CKeywordTreeCtrl::CopyItemPath()
+{
+    if (m_hSelItem && m_hSelItem->parent() && !IsPlaceholder(m_hSelItem) && !IsKeywordItem(m_hSelItem))
+        QApplication::clipboard()->setText(GetItemPath(m_hSelItem));
+}
+
+bool CKeywordTreeCtrl::PasteFiles()
+{
+    QTreeWidgetItem *pTarget = FolderItemOf(m_hSelItem);
+    return pTarget && PasteInto(pTarget);
+}
+
+void CKeywordTreeCtrl::RefreshSelectedFolder(bool bListBar)
+{
+    RefreshFolderOf(m_hSelItem, bListBar);
+}
+
+void CKeywordTreeCtrl::OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget)
+{
+    QTreeWidgetItem *pFolder = FolderItemOf(pTarget);
+    // Where it already is: nothing to do.
+    if (!pDragged || !pFolder || pFolder == pDragged->parent() || pFolder == pDragged)
+        return;
+    if (IsKeywordItem(pDragged)) {
+        if (!HasKeywordsFile(pFolder)) {
+            CPrompt::MessageBox(kNoKeywordsFile);
+            return;
+        }
+        pFolder->setExpanded(true);
+        InsertKeywordItem(pFolder, KeywordOf(pDragged));
+        SaveKeywords(pFolder);
+        return;
+    }
+    // Files and folders are copied; the source stays.
+    if (CShellFileOps::ShellCopyFiles(this, {GetItemPath(pDragged)}, GetItemPath(pFolder)))
+        RefillFolder(pFolder);
+}
+
+QMenu *CKeywordTreeCtrl::CreateContextMenu()
+{
+    return MenuResources::BuildPopup(MenuResources::KeywordTreeContextMenu);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The Keywords tab's tree: the keyword library under the start folder's "Keywords" folder. Its
+// folders and files are shown as in the project tree; each folder's ".kwd" files add one keyword
+// item per line (told apart by their picture), which is dragged onto a page to insert it. New
+// keywords, renamed keywords and deleted keywords are written to the folder's keywords file.
+#include "projects/ui/FileTreeCtrl.h"
+
+#include <QByteArray>
+
+class CKeywordTreeCtrl : public CFileTreeCtrl
+{
+    Q_OBJECT
+public:
+    enum : int { RoleKeyword = RolePlaceholder + 1 }; // the keyword's bytes
+
+    explicit CKeywordTreeCtrl(QWidget *pParent = nullptr);
+
+    // Builds the tree anew: the bold root "Keywords" over the library folder, closed.
+    bool LoadKeywordLibrary();
+    QString LibraryFolder() const { return m_strLibraryDir; }
+    QTreeWidgetItem *RootItem() const { return topLevelItem(0); }
+
+    static bool IsKeywordItem(const QTreeWidgetItem *pItem);
+    static QByteArray KeywordOf(const QTreeWidgetItem *pItem);
+    // The label a keyword shows: its bytes as UTF-8, or as Latin-1 when they are not UTF-8.
+    static QString LabelOf(const QByteArray &keyword);
+
+    // The commands of the tree (the application forwards them here).
+    void NewFolder();
+    bool NewKeyword();
+    void NewKeywordsFile();
+    void EditSelectedLabel();
+    void DeleteSelectedItem();
+    void CopyItemPath();
+    bool PasteFiles();
+    void RefreshSelectedFolder(bool bListBar);
+
+    // The keywords file of a folder item (or of a keyword's folder); empty when it has none.
+    QString FindKeywordsFile(QTreeWidgetItem *pItem) const;
+    bool HasKeywordsFile(QTreeWidgetItem *pItem) const { return !FindKeywordsFile(pItem).isEmpty(); }
+    // Writes the folder's keyword items, in tree order, to its keywords file; without one a message
+    // says so and nothing is written.
+    bool SaveKeywords(QTreeWidgetItem *pFolder);
+
+    // A file or folder dropped on another folder is copied there; a keyword is added to it.
+    void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget) override;
+    // The path of the selected item; empty for none or a placeholder.
+    QString SelectedPath() const;
+
+    int FillFolder(QTreeWidgetItem *pItem, const QString &strDir) override;
+
+protected:
+    void OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled) override;
+    QMenu *CreateContextMenu() override;
+    void OnSelChanged(QTreeWidgetItem *pItem) override;
+    void OnDoubleClick(QTreeWidgetItem *pItem) override;
+    void SetDragData(QTreeWidgetItem *pItem, const QString &strPath, QMimeData *pMime) const override;
+
+private:
+    QTreeWidgetItem *InsertKeywordItem(QTreeWidgetItem *pParent, const QByteArray &keyword);
+    void EndKeywordEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled, bool bNew);
+    QTreeWidgetItem *ChildNamed(QTreeWidgetItem *pParent, const QString &strLabel) const;
+
+    bool m_bNewKeywordMode = false;
+    bool m_bRenameMode = false;
+    QString m_strOldPath;
+    bool m_bNewFolderMode = false;
+    QString m_strLibraryDir;
+};
