@@ -1,0 +1,109 @@
+// Keywords files: lines read without their line ends, bytes kept, written with CR LF, the folder's
+// keywords file, removing a keyword, and a failed write that leaves the old file.
+#include "projects/core/KeywordFile.h"
+#include "tests/app/RunAsNobody.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+void Write(const QString &strPath, const QByteArray &data)
+{
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray Read(const QString &strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class TestKeywordFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void parsesLines_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QList<QByteArray>>("keywords");
+        QTest::newRow("crlf") << QByteArray("x\r\ny\r\n") << QList<QByteArray>{"x", "y"};
+        QTest::newRow("lf, last line without end") << QByteArray("x\ny") << QList<QByteArray>{"x", "y"};
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc") << QList<QByteArray>{"a", "b", "c"};
+        QTest::newRow("empty line kept") << QByteArray("&nbsp;\r\n\r\n&copy;\r\n")
+                                         << QList<QByteArray>{"&nbsp;", "", "&copy;"};
+        QTest::newRow("untrimmed, bytes kept")
+            << QByteArray("  a\xA9 \r\n\x00\xFF\r\n", 11) << QList<QByteArray>{"  a\xA9 ", QByteArray("\x00\xFF", 2)};
+        QTest::newRow("lone cr stays in the line") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
+        QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+    }
+    void parsesLines()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QList<QByteArray>, keywords);
+        QCOMPARE(CKeywordFile::ParseLines(data), keywords);
+        // Written back, every line ends in CR LF and reads the same.
+        const QByteArray composed = CKeywordFile::Compose(keywords);
+        QCOMPARE(composed.count("\r\n"), keywords.size());
+        QCOMPARE(CKeywordFile::ParseLines(composed), keywords);
+    }
+
+    void composesWithCrLf()
+    {
+        QCOMPARE(CKeywordFile::Compose({"a", "", QByteArray("\xA9")}), QByteArray("a\r\n\r\n\xA9\r\n"));
+    }
+
+    void keywordsFileIsFirstKwdByName()
+    {
+        QTemporaryDir dir;
+        for (const char *psz : {"page.tpt", "Index.txt", "b.kwd", "a.KWD", "c.kwd"})
+            Write(dir.filePath(QLatin1String(psz)), "x\r\n");
+        QDir().mkdir(dir.filePath(QStringLiteral("0.kwd"))); // a folder does not count
+        QCOMPARE(CKeywordFile::KeywordFilesOf(dir.path()),
+                 QStringList({dir.filePath("a.KWD"), dir.filePath("b.kwd"), dir.filePath("c.kwd")}));
+        QCOMPARE(CKeywordFile::FindKeywordsFile(dir.path()), dir.filePath("a.KWD"));
+        QTemporaryDir dirNone;
+        Write(dirNone.filePath(QStringLiteral("a.html")), "<p>");
+        QCOMPARE(CKeywordFile::FindKeywordsFile(dirNone.path()), QString());
+    }
+
+    void removesEveryEqualLineFromTheFirstFileHoldingIt()
+    {
+        QTemporaryDir dir;
+        Write(dir.filePath(QStringLiteral("a.kwd")), "one\r\ntwo\n");
+        Write(dir.filePath(QStringLiteral("b.kwd")), "x\nx \r\n\xA9\r\nx\r\n");
+        QString strError;
+        QCOMPARE(CKeywordFile::RemoveKeyword("x", dir.path(), &strError), CKeywordFile::Removed);
+        QCOMPARE(Read(dir.filePath(QStringLiteral("b.kwd"))), QByteArray("x \r\n\xA9\r\n"));
+        QCOMPARE(Read(dir.filePath(QStringLiteral("a.kwd"))), QByteArray("one\r\ntwo\n"));
+        QCOMPARE(CKeywordFile::RemoveKeyword("three", dir.path(), &strError), CKeywordFile::NotFound);
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
+        const QString strFile = dir.filePath(QStringLiteral("k.kwd"));
+        Write(strFile, "old\r\n");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QString strError;
+        bool bWritten = true;
+        {
+            const CRunAsNobody nobody;
+            if (!nobody.Effective())
+                QSKIP("cannot drop privileges");
+            bWritten = CKeywordFile::Write(strFile, {"new"}, &strError);
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!bWritten);
+        QVERIFY(strError.contains(strFile));
+        QCOMPARE(Read(strFile), QByteArray("old\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeywordFile)
+#include "tst_keywordfile.moc"

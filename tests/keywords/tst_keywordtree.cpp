@@ -1,0 +1,315 @@
+// The keyword tree as a user works with it: the library listed with its keywords, keywords added,
+// renamed and deleted (the keywords file compared byte for byte), new keywords files, paste, and
+// keywords dragged onto another folder or into a page.
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CommandRouter.h"
+#include "editor/ui/TarnbeckView.h"
+#include "projects/ui/KeywordTreeCtrl.h"
+#include "projects/ui/ProjectBar.h"
+#include "projects/ui/TreeImages.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestKeywordTree : public QObject
+{
+    Q_OBJECT
+private:
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerOk)};
+
+    static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
+    static CKeywordTreeCtrl *Tree() { return CProjectBar::Get()->KeywordTree(); }
+    static QStringList Labels(QTreeWidgetItem *pItem)
+    {
+        QStringList list;
+        for (int i = 0; i < pItem->childCount(); ++i)
+            list << pItem->child(i)->text(0);
+        return list;
+    }
+    static QList<int> Images(QTreeWidgetItem *pItem)
+    {
+        QList<int> list;
+        for (int i = 0; i < pItem->childCount(); ++i)
+            list << CFileTreeCtrl::ItemImage(pItem->child(i));
+        return list;
+    }
+    // The item at a path of labels under the root, opening the folders on the way.
+    static QTreeWidgetItem *Item(const QString &strPath)
+    {
+        QTreeWidgetItem *pItem = Tree()->RootItem();
+        pItem->setExpanded(true);
+        for (const QString &strLabel : strPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            QTreeWidgetItem *pNext = nullptr;
+            for (int i = 0; i < pItem->childCount() && !pNext; ++i)
+                if (pItem->child(i)->text(0) == strLabel)
+                    pNext = pItem->child(i);
+            if (!pNext)
+                return nullptr;
+            pItem = pNext;
+            if (CFileTreeCtrl::IsFolderItem(pItem))
+                pItem->setExpanded(true);
+        }
+        return pItem;
+    }
+    static void Select(QTreeWidgetItem *pItem)
+    {
+        QVERIFY(pItem);
+        Tree()->setCurrentItem(pItem);
+        Tree()->m_hSelItem = pItem;
+    }
+    // Types into the open label editor (unless text is null) and ends with the key.
+    static void EndLabel(const QString &strText, Qt::Key nKey)
+    {
+        auto *pEdit = Tree()->findChild<QLineEdit *>();
+        QVERIFY(pEdit);
+        if (!strText.isNull())
+            pEdit->setText(strText);
+        QTest::keyClick(pEdit, nKey);
+        QTRY_VERIFY(!Tree()->IsEditingLabel());
+    }
+    // Writes files under the library folder and builds the tree anew.
+    void Library(std::initializer_list<std::pair<const char *, QByteArray>> files)
+    {
+        for (const auto &file : files)
+            m_fix.WriteFile(QStringLiteral("Keywords/") + QLatin1String(file.first), file.second);
+        Tree()->LoadKeywordLibrary();
+    }
+    QByteArray Kwd(const QString &strName) const { return m_fix.ReadFile(m_fix.Path("Keywords/" + strName)); }
+    // The next New Keywords File dialog gets the name typed and OK.
+    void QueueFileName(const QString &strName)
+    {
+        m_fix.Prompts().QueueDialog([strName](QDialog *pDialog) {
+            auto *pEdit = pDialog->findChild<QLineEdit *>(QStringLiteral("1182"));
+            if (!pEdit)
+                return int(QDialog::Rejected);
+            pEdit->setText(strName);
+            pDialog->accept();
+            return int(QDialog::Accepted);
+        });
+    }
+
+    // As a drag from the tree: the view accepts it as it enters, then takes the drop; false when
+    // the view refused it.
+    static bool Drop(CTarnbeckView *pView, const QPoint &pt, const QMimeData *pMime)
+    {
+        QDragEnterEvent enter(pt, Qt::CopyAction, pMime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pView->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(pt, Qt::CopyAction, pMime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pView->viewport(), &drop);
+        return drop.isAccepted();
+    }
+
+private Q_SLOTS:
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
+
+    void listsFoldersFilesAndKeywords()
+    {
+        Library(
+            {{"k/a.kwd", "&nbsp;\r\n\r\n&copy;\r\n"}, {"k/b.kwd", "x\ny"}, {"k/README", "r"}, {"k/sub/z.txt", "z"}});
+        QCOMPARE(Tree()->GetItemPath(Tree()->RootItem()), m_fix.Path(QStringLiteral("Keywords")));
+        QVERIFY(Tree()->RootItem()->font(0).bold());
+        QTreeWidgetItem *pFolder = Item(QStringLiteral("k"));
+        QCOMPARE(Labels(pFolder), QStringList({"sub", "README", "a.kwd", "b.kwd", "&nbsp;", "", "&copy;", "x", "y"}));
+        QCOMPARE(Images(pFolder), QList<int>({5, 2, 2, 2, 8, 8, 8, 8, 8}));
+        // Selecting a folder shows it in the List bar; a keyword names no file.
+        Tree()->setCurrentItem(pFolder);
+        QCOMPARE(AppState()->m_strSelectedTreePath, m_fix.Path(QStringLiteral("Keywords/k")));
+        QCOMPARE(Tree()->GetItemPath(pFolder->child(4)), m_fix.Path(QStringLiteral("Keywords/k/&nbsp;")));
+        // The context menu is the keyword tree's.
+        QVERIFY(CCommandRouter::Instance().Query(Cmd::KwdNewKeyword).m_bEnabled);
+    }
+
+    void newKeywordIsAppendedToTheFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("typed") << QStringLiteral("<b>") << int(Qt::Key_Return) << QByteArray("<b>");
+        QTest::newRow("esc keeps the default")
+            << QStringLiteral("<i>") << int(Qt::Key_Escape) << QByteArray("New_keyword");
+        QTest::newRow("empty keeps the default") << QString("") << int(Qt::Key_Return) << QByteArray("New_keyword");
+    }
+    void newKeywordIsAppendedToTheFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QByteArray, line);
+        const QByteArray old("<a href=\"i.html\">\r\n\xA9\r\n");
+        Library({{"k/a.kwd", old}, {"k/README", "readme\n"}});
+        Select(Item(QStringLiteral("k")));
+        Run(Cmd::KwdNewKeyword);
+        EndLabel(typed, Qt::Key(key));
+        QCOMPARE(Kwd(QStringLiteral("k/a.kwd")), old + line + "\r\n");
+        QCOMPARE(Kwd(QStringLiteral("k/README")), QByteArray("readme\n"));
+        QVERIFY(m_fix.Messages().isEmpty());
+    }
+
+    void renamingAKeywordRewritesOnlyTheKeywordsFile()
+    {
+        Library({{"k/k.kwd", "index.html\r\nimages\r\n"}, {"k/index.html", "page"}, {"k/images/p.gif", "gif"}});
+        Select(Item(QStringLiteral("k/index.html"))); // the file comes first
+        QTreeWidgetItem *pKeyword = Item(QStringLiteral("k"))->child(3);
+        QCOMPARE(pKeyword->text(0), QStringLiteral("index.html"));
+        QCOMPARE(CFileTreeCtrl::ItemImage(pKeyword), int(TreeImages::Keyword));
+        Select(pKeyword);
+        Run(Cmd::KwdEditLabel);
+        EndLabel(QStringLiteral("home.html"), Qt::Key_Return);
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("home.html\r\nimages\r\n"));
+        QCOMPARE(Kwd(QStringLiteral("k/index.html")), QByteArray("page"));
+        QVERIFY(!QFile::exists(m_fix.Path(QStringLiteral("Keywords/k/home.html"))));
+        // Esc on a rename of the keyword "images" leaves the label, the file and the folder alone.
+        QTreeWidgetItem *pImages = Item(QStringLiteral("k"))->child(4);
+        QCOMPARE(pImages->text(0), QStringLiteral("images"));
+        Select(pImages);
+        Run(Cmd::KwdEditLabel);
+        EndLabel(QStringLiteral("pictures"), Qt::Key_Escape);
+        QCOMPARE(pImages->text(0), QStringLiteral("images"));
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("home.html\r\nimages\r\n"));
+        QVERIFY(QFile::exists(m_fix.Path(QStringLiteral("Keywords/k/images/p.gif"))));
+    }
+
+    void longKeywordConfirmedUnchangedKeepsItsLine()
+    {
+        const QByteArray longKeyword = QByteArray(399, 'a') + '\xA9';
+        const QByteArray data = "short\r\n" + longKeyword + "\r\n";
+        Library({{"k/k.kwd", data}});
+        Select(Item(QStringLiteral("k"))->child(2));
+        Run(Cmd::KwdEditLabel);
+        QCOMPARE(Tree()->findChild<QLineEdit *>()->text().size(), 400);
+        EndLabel(QString(), Qt::Key_Return);
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), data);
+    }
+
+    void deletingAKeywordRemovesEveryEqualLine()
+    {
+        Library({{"k/k.kwd", "x\r\ny\nx\r\n"}});
+        Select(Item(QStringLiteral("k"))->child(1));
+        Run(Cmd::KwdDelete);
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("y\r\n"));
+        QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"k.kwd", "y"}));
+        // A file goes to the trash after the question.
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        Select(Item(QStringLiteral("k/k.kwd")));
+        Run(Cmd::KwdDelete);
+        QVERIFY(!QFile::exists(m_fix.Path(QStringLiteral("Keywords/k/k.kwd"))));
+        const QString strTrash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(QFile::exists(strTrash + QStringLiteral("/Trash/files/k.kwd")));
+    }
+
+    void folderWithoutKeywordsFileWritesNothing()
+    {
+        Library({{"k/a.html", "<p>"}, {"w/w.kwd", "kw\r\n"}});
+        Select(Item(QStringLiteral("k")));
+        Run(Cmd::KwdNewKeyword);
+        QCOMPARE(m_fix.Messages(), QStringList({"This folder does not have an keywords file"}));
+        QVERIFY(!Tree()->IsEditingLabel());
+        QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"a.html"}));
+        // A keyword dropped there: the same message, the page untouched.
+        Tree()->OnDropItem(Item(QStringLiteral("w"))->child(1), Item(QStringLiteral("k/a.html")));
+        QCOMPARE(m_fix.Messages().size(), 2);
+        QCOMPARE(Kwd(QStringLiteral("k/a.html")), QByteArray("<p>"));
+        QCOMPARE(Kwd(QStringLiteral("w/w.kwd")), QByteArray("kw\r\n"));
+    }
+
+    void draggingInTheTreeCopies()
+    {
+        Library({{"a/a.kwd", "one\r\n"}, {"a/page.tpt", "tpt"}, {"b/b.kwd", "two\r\n"}});
+        QTreeWidgetItem *pOne = Item(QStringLiteral("a"))->child(2);
+        QCOMPARE(pOne->text(0), QStringLiteral("one"));
+        Tree()->OnDropItem(pOne, Item(QStringLiteral("b")));
+        QCOMPARE(Kwd(QStringLiteral("b/b.kwd")), QByteArray("two\r\none\r\n"));
+        QCOMPARE(Kwd(QStringLiteral("a/a.kwd")), QByteArray("one\r\n"));
+        Tree()->OnDropItem(Item(QStringLiteral("a/page.tpt")), Item(QStringLiteral("b")));
+        QCOMPARE(Kwd(QStringLiteral("b/page.tpt")), QByteArray("tpt"));
+        QCOMPARE(Kwd(QStringLiteral("a/page.tpt")), QByteArray("tpt"));
+        QVERIFY(Item(QStringLiteral("b/page.tpt")));
+    }
+
+    void newKeywordsFile()
+    {
+        Library({{"k/colors.kwd", "red\r\n"}});
+        Select(Item(QStringLiteral("k")));
+        // An existing name: the file keeps its keywords and is selected; no second item.
+        QueueFileName(QStringLiteral("colors.txt"));
+        Run(Cmd::KwdNewFile);
+        QCOMPARE(Kwd(QStringLiteral("k/colors.kwd")), QByteArray("red\r\n"));
+        QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"colors.kwd", "red"}));
+        QCOMPARE(Tree()->m_hSelItem->text(0), QStringLiteral("colors.kwd"));
+        // No name: the message.
+        QueueFileName(QString());
+        Run(Cmd::KwdNewFile);
+        QCOMPARE(m_fix.Messages(), QStringList({"You didn't name the new file."}));
+        // A new name: an empty file in the selected item's folder.
+        QueueFileName(QStringLiteral("tags"));
+        Run(Cmd::KwdNewFile);
+        QCOMPARE(Kwd(QStringLiteral("k/tags.kwd")), QByteArray());
+        QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"colors.kwd", "tags.kwd", "red"}));
+    }
+
+    void rootLabelIsNotEdited()
+    {
+        Library({});
+        Select(Tree()->RootItem());
+        Run(Cmd::KwdEditLabel);
+        QCOMPARE(m_fix.Messages(),
+                 QStringList({"Editing this folder's name is not an option! It is sharedby all your projects"}));
+        QVERIFY(!Tree()->IsEditingLabel());
+    }
+
+    void pasteTakesThePendingCopy()
+    {
+        const QString strB = m_fix.WriteFile(QStringLiteral("src/b.txt"), "b");
+        const QString strC = m_fix.WriteFile(QStringLiteral("src/c.txt"), "c");
+        const QString strD = m_fix.WriteFile(QStringLiteral("src/d.txt"), "d");
+        Library({{"k/k.kwd", "x\r\n"}});
+        AppState()->m_listCut = {m_fix.WriteFile(QStringLiteral("src/a.txt"), "a")};
+        AppState()->m_bMovePending = true;
+        AppState()->m_pCopyList = std::make_unique<QStringList>(QStringList({strB, strC}));
+        AppState()->m_bCopyListValid = true;
+        Select(Item(QStringLiteral("k/k.kwd")));
+        Run(Cmd::KwdPaste);
+        QCOMPARE(Kwd(QStringLiteral("k/b.txt")), QByteArray("b"));
+        QCOMPARE(Kwd(QStringLiteral("k/c.txt")), QByteArray("c"));
+        QVERIFY(QFile::exists(strB) && QFile::exists(strC) && QFile::exists(strD));
+        QVERIFY(QFile::exists(m_fix.Path(QStringLiteral("src/a.txt"))));
+        QVERIFY(!AppState()->m_bCopyListValid);
+        QVERIFY(!AppState()->m_bMovePending);
+        QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"b.txt", "c.txt", "k.kwd", "x"}));
+    }
+
+    void keywordDroppedIntoAPageIsOneEdit()
+    {
+        Library({{"k/k.kwd", "&copy;\r\n"}});
+        QTreeWidgetItem *pKeyword = Item(QStringLiteral("k"))->child(1);
+        const QByteArray page("<p>\r\n</p>\r\n");
+        CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("a.html"), page));
+        QVERIFY(pView);
+        // Dropped just after "<p>".
+        const QPoint pt(int(pView->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 3L)),
+                        int(pView->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 3L)) + 2);
+        QMimeData mime;
+        mime.setData(QLatin1String(CTarnbeckView::kKeywordMime), CKeywordTreeCtrl::KeywordOf(pKeyword));
+        QVERIFY(Drop(pView, pt, &mime));
+        QCOMPARE(pView->GetBytes(), QByteArray("<p>&copy;\r\n</p>\r\n"));
+        pView->undo();
+        QCOMPARE(pView->GetBytes(), page);
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("&copy;\r\n"));
+        // A page that cannot be changed takes nothing.
+        pView->setReadOnly(true);
+        QVERIFY(!Drop(pView, pt, &mime));
+        QCOMPARE(pView->GetBytes(), page);
+    }
+};
+
+TARNBECK_GUI_TEST_MAIN(TestKeywordTree)
+#include "tst_keywordtree.moc"
