@@ -3,6 +3,7 @@
 // keywords dragged onto another folder or into a page.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/TreeItems.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
@@ -26,13 +27,7 @@ private:
 
     static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
     static CKeywordTreeCtrl *Tree() { return CProjectBar::Get()->KeywordTree(); }
-    static QStringList Labels(QTreeWidgetItem *pItem)
-    {
-        QStringList list;
-        for (int i = 0; i < pItem->childCount(); ++i)
-            list << pItem->child(i)->text(0);
-        return list;
-    }
+    static QStringList Labels(QTreeWidgetItem *pItem) { return TreeItems::Labels(pItem); }
     static QList<int> Images(QTreeWidgetItem *pItem)
     {
         QList<int> list;
@@ -40,24 +35,7 @@ private:
             list << CFileTreeCtrl::ItemImage(pItem->child(i));
         return list;
     }
-    // The item at a path of labels under the root, opening the folders on the way.
-    static QTreeWidgetItem *Item(const QString &strPath)
-    {
-        QTreeWidgetItem *pItem = Tree()->RootItem();
-        pItem->setExpanded(true);
-        for (const QString &strLabel : strPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            QTreeWidgetItem *pNext = nullptr;
-            for (int i = 0; i < pItem->childCount() && !pNext; ++i)
-                if (pItem->child(i)->text(0) == strLabel)
-                    pNext = pItem->child(i);
-            if (!pNext)
-                return nullptr;
-            pItem = pNext;
-            if (CFileTreeCtrl::IsFolderItem(pItem))
-                pItem->setExpanded(true);
-        }
-        return pItem;
-    }
+    static QTreeWidgetItem *Item(const QString &strPath) { return TreeItems::ItemAt(Tree()->RootItem(), strPath); }
     static void Select(QTreeWidgetItem *pItem)
     {
         QVERIFY(pItem);

@@ -2,6 +2,7 @@
 // index file, rename, delete to the trash, copy and paste, and moving by dragging.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/TreeItems.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
@@ -28,31 +29,8 @@ private:
 
     static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
     static CProjectTreeCtrl *Tree() { return CProjectBar::Get()->ProjectTree(); }
-    static QStringList Labels(QTreeWidgetItem *pItem)
-    {
-        QStringList list;
-        for (int i = 0; i < pItem->childCount(); ++i)
-            list << pItem->child(i)->text(0);
-        return list;
-    }
-    // The item at a path of labels under the root, opening the folders on the way.
-    static QTreeWidgetItem *Item(const QString &strPath)
-    {
-        QTreeWidgetItem *pItem = Tree()->RootItem();
-        pItem->setExpanded(true);
-        for (const QString &strLabel : strPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            QTreeWidgetItem *pNext = nullptr;
-            for (int i = 0; i < pItem->childCount() && !pNext; ++i)
-                if (pItem->child(i)->text(0) == strLabel)
-                    pNext = pItem->child(i);
-            if (!pNext)
-                return nullptr;
-            pItem = pNext;
-            if (CFileTreeCtrl::IsFolderItem(pItem))
-                pItem->setExpanded(true);
-        }
-        return pItem;
-    }
+    static QStringList Labels(QTreeWidgetItem *pItem) { return TreeItems::Labels(pItem); }
+    static QTreeWidgetItem *Item(const QString &strPath) { return TreeItems::ItemAt(Tree()->RootItem(), strPath); }
     static void Select(QTreeWidgetItem *pItem)
     {
         Tree()->setCurrentItem(pItem);
