@@ -134,7 +134,10 @@ void CKeywordTreeCtrl::OnDoubleClick(QTreeWidgetItem *pItem)
 void CKeywordTreeCtrl::SetDragData(QTreeWidgetItem *pItem, const QString &strPath, QMimeData *pMime) const
 {
     if (!IsKeywordItem(pItem)) {
-        CFileTreeCtrl::SetDragData(pItem, strPath, pMime);
+        // Of the files, only notes, keyword lists and templates go to other windows (to be opened).
+        static const QStringList listOpened = {".inf", ".rtf", ".txt", ".tpt", ".kwd"};
+        if (IsFileItem(pItem) && listOpened.contains(strPath.right(4).toLower()))
+            CFileTreeCtrl::SetDragData(pItem, strPath, pMime);
         return;
     }
     // A keyword goes as its bytes (an HTML editor inserts them) and as text for other editors.
@@ -162,9 +165,11 @@ bool CKeywordTreeCtrl::SaveKeywords(QTreeWidgetItem *pFolder)
             listKeywords.append(KeywordOf(pFolder->child(i)));
     QString strError;
     if (!CKeywordFile::Write(strFile, listKeywords, &strError)) {
-        // The old file stays as it was; the reason shows in the status bar.
+        // The old file stays as it was and the folder shows it again; the reason shows in the
+        // status bar.
         if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
             pFrame->ShowStatusText(strError);
+        RefillFolder(pFolder);
         return false;
     }
     return true;

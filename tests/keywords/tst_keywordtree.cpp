@@ -7,6 +7,7 @@
 #include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
+#include "app/frame/MenuResources.h"
 #include "editor/ui/TarnbeckView.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectBar.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QtTest>
@@ -92,6 +94,9 @@ private Q_SLOTS:
 
     void listsFoldersFilesAndKeywords()
     {
+        // Filled when the bar was made, from the start folder's library.
+        QCOMPARE(Tree()->GetItemPath(Tree()->RootItem()), m_fix.Path(QStringLiteral("Keywords")));
+        QCOMPARE(Tree()->RootItem()->text(0), QStringLiteral("Keywords"));
         Library(
             {{"k/a.kwd", "&nbsp;\r\n\r\n&copy;\r\n"}, {"k/b.kwd", "x\ny"}, {"k/README", "r"}, {"k/sub/z.txt", "z"}});
         QCOMPARE(Tree()->GetItemPath(Tree()->RootItem()), m_fix.Path(QStringLiteral("Keywords")));
@@ -103,8 +108,16 @@ private Q_SLOTS:
         Tree()->setCurrentItem(pFolder);
         QCOMPARE(AppState()->m_strSelectedTreePath, m_fix.Path(QStringLiteral("Keywords/k")));
         QCOMPARE(Tree()->GetItemPath(pFolder->child(4)), m_fix.Path(QStringLiteral("Keywords/k/&nbsp;")));
-        // The context menu is the keyword tree's.
-        QVERIFY(CCommandRouter::Instance().Query(Cmd::KwdNewKeyword).m_bEnabled);
+        // The context menu is the keyword tree's; its entries are always available.
+        const std::unique_ptr<QMenu> pMenu(MenuResources::BuildPopup(MenuResources::KeywordTreeContextMenu));
+        QStringList listTexts;
+        for (QAction *pAction : pMenu->actions())
+            listTexts << pAction->text();
+        QCOMPARE(listTexts, QStringList({"New &Folder", "New &Keyword", "New &Keywords File", "", "&Copy", "&Paste",
+                                         "Edit &Label", "", "Pr&oject bar window", "", "&Delete Item"}));
+        for (int nCommand : {Cmd::KwdNewFolder, Cmd::KwdNewKeyword, Cmd::KwdNewFile, Cmd::KwdCopy, Cmd::KwdPaste,
+                             Cmd::KwdEditLabel, Cmd::KwdDelete})
+            QVERIFY(CCommandRouter::Instance().Query(nCommand).m_bEnabled);
     }
 
     void newKeywordIsAppendedToTheFile_data()
