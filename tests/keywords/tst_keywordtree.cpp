@@ -8,11 +8,15 @@
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/MenuResources.h"
+#include "app/ui/TarnbeckApp.h"
+#include "panes/core/IndexFile.h"
 #include "editor/ui/TarnbeckView.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/TreeImages.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -245,6 +249,28 @@ private Q_SLOTS:
         Run(Cmd::KwdNewFile);
         QCOMPARE(Kwd(QStringLiteral("k/tags.kwd")), QByteArray());
         QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"colors.kwd", "tags.kwd", "red"}));
+    }
+
+    void newFolderCopyAndOpen()
+    {
+        Library({{"k/page.tpt", "<html>\r\n"}, {"k/k.kwd", "x\r\n"}});
+        Select(Tree()->RootItem());
+        Run(Cmd::KwdNewFolder);
+        EndLabel(QStringLiteral("Snippets"), Qt::Key_Return);
+        QCOMPARE(Kwd(QStringLiteral("Snippets/Index.txt")), IndexFile::Text());
+        // Copy puts a file's path on the clipboard, a keyword's nothing.
+        QApplication::clipboard()->clear();
+        Select(Item(QStringLiteral("k/x")));
+        Run(Cmd::KwdCopy);
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        Select(Item(QStringLiteral("k/page.tpt")));
+        Run(Cmd::KwdCopy);
+        QCOMPARE(QApplication::clipboard()->text(), m_fix.Path(QStringLiteral("Keywords/k/page.tpt")));
+        // A template opens in an editor with a double click; a keyword opens nothing.
+        QTreeWidgetItem *pPage = Item(QStringLiteral("k/page.tpt"));
+        Tree()->scrollToItem(pPage);
+        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, Tree()->visualItemRect(pPage).center());
+        QTRY_VERIFY(m_fix.App()->DocManager().FindOpenDocument(Tree()->GetItemPath(pPage)));
     }
 
     void rootLabelIsNotEdited()
