@@ -4,6 +4,7 @@
 #include "projects/ui/TreeImages.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
@@ -256,6 +257,21 @@ void CFileTreeCtrl::contextMenuEvent(QContextMenuEvent *pEvent)
     QScopedPointer<QMenu> pMenu(CreateContextMenu());
     if (pMenu)
         pMenu->exec(pEvent->globalPos());
+}
+
+void CFileTreeCtrl::keyPressEvent(QKeyEvent *pEvent)
+{
+    const int nKey = pEvent->key();
+    const bool bItemKey =
+        nKey == Qt::Key_Return || nKey == Qt::Key_Enter || nKey == Qt::Key_F2 || nKey == Qt::Key_Delete;
+    if (IsEditingLabel() || pEvent->modifiers() != Qt::NoModifier || !currentItem() || !bItemKey) {
+        QTreeWidget::keyPressEvent(pEvent);
+        return;
+    }
+    // The keys act on the highlighted item.
+    SetSelectedItem(currentItem());
+    if (!OnItemKey(nKey))
+        QTreeWidget::keyPressEvent(pEvent);
 }
 
 bool CFileTreeCtrl::CanDrag(QTreeWidgetItem *pItem) const

@@ -120,6 +120,14 @@ protected:
     void dropEvent(QDropEvent *pEvent) override;
     void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
     virtual void OnDoubleClick(QTreeWidgetItem *pItem) { Q_UNUSED(pItem); }
+    // Enter, F2 or Delete pressed on the highlighted item, which is now the selected item; false
+    // leaves the key to the tree.
+    virtual bool OnItemKey(int nKey)
+    {
+        Q_UNUSED(nKey);
+        return false;
+    }
+    void keyPressEvent(QKeyEvent *pEvent) override;
 
 private:
     void OnItemExpanded(QTreeWidgetItem *pItem);

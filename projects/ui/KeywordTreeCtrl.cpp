@@ -131,6 +131,17 @@ void CKeywordTreeCtrl::OnDoubleClick(QTreeWidgetItem *pItem)
             pApp->OpenFileByKind(strPath, false);
 }
 
+bool CKeywordTreeCtrl::OnItemKey(int nKey)
+{
+    if (nKey == Qt::Key_F2)
+        EditSelectedLabel();
+    else if (nKey == Qt::Key_Delete)
+        DeleteSelectedItem();
+    else
+        OnDoubleClick(m_hSelItem);
+    return true;
+}
+
 void CKeywordTreeCtrl::SetDragData(QTreeWidgetItem *pItem, const QString &strPath, QMimeData *pMime) const
 {
     if (!IsKeywordItem(pItem)) {

@@ -54,6 +54,8 @@ protected:
     QMenu *CreateContextMenu() override;
     void OnSelChanged(QTreeWidgetItem *pItem) override;
     void OnDoubleClick(QTreeWidgetItem *pItem) override;
+    // Enter opens, F2 edits the label, Delete deletes the current item, as the commands do.
+    bool OnItemKey(int nKey) override;
     void SetDragData(QTreeWidgetItem *pItem, const QString &strPath, QMimeData *pMime) const override;
 
 private:

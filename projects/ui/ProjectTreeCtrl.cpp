@@ -16,7 +16,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <cerrno>
@@ -248,23 +247,15 @@ void CProjectTreeCtrl::ItemMoved(const QString &strOldPath, const QString &strNe
         OfferLinkFix(this, m_strProjectDir, strOldPath, strNewPath);
 }
 
-void CProjectTreeCtrl::keyPressEvent(QKeyEvent *pEvent)
+bool CProjectTreeCtrl::OnItemKey(int nKey)
 {
-    if (IsEditingLabel() || pEvent->modifiers() != Qt::NoModifier || !currentItem()) {
-        CFileTreeCtrl::keyPressEvent(pEvent);
-        return;
-    }
-    void (CProjectTreeCtrl::*pfn)() = nullptr;
-    switch (pEvent->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: pfn = &CProjectTreeCtrl::OpenSelectedFile; break;
-    case Qt::Key_F2: pfn = &CProjectTreeCtrl::RenameSelectedItem; break;
-    case Qt::Key_Delete: pfn = &CProjectTreeCtrl::DeleteSelectedItem; break;
-    default: CFileTreeCtrl::keyPressEvent(pEvent); return;
-    }
-    // The keys act on the highlighted item.
-    SetSelectedItem(currentItem());
-    (this->*pfn)();
+    if (nKey == Qt::Key_F2)
+        RenameSelectedItem();
+    else if (nKey == Qt::Key_Delete)
+        DeleteSelectedItem();
+    else
+        OpenSelectedFile();
+    return true;
 }
 
 QMenu *CProjectTreeCtrl::CreateContextMenu()

@@ -48,7 +48,7 @@ protected:
     void OnSelChanged(QTreeWidgetItem *pItem) override;
     void OnDoubleClick(QTreeWidgetItem *pItem) override;
     // Enter opens, F2 renames, Delete deletes the current item, as the commands do.
-    void keyPressEvent(QKeyEvent *pEvent) override;
+    bool OnItemKey(int nKey) override;
 
 private:
     bool RequireProject() const;

@@ -188,8 +188,9 @@ private Q_SLOTS:
     void deletingAKeywordRemovesEveryEqualLine()
     {
         Library({{"k/k.kwd", "x\r\ny\nx\r\n"}});
-        Select(Item(QStringLiteral("k"))->child(1));
-        Run(Cmd::KwdDelete);
+        // The Delete key on the highlighted keyword.
+        Tree()->setCurrentItem(Item(QStringLiteral("k"))->child(1));
+        QTest::keyClick(Tree(), Qt::Key_Delete);
         QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("y\r\n"));
         QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"k.kwd", "y"}));
         // A file goes to the trash after the question.
