@@ -17,6 +17,7 @@ enum : int {
     HtmlContextMenu = 110,
     PlainTextContextMenu = 125,
     ProjectTreeContextMenu = 104,
+    ListBarContextMenu = 114,
 };
 QString MenuText(int nResource);
 // Fills the menu bar; every item is bound to its command. Recent-file items are left to the caller

@@ -9,6 +9,7 @@
 #include "app/ui/TarnbeckApp.h"
 #include "browser/BrowserCommands.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
+#include "panes/ui/ListBarCommands.h"
 #include "projects/ui/ProjectCommands.h"
 #include "wizards/ui/WizardCommands.h"
 
@@ -24,6 +25,7 @@ void CTarnbeckApp::RegisterCommands()
     RegisterBrowserCommands(*this);
     RegisterWizardCommands(*this);
     ProjectCommands::Register(*this);
+    RegisterListBarCommands(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());
