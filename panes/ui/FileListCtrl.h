@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 class CFileListModel;
+class QMimeData;
 
 class CFileListCtrl : public QTreeView
 {
@@ -52,6 +53,8 @@ public:
     void MoveCutSelection();
     // After a paste moved the cut files: removes the rows of the moved files and ends the cut look.
     void RemoveCutRows();
+    // What dragging the selected rows carries: their files' addresses, and the list as their source.
+    QMimeData *CreateDragData() const;
     // Selects the row below (above) the row named exactly strName and opens its file: in browse mode
     // in the browser (pages and pictures only), else text files in their editor.
     void StepAndOpen(const QString &strName, bool bUp, bool bBrowse);

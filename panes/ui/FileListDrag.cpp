@@ -20,6 +20,17 @@ void CFileListCtrl::mousePressEvent(QMouseEvent *pEvent)
     QTreeView::mousePressEvent(pEvent);
 }
 
+QMimeData *CFileListCtrl::CreateDragData() const
+{
+    QList<QUrl> listUrls;
+    for (const QString &strPath : SelectedPaths())
+        listUrls << QUrl::fromLocalFile(strPath);
+    auto *pMime = new QMimeData;
+    pMime->setUrls(listUrls);
+    pMime->setData(QLatin1String(kListRowsMime), QByteArray::number(quintptr(this)));
+    return pMime;
+}
+
 void CFileListCtrl::startDrag(Qt::DropActions)
 {
     // A drag that starts less than 80 ms after the press is taken for a click.
@@ -29,14 +40,8 @@ void CFileListCtrl::startDrag(Qt::DropActions)
     const QStringList listPaths = SelectedPaths();
     if (!current.isValid() || listPaths.isEmpty())
         return;
-    QList<QUrl> listUrls;
-    for (const QString &strPath : listPaths)
-        listUrls << QUrl::fromLocalFile(strPath);
-    auto *pMime = new QMimeData;
-    pMime->setUrls(listUrls);
-    pMime->setData(QLatin1String(kListRowsMime), QByteArray::number(quintptr(this)));
     auto *pDrag = new QDrag(this);
-    pDrag->setMimeData(pMime);
+    pDrag->setMimeData(CreateDragData());
     pDrag->setPixmap(
         m_pModel->data(m_pModel->index(current.row(), 0), Qt::DecorationRole).value<QIcon>().pixmap(16, 16));
     pDrag->setHotSpot(QPoint(8, 8));

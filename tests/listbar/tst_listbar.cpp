@@ -272,6 +272,16 @@ private slots:
                                          "&List bar window", "-", "&Delete"}));
     }
 
+    void dragCarriesTheFiles()
+    {
+        const QString strDir = Show(QStringLiteral("g"), {"a #1.html", "b.gif", "c.txt"});
+        List()->SelectNames({"a #1.html", "b.gif"});
+        QScopedPointer<QMimeData> pMime(List()->CreateDragData());
+        QCOMPARE(pMime->urls(),
+                 (QList<QUrl>{QUrl::fromLocalFile(strDir + "/a #1.html"), QUrl::fromLocalFile(strDir + "/b.gif")}));
+        QVERIFY(pMime->hasFormat(QLatin1String(CFileListCtrl::kListRowsMime)));
+    }
+
     void filesDroppedInAreCopied()
     {
         const QString strDir = Show(QStringLiteral("in"), {"a.txt"});
@@ -297,6 +307,9 @@ private slots:
         QFile::remove(strDir + QStringLiteral("/a.txt"));
         QTRY_COMPARE(Column(NameColumn), QStringList({"0.txt", "b.txt"}));
         QCOMPARE(List()->SelectedNames(), QStringList({"b.txt"}));
+        // The folder itself goes: the list empties.
+        QVERIFY(QDir(strDir).removeRecursively());
+        QTRY_COMPARE(List()->Model()->rowCount(), 0);
     }
 };
 
