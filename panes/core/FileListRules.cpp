@@ -1,33 +1,57 @@
 #include "panes/core/FileListRules.h"
 #include "editor/core/SyntaxDictionary.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace FileListRules {
 
 QVector<CFileListEntry> ReadFolder(const QString &strFolder, bool *pbReadable)
 {
-    const QDir dir(strFolder);
-    const bool bReadable = !strFolder.isEmpty() && dir.exists() && dir.isReadable();
-    if (pbReadable)
-        *pbReadable = bReadable;
     QVector<CFileListEntry> entries;
-    if (!bReadable)
+    // The kind comes with the name; only links and file systems that do not tell cost a stat().
+    DIR *pDir = strFolder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(strFolder).constData());
+    if (pbReadable)
+        *pbReadable = pDir != nullptr;
+    if (!pDir)
         return entries;
-    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                  QDir::Name | QDir::DirsFirst);
-    entries.reserve(infos.size());
-    for (const QFileInfo &info : infos) {
+    while (const dirent *pEntry = ::readdir(pDir)) {
+        const char *pszName = pEntry->d_name;
+        if (std::strcmp(pszName, ".") == 0 || std::strcmp(pszName, "..") == 0)
+            continue;
         CFileListEntry entry;
-        entry.m_strName = info.fileName();
-        entry.m_bFolder = info.isDir();
-        entry.m_nSize = entry.m_bFolder ? 0 : info.size();
-        entry.m_mtime = info.lastModified();
+        entry.m_strName = QFile::decodeName(pszName);
+        if (pEntry->d_type == DT_LNK || pEntry->d_type == DT_UNKNOWN) {
+            struct stat st = {};
+            entry.m_bFolder = ::fstatat(::dirfd(pDir), pszName, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        } else {
+            entry.m_bFolder = pEntry->d_type == DT_DIR;
+        }
         entries.append(entry);
     }
+    ::closedir(pDir);
+    SortEntries(entries, NameColumn, true);
     return entries;
+}
+
+void ReadStatus(const QString &strFolder, CFileListEntry &entry)
+{
+    if (entry.m_bStatusKnown)
+        return;
+    entry.m_bStatusKnown = true;
+    // One stat() each; times stay in UTC until a row is shown.
+    struct stat st = {};
+    if (::stat(QFile::encodeName(FullPath(strFolder, entry.m_strName)).constData(), &st) != 0)
+        return;
+    entry.m_nSize = S_ISDIR(st.st_mode) ? 0 : qint64(st.st_size);
+    entry.m_nModified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 namespace {
@@ -37,7 +61,7 @@ int CompareColumn(const CFileListEntry &a, const CFileListEntry &b, int nColumn)
     switch (nColumn) {
     case SizeColumn: return a.m_nSize < b.m_nSize ? -1 : (a.m_nSize > b.m_nSize ? 1 : 0);
     case TypeColumn: return a.m_strType.localeAwareCompare(b.m_strType);
-    case ModifiedColumn: return a.m_mtime < b.m_mtime ? -1 : (b.m_mtime < a.m_mtime ? 1 : 0);
+    case ModifiedColumn: return a.m_nModified < b.m_nModified ? -1 : (a.m_nModified > b.m_nModified ? 1 : 0);
     default: return 0;
     }
 }

@@ -12,7 +12,10 @@ enum Column : int { NameColumn = 0, SizeColumn, TypeColumn, ModifiedColumn, Colu
 
 // Every entry of the folder except "." and "..", dot entries and names without a dot too:
 // sub-folders first, then files, each group in name order. An unreadable folder gives no rows.
+// Only names and kinds are read (a folder of many thousand files reads at once).
 QVector<CFileListEntry> ReadFolder(const QString &strFolder, bool *pbReadable = nullptr);
+// Fills in an entry's size and time (once; a link counts as what it points to).
+void ReadStatus(const QString &strFolder, CFileListEntry &entry);
 // Orders the rows by a column; folders stay before files in either direction, and rows that are
 // equal in the column keep name order.
 void SortEntries(QVector<CFileListEntry> &entries, int nColumn, bool bAscending);

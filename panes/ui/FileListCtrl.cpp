@@ -96,10 +96,17 @@ void CFileListCtrl::SetFolder(const QString &strFolder)
         m_watcher.removePaths(m_watcher.directories());
     m_state.m_bAtTop = m_state.m_bAtBottom = false;
     m_pModel->SetEntries(strFolder, ReadFolder(strFolder));
-    m_pModel->sort(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
+    SortAsShown();
     if (!strFolder.isEmpty() && QFileInfo(strFolder).isDir())
         m_watcher.addPath(strFolder);
     UpdateState();
+}
+
+void CFileListCtrl::SortAsShown()
+{
+    // A folder is read in name order; another order is made here.
+    if (header()->sortIndicatorSection() != NameColumn || header()->sortIndicatorOrder() != Qt::AscendingOrder)
+        m_pModel->sort(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
 }
 
 void CFileListCtrl::Refresh()
@@ -113,7 +120,7 @@ void CFileListCtrl::Refresh()
             listCut << m_pModel->Name(i);
     bool bReadable = false;
     m_pModel->SetEntries(m_strFolder, ReadFolder(m_strFolder, &bReadable));
-    m_pModel->sort(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
+    SortAsShown();
     m_pModel->SetCutNames(QSet<QString>(listCut.begin(), listCut.end()));
     if (!strCurrent.isEmpty() && m_pModel->RowOfName(strCurrent) >= 0)
         setCurrentIndex(m_pModel->index(m_pModel->RowOfName(strCurrent), 0));

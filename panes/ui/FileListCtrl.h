@@ -78,6 +78,8 @@ protected:
 
 private:
     void UpdateState();
+    // Puts the rows in the order the column header shows.
+    void SortAsShown();
     void OnSelectionChanged();
     void LoadColumnWidths();
     void SaveColumnWidth(int nColumn, int nWidth);

@@ -1,6 +1,7 @@
 #include "panes/ui/FileListModel.h"
 #include "panes/core/FileListRules.h"
 
+#include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -106,9 +107,13 @@ QVariant CFileListModel::data(const QModelIndex &index, int nRole) const
     case Qt::EditRole:
         switch (nColumn) {
         case NameColumn: return entry.m_strName;
-        case SizeColumn: return entry.m_bFolder ? QString() : QLocale::system().formattedDataSize(entry.m_nSize);
+        case SizeColumn:
+            ReadStatus(m_strFolder, entry);
+            return entry.m_bFolder ? QString() : QLocale::system().formattedDataSize(entry.m_nSize);
         case TypeColumn: LookUpType(entry); return entry.m_strType;
-        case ModifiedColumn: return QLocale::system().toString(entry.m_mtime.toLocalTime(), QLocale::ShortFormat);
+        case ModifiedColumn:
+            ReadStatus(m_strFolder, entry);
+            return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(entry.m_nModified), QLocale::ShortFormat);
         default: return QVariant();
         }
     case Qt::DecorationRole:
@@ -147,9 +152,12 @@ Qt::ItemFlags CFileListModel::flags(const QModelIndex &index) const
 void CFileListModel::sort(int nColumn, Qt::SortOrder order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    if (nColumn == TypeColumn)
-        for (CFileListEntry &entry : m_entries)
+    for (CFileListEntry &entry : m_entries) {
+        if (nColumn == TypeColumn)
             LookUpType(entry);
+        else if (nColumn != NameColumn)
+            ReadStatus(m_strFolder, entry);
+    }
     // The views' remembered rows (selection, current row) follow their names.
     const QModelIndexList listOld = persistentIndexList();
     QStringList listOldNames;

@@ -17,7 +17,8 @@ CFileListEntry Entry(const QString &strName, bool bFolder, qint64 nSize, const Q
     entry.m_bFolder = bFolder;
     entry.m_nSize = nSize;
     entry.m_strType = strType;
-    entry.m_mtime = QDateTime(QDate(2024, 1, nDay), QTime(12, 0));
+    entry.m_bStatusKnown = true;
+    entry.m_nModified = QDateTime(QDate(2024, 1, nDay), QTime(12, 0)).toMSecsSinceEpoch();
     return entry;
 }
 
@@ -46,6 +47,10 @@ private slots:
         QVERIFY(bReadable);
         QCOMPARE(Names(entries), QStringList({".git", "images", ".htaccess", "Makefile", "Zeta.html", "a.b"}));
         QVERIFY(entries[0].m_bFolder && entries[1].m_bFolder && !entries[2].m_bFolder);
+        CFileListEntry entry = entries[4];
+        QVERIFY(!entry.m_bStatusKnown);
+        ReadStatus(dir.path(), entry);
+        QVERIFY(entry.m_bStatusKnown && entry.m_nModified > 0);
         QVERIFY(ReadFolder(dir.filePath(QStringLiteral("gone")), &bReadable).isEmpty());
         QVERIFY(!bReadable);
     }

@@ -181,13 +181,25 @@ private slots:
         QCOMPARE(m_fix.Messages().last(), QStringLiteral("delete files canceled."));
     }
 
+    void openPageInEditor_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Edit Item") << false;
+        QTest::newRow("double-click") << true;
+    }
     void openPageInEditor()
     {
+        QFETCH(bool, doubleClick);
         const QString strDir = Show(QStringLiteral("o"), {"page.HTML", "photo.gif"});
         List()->OpenItem(strDir + QStringLiteral("/photo.gif"), true);
         QVERIFY(ActivePath().isEmpty());
         List()->SelectNames({"page.HTML"});
-        CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        if (doubleClick) {
+            const QRect rc = List()->visualRect(List()->Model()->index(0, 0));
+            QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, rc.center());
+        } else {
+            CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        }
         QTRY_COMPARE(ActivePath(), strDir + QStringLiteral("/page.HTML"));
     }
 
