@@ -84,6 +84,18 @@ private slots:
         QCOMPARE(List()->State().m_nItems, 4);
     }
 
+    void focusShowsTheTreeFolder()
+    {
+        Show(QStringLiteral("shown"), {"a.txt"});
+        const QString strTree = Show(QStringLiteral("tree"), {"t.txt"});
+        Show(QStringLiteral("shown"), {});
+        AppState()->m_strSelectedTreePath = strTree;
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(List(), &focus);
+        QCOMPARE(List()->Folder(), strTree);
+        QCOMPARE(Column(NameColumn), QStringList({"t.txt"}));
+    }
+
     void sortByColumnClick()
     {
         m_fix.WriteFile(QStringLiteral("s/big.txt"), QByteArray(3000, 'x'));
