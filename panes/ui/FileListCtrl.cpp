@@ -122,9 +122,12 @@ void CFileListCtrl::Refresh()
     m_pModel->SetEntries(m_strFolder, ReadFolder(m_strFolder, &bReadable));
     SortAsShown();
     m_pModel->SetCutNames(QSet<QString>(listCut.begin(), listCut.end()));
+    // The same rows chosen again: a step at the end of the list stays at the end.
+    m_bStepping = true;
     if (!strCurrent.isEmpty() && m_pModel->RowOfName(strCurrent) >= 0)
         setCurrentIndex(m_pModel->index(m_pModel->RowOfName(strCurrent), 0));
     SelectNames(listSelected);
+    m_bStepping = false;
     if (!bReadable && !m_strFolder.isEmpty()) {
         if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
             pFrame->ShowStatusText(QStringLiteral("The folder %1 is gone.").arg(m_strFolder));

@@ -89,7 +89,7 @@ private:
     CFileListModel *m_pModel = nullptr;
     QString m_strFolder;
     CListBarState m_state;
-    bool m_bStepping = false;
+    bool m_bStepping = false; // the list itself is choosing rows: the step flags stay
     QElapsedTimer m_timerClick;
     QString m_strDragName; // the row a drag started from, while it runs
     QFileSystemWatcher m_watcher;
