@@ -1,5 +1,6 @@
 // Speed and memory of the editor on generated HTML of 1 MB and 10 MB. Prints one figure per line as
 // "name: value unit". Timings are the best (passes) or the median (keystrokes) of several runs.
+#include "bench/ListBench.h"
 #include "bench/TreeBench.h"
 #include "HtmlSample.h"
 #include "app/core/FileBytes.h"
@@ -230,5 +231,6 @@ int main(int argc, char *argv[])
     BenchPasses(MakeHtmlSample(1000 * 1000), "1mb");
     BenchPasses(MakeHtmlSample(10 * 1000 * 1000), "10mb");
     BenchTreeExpand(dir.path());
+    BenchListFill(dir.path());
     return 0;
 }

@@ -143,6 +143,11 @@ QString MenuText(int nResource)
                               "    ProjectBarDockFloat &Dock / Float Project bar\n    ProjectBarAllowDocking &Allow Docking\n"
                               "  POPUP &List bar window\n    ListBarToggle &Show / Hide Listbar\n"
                               "    ListBarDockFloat &Dock / Float List bar\n    ListBarAllowDocking &Allow Docking\n  NoHandlerEmptyItem \n");
+    case 114:
+        return QStringLiteral("POPUP Context\n  ListEditItem &Edit Item\n  ListShow &Show in Browser\n  ListCopy &Copy\n"
+                              "  ListMoveCut &Move-Cut\n  SEPARATOR\n  POPUP &List bar window\n"
+                              "    ListBarToggle &Show / Hide Listbar\n    ListBarDockFloat &Dock / Float List bar\n"
+                              "    ListBarAllowDocking &Allow Docking\n  SEPARATOR\n  ListDelete &Delete\n");
     default:
         return QString();
     }

@@ -18,6 +18,7 @@ enum : int {
     PlainTextContextMenu = 125,
     ProjectTreeContextMenu = 104,
     KeywordTreeContextMenu = 108,
+    ListBarContextMenu = 114,
 };
 QString MenuText(int nResource);
 // Fills the menu bar; every item is bound to its command. Recent-file items are left to the caller

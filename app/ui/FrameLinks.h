@@ -14,6 +14,8 @@ struct CListBarLink
     std::function<void(const QString &strFolder)> m_fnSetFolder;
     // CListBar::StepAndOpen: steps from the item up or down and opens the new item.
     std::function<void(const QString &strItem, bool bUp, bool bBrowse)> m_fnStepAndOpen;
+    // CFileListCtrl::RemoveCutRows: after a paste moved the cut files, their rows go.
+    std::function<void()> m_fnRemoveCutRows;
 };
 
 struct CProjectBarLink

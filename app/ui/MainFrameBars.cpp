@@ -19,6 +19,8 @@
 #include <QToolBar>
 
 #include "editor/ui/FontToolBar.h"
+#include "panes/ui/FileListCtrl.h"
+#include "panes/ui/ListBar.h"
 #include "projects/ui/ProjectBar.h"
 
 namespace {
@@ -117,18 +119,6 @@ void CMainFrame::CreateToolBars()
     addToolBar(Qt::LeftToolBarArea, m_wndOperationBar);
 }
 
-namespace {
-// The content of a sizeable bar until its own widgets fill it: an empty pane of the bar's first
-// width (100 pixels, as the bars are created) that can take the focus.
-QWidget *NewBarPlaceholder(QDockWidget *pBar)
-{
-    auto *pPane = new QWidget(pBar);
-    pPane->setMinimumWidth(100);
-    pPane->setFocusPolicy(Qt::StrongFocus);
-    return pPane;
-}
-} // namespace
-
 void CMainFrame::CreateDockingBars()
 {
     const auto sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea;
@@ -145,7 +135,16 @@ void CMainFrame::CreateDockingBars()
     m_wndListBar = new QDockWidget(QStringLiteral("List Bar"), this);
     m_wndListBar->setObjectName(QStringLiteral("59400"));
     m_wndListBar->setAllowedAreas(sides);
-    m_wndListBar->setWidget(NewBarPlaceholder(m_wndListBar));
+    auto *pListBar = new CListBar(m_wndListBar);
+    m_wndListBar->setWidget(pListBar);
+    connect(m_wndListBar, &QDockWidget::topLevelChanged, pListBar, &CListBar::SetFloating);
+    connect(pListBar->List(), &CFileListCtrl::StateChanged, this,
+            [this](const CListBarState &state) { m_linkListBar.m_state = state; });
+    m_linkListBar.m_fnSetFolder = [pListBar](const QString &strFolder) { pListBar->SetFolder(strFolder); };
+    m_linkListBar.m_fnStepAndOpen = [pListBar](const QString &strItem, bool bUp, bool bBrowse) {
+        pListBar->StepAndOpen(strItem, bUp, bBrowse);
+    };
+    m_linkListBar.m_fnRemoveCutRows = [pListBar]() { pListBar->List()->RemoveCutRows(); };
     // The List bar's first place is left of the Project bar, at the rectangle one Project bar width
     // further left: the two bars stand side by side in the left dock site.
     addDockWidget(Qt::LeftDockWidgetArea, m_wndProjectBar);

@@ -10,6 +10,7 @@
 #include "browser/BrowserCommands.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "projects/ui/KeywordCommands.h"
+#include "panes/ui/ListBarCommands.h"
 #include "projects/ui/ProjectCommands.h"
 #include "wizards/ui/WizardCommands.h"
 
@@ -26,6 +27,7 @@ void CTarnbeckApp::RegisterCommands()
     RegisterWizardCommands(*this);
     ProjectCommands::Register(*this);
     KeywordCommands::Register(*this);
+    RegisterListBarCommands(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());

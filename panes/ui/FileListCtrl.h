@@ -1,0 +1,97 @@
+#pragma once
+// The List bar's list: the files of one folder in four columns ("Name", "Size", "Type",
+// "Modified"), sub-folders first, sorted by a click on a column. From it files are opened, run,
+// copied, cut for a move, deleted and dragged: onto a tree (copy), an editor (a link or image tag)
+// or another window (the file opens). Files dragged in from a file manager are copied into the
+// folder shown. The list follows changes on disk.
+#include "panes/core/ListBarState.h"
+
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QStringList>
+#include <QTimer>
+#include <QTreeView>
+
+class CFileListModel;
+class QMimeData;
+
+class CFileListCtrl : public QTreeView
+{
+    Q_OBJECT
+public:
+    // The format a drag from the list carries besides the files' addresses.
+    static const char *const kListRowsMime;
+
+    explicit CFileListCtrl(QWidget *pParent = nullptr);
+
+    // Shows the folder's files (none for an empty path) and makes it the current directory.
+    void SetFolder(const QString &strFolder);
+    const QString &Folder() const { return m_strFolder; }
+    // Reads the shown folder again, keeping the selection.
+    void Refresh();
+    CFileListModel *Model() const { return m_pModel; }
+
+    QString FullPath(const QString &strName) const;
+    // The first selected row's name (in row order), or empty.
+    QString GetSelectedName() const;
+    QStringList SelectedNames() const;
+    QStringList SelectedPaths() const;
+    // Selects the rows of these names only (the first becomes the current row).
+    void SelectNames(const QStringList &listNames);
+
+    // Opens a text file in its editor; with bAllowRun starts a runnable file, with its own path as
+    // the only argument and its folder as working directory. Anything else is left alone.
+    void OpenItem(const QString &strPath, bool bAllowRun);
+    // One selected row: its path on the clipboard. Several: the pending copy list. Gives the number
+    // of selected rows. A pending move is given up.
+    int CopySelection();
+    // Deletes the selected rows' files (to the trash, after the question); removes the rows of the
+    // files that are gone and gives their number. Rows that remain bring a message.
+    int DeleteSelection(int nFlag = 0);
+    // The selected files become the pending move: their paths on the clipboard, one per line, and
+    // the rows greyed. The command sets the pending-move flag.
+    void MoveCutSelection();
+    // After a paste moved the cut files: removes the rows of the moved files and ends the cut look.
+    void RemoveCutRows();
+    // What dragging the selected rows carries: their files' addresses, and the list as their source.
+    QMimeData *CreateDragData() const;
+    // Selects the row below (above) the row named exactly strName and opens its file: in browse mode
+    // in the browser (pages and pictures only), else text files in their editor.
+    void StepAndOpen(const QString &strName, bool bUp, bool bBrowse);
+
+    const CListBarState &State() const { return m_state; }
+
+signals:
+    // The rows, the selection or the step flags changed.
+    void StateChanged(const CListBarState &state);
+
+protected:
+    void focusInEvent(QFocusEvent *pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
+    void contextMenuEvent(QContextMenuEvent *pEvent) override;
+    // Dragging rows out and files in (FileListDrag.cpp); the press starts the 80 ms count.
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *pEvent) override;
+    void dragMoveEvent(QDragMoveEvent *pEvent) override;
+    void dropEvent(QDropEvent *pEvent) override;
+
+private:
+    void UpdateState();
+    // Puts the rows in the order the column header shows.
+    void SortAsShown();
+    void OnSelectionChanged();
+    void LoadColumnWidths();
+    void SaveColumnWidth(int nColumn, int nWidth);
+    void OnFolderChanged();
+    bool IsOwnDrag(const QDropEvent *pEvent) const;
+
+    CFileListModel *m_pModel = nullptr;
+    QString m_strFolder;
+    CListBarState m_state;
+    bool m_bStepping = false; // the list itself is choosing rows: the step flags stay
+    QElapsedTimer m_timerClick;
+    QString m_strDragName; // the row a drag started from, while it runs
+    QFileSystemWatcher m_watcher;
+    QTimer m_timerRefresh;
+};

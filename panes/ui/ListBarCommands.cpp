@@ -1,0 +1,73 @@
+#include "panes/ui/ListBarCommands.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CmdTarget.h"
+#include "browser/ShowInBrowser.h"
+#include "panes/core/FileListRules.h"
+#include "panes/ui/FileListCtrl.h"
+#include "panes/ui/ListBar.h"
+
+namespace {
+CFileListCtrl *List()
+{
+    CListBar *pBar = CListBar::Get();
+    return pBar ? pBar->List() : nullptr;
+}
+
+// The full path of the first selected row ("" when there is none).
+QString SelectedPath()
+{
+    CFileListCtrl *pList = List();
+    const QString strName = pList ? pList->GetSelectedName() : QString();
+    return strName.isEmpty() ? QString() : pList->FullPath(strName);
+}
+
+bool SelectedIsBrowsable()
+{
+    const QString strPath = SelectedPath();
+    CAppState *pState = AppState();
+    return !strPath.isEmpty() &&
+           FileListRules::IsListBrowsable(strPath, pState ? pState->m_strExtraBrowseExt : QString());
+}
+
+void EnableWithSelection(CCmdTarget &target, int nID)
+{
+    target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(!SelectedPath().isEmpty()); });
+}
+} // namespace
+
+void RegisterListBarCommands(CCmdTarget &target)
+{
+    target.OnCommand(Cmd::ListEditItem, []() {
+        const QString strPath = SelectedPath();
+        if (!strPath.isEmpty())
+            List()->OpenItem(strPath, true);
+    });
+    target.OnUpdate(Cmd::ListEditItem, [](CCmdUI &ui) {
+        const QString strPath = SelectedPath();
+        ui.Enable(!strPath.isEmpty() && FileListRules::CanEditItem(strPath));
+    });
+    target.OnCommand(Cmd::ListShow, []() {
+        if (SelectedIsBrowsable())
+            ShowInBrowser(SelectedPath(), QString());
+    });
+    target.OnUpdate(Cmd::ListShow, [](CCmdUI &ui) { ui.Enable(SelectedIsBrowsable()); });
+    target.OnCommand(Cmd::ListCopy, []() {
+        if (CFileListCtrl *pList = List())
+            pList->CopySelection();
+    });
+    EnableWithSelection(target, Cmd::ListCopy);
+    target.OnCommand(Cmd::ListMoveCut, []() {
+        CFileListCtrl *pList = List();
+        if (!pList || pList->SelectedNames().isEmpty() || !AppState())
+            return;
+        pList->MoveCutSelection();
+        AppState()->m_bMovePending = true;
+    });
+    EnableWithSelection(target, Cmd::ListMoveCut);
+    target.OnCommand(Cmd::ListDelete, []() {
+        if (CFileListCtrl *pList = List())
+            pList->DeleteSelection(0);
+    });
+    EnableWithSelection(target, Cmd::ListDelete);
+}

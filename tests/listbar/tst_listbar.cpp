@@ -1,0 +1,341 @@
+// The List bar in the running program: the rows of a folder, sorting, the commands on the
+// selection, opening and running files, stepping through the folder and files dropped on it.
+#include "tests/panes/TmpfsMount.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/core/ProfileStore.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/Document.h"
+#include "app/frame/MDIChildWnd.h"
+#include "app/frame/MenuResources.h"
+#include "app/ui/MainFrame.h"
+#include "panes/core/FileListRules.h"
+#include "panes/ui/FileListCtrl.h"
+#include "panes/ui/FileListModel.h"
+#include "panes/ui/ListBar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace FileListRules;
+
+class TestListBar : public QObject
+{
+    Q_OBJECT
+private:
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerOk)};
+
+    static CFileListCtrl *List() { return CListBar::Get()->List(); }
+    static bool Enabled(int nID) { return CCommandRouter::Instance().Query(nID).m_bEnabled; }
+    static QStringList Column(int nColumn)
+    {
+        QStringList list;
+        for (int i = 0; i < List()->Model()->rowCount(); ++i)
+            list << List()->Model()->index(i, nColumn).data().toString();
+        return list;
+    }
+    // Shows a folder of the test's folder (made with the files) as a tree selection would.
+    QString Show(const QString &strFolder, const QStringList &listFiles)
+    {
+        for (const QString &strFile : listFiles)
+            m_fix.WriteFile(strFolder + QLatin1Char('/') + strFile, strFile.toUtf8());
+        const QString strPath = m_fix.Path(strFolder);
+        QDir().mkpath(strPath);
+        m_fix.Frame()->ShowFolderInListBar(strPath);
+        return strPath;
+    }
+    QString ActivePath() const
+    {
+        CMDIChildWnd *pChild = m_fix.Frame()->MDIGetActive();
+        CDocument *pDoc = pChild ? pChild->GetActiveDocument() : nullptr;
+        return pDoc ? pDoc->GetPathName() : QString();
+    }
+    static QString Trash()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files/");
+    }
+
+private slots:
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
+
+    void folderListsEveryEntryFoldersFirst()
+    {
+        Show(QStringLiteral("site"), {"Makefile", "a.b", ".htaccess", "images/logo.gif"});
+        QCOMPARE(List()->Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(List()->Model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Modified"));
+        QCOMPARE(Column(NameColumn), QStringList({"images", ".htaccess", "Makefile", "a.b"}));
+        const QStringList listSizes = Column(SizeColumn);
+        QVERIFY(listSizes[0].isEmpty());
+        QVERIFY(listSizes[2].contains(QLatin1String("8")));
+        for (const QString &strType : Column(TypeColumn))
+            QVERIFY(!strType.isEmpty());
+        QVERIFY(!Column(ModifiedColumn)[1].isEmpty());
+        QVERIFY(!List()->Model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(QDir::currentPath(), m_fix.Path(QStringLiteral("site")));
+        QCOMPARE(List()->State().m_nItems, 4);
+    }
+
+    void focusShowsTheTreeFolder()
+    {
+        Show(QStringLiteral("shown"), {"a.txt"});
+        const QString strTree = Show(QStringLiteral("tree"), {"t.txt"});
+        Show(QStringLiteral("shown"), {});
+        AppState()->m_strSelectedTreePath = strTree;
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(List(), &focus);
+        QCOMPARE(List()->Folder(), strTree);
+        QCOMPARE(Column(NameColumn), QStringList({"t.txt"}));
+    }
+
+    void sortByColumnClick()
+    {
+        m_fix.WriteFile(QStringLiteral("s/big.txt"), QByteArray(3000, 'x'));
+        m_fix.WriteFile(QStringLiteral("s/small.txt"), "x");
+        Show(QStringLiteral("s"), {"sub/x", "mid.txt"});
+        QHeaderView *pHeader = List()->header();
+        const QPoint ptSize(pHeader->sectionViewportPosition(SizeColumn) + 5, pHeader->height() / 2);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, ptSize);
+        const QStringList listFirst = Column(NameColumn);
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, ptSize);
+        const QStringList listSecond = Column(NameColumn);
+        // One click sorts one way, the next the other; the folder stays first.
+        QCOMPARE(listFirst[0], QStringLiteral("sub"));
+        QCOMPARE(listSecond[0], QStringLiteral("sub"));
+        QStringList listUp = {"sub", "small.txt", "mid.txt", "big.txt"};
+        QStringList listDown = {"sub", "big.txt", "mid.txt", "small.txt"};
+        QVERIFY(listFirst == listUp ? listSecond == listDown : (listFirst == listDown && listSecond == listUp));
+    }
+
+    void columnWidthsKept()
+    {
+        List()->header()->resizeSection(TypeColumn, 222);
+        CFileListCtrl list;
+        QCOMPARE(list.header()->sectionSize(TypeColumn), 222);
+        QCOMPARE(list.header()->sectionSize(NameColumn), 150);
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("one row: its path on the clipboard") << QStringList{"b.html"};
+        QTest::newRow("several: the pending copy") << QStringList{"a.html", "c.txt", "b.html"};
+    }
+    void copy()
+    {
+        QFETCH(QStringList, rows);
+        const QString strDir = Show(QStringLiteral("c"), {"a.html", "b.html", "c.txt"});
+        List()->SelectNames(rows);
+        QVERIFY(Enabled(Cmd::ListCopy));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        CCommandRouter::Instance().Execute(Cmd::ListCopy);
+        CAppState *pState = AppState();
+        QCOMPARE(pState->m_bCopyListValid, rows.size() > 1);
+        if (rows.size() == 1) {
+            QCOMPARE(QApplication::clipboard()->text(), strDir + QStringLiteral("/b.html"));
+        } else {
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+            QCOMPARE(*pState->m_pCopyList, QStringList({strDir + "/a.html", strDir + "/b.html", strDir + "/c.txt"}));
+        }
+    }
+
+    void moveCut()
+    {
+        const QString strDir = Show(QStringLiteral("m"), {"a.html", "b b.html", "c.txt"});
+        List()->SelectNames({"a.html", "b b.html"});
+        CCommandRouter::Instance().Execute(Cmd::ListMoveCut);
+        const QStringList listCut = {strDir + "/a.html", strDir + "/b b.html"};
+        QCOMPARE(QApplication::clipboard()->text(), listCut.join(QLatin1Char('\n')));
+        QCOMPARE(AppState()->m_listCut, listCut);
+        QVERIFY(AppState()->m_bMovePending);
+        QVERIFY(List()->Model()->IsCut(0) && List()->Model()->IsCut(1) && !List()->Model()->IsCut(2));
+        // The files move away (as a tree paste moves them): only their rows go.
+        QDir().mkpath(m_fix.Path(QStringLiteral("to")));
+        for (const QString &strName : {QStringLiteral("a.html"), QStringLiteral("b b.html")})
+            QVERIFY(QFile::rename(strDir + QLatin1Char('/') + strName, m_fix.Path("to/" + strName)));
+        List()->RemoveCutRows();
+        QCOMPARE(Column(NameColumn), QStringList({"c.txt"}));
+        QVERIFY(AppState()->m_listCut.isEmpty());
+    }
+
+    void deleteToTrash()
+    {
+        const QString strDir = Show(QStringLiteral("d"), {"a.html", "b.txt", "keep.txt"});
+        List()->SelectNames({"a.html", "b.txt"});
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        CCommandRouter::Instance().Execute(Cmd::ListDelete);
+        QCOMPARE(Column(NameColumn), QStringList({"keep.txt"}));
+        QVERIFY(QFile::exists(Trash() + "a.html") && QFile::exists(Trash() + "b.txt"));
+        QVERIFY(!m_fix.Messages().join(QLatin1Char('|')).contains(QLatin1String("canceled")));
+    }
+
+    void deleteKeepsRowOfFileNotDeleted()
+    {
+        const QString strDir = Show(QStringLiteral("u"), {"a.html", "b.txt"});
+        // A mount point can be neither moved to the trash nor removed.
+        const CTmpfsMount disk(strDir + QStringLiteral("/disk"), "64k");
+        if (!disk.Mounted())
+            QSKIP("tmpfs cannot be mounted here (needs root)");
+        List()->Refresh();
+        List()->SelectNames({"disk", "a.html", "b.txt"});
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        m_fix.Prompts().SetDefault(CPromptRecorder::AnswerNo);
+        CCommandRouter::Instance().Execute(Cmd::ListDelete);
+        QCOMPARE(Column(NameColumn), QStringList({"disk"}));
+        QCOMPARE(m_fix.Messages().last(), QStringLiteral("delete files canceled."));
+    }
+
+    void openPageInEditor_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Edit Item") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void openPageInEditor()
+    {
+        QFETCH(bool, doubleClick);
+        const QString strDir = Show(QStringLiteral("o"), {"page.HTML", "photo.gif"});
+        List()->OpenItem(strDir + QStringLiteral("/photo.gif"), true);
+        QVERIFY(ActivePath().isEmpty());
+        List()->SelectNames({"page.HTML"});
+        if (doubleClick) {
+            const QRect rc = List()->visualRect(List()->Model()->index(0, 0));
+            QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, rc.center());
+        } else {
+            CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        }
+        QTRY_COMPARE(ActivePath(), strDir + QStringLiteral("/page.HTML"));
+    }
+
+    void runsProgramWithoutShell()
+    {
+        // The script leaves a mark named after the path it was started as.
+        const QString strDir = Show(QStringLiteral("r"), {});
+        const QString strProgram = m_fix.WriteFile(QStringLiteral("r/x; touch m"), "#!/bin/sh\ntouch \"$1.ran\"\n");
+        QFile::setPermissions(strProgram, QFile::permissions(strProgram) | QFile::ExeOwner);
+        List()->Refresh();
+        List()->SelectNames({"x; touch m"});
+        QVERIFY(Enabled(Cmd::ListEditItem));
+        CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        QTRY_VERIFY(QFile::exists(strProgram + QStringLiteral(".ran")));
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/m")));
+        QVERIFY(!QFile::exists(m_fix.Path(QStringLiteral("m"))));
+    }
+
+    void stepAndOpen_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("down to the last") << "b.html" << int(Cmd::DirectoryDown) << "c.html" << true;
+        QTest::newRow("down") << "a.html" << int(Cmd::DirectoryDown) << "b.html" << false;
+        QTest::newRow("up to the first") << "b.html" << int(Cmd::DirectoryUp) << "a.html" << true;
+        // clang-format on
+    }
+    void stepAndOpen()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, command);
+        QFETCH(QString, opened);
+        QFETCH(bool, atEnd);
+        const QString strDir = Show(QStringLiteral("p"), {"a.html", "b.html", "c.html"});
+        List()->SelectNames({from});
+        QVERIFY(Enabled(command));
+        CCommandRouter::Instance().Execute(command);
+        QTRY_COMPARE(ActivePath(), strDir + QLatin1Char('/') + opened);
+        QCOMPARE(List()->GetSelectedName(), opened);
+        QCOMPARE(Enabled(command), !atEnd);
+        QCOMPARE(command == Cmd::DirectoryUp ? List()->State().m_bAtTop : List()->State().m_bAtBottom, atEnd);
+    }
+
+    void commandsEnabledByRow_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("show");
+        QTest::newRow("png") << "PHOTO.PNG" << "" << true << false;
+        QTest::newRow("png with the extra extension") << "PHOTO.PNG" << ".png" << true << true;
+        QTest::newRow("picture") << "logo.JPG" << "" << true << true;
+        QTest::newRow("batch file") << "setup.bat" << "" << false << false;
+        // clang-format on
+    }
+    void commandsEnabledByRow()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, extra);
+        QFETCH(bool, edit);
+        QFETCH(bool, show);
+        Show(QStringLiteral("e"), {row});
+        AppState()->m_strExtraBrowseExt = extra;
+        QVERIFY(!Enabled(Cmd::ListShow) && !Enabled(Cmd::ListCopy));
+        List()->SelectNames({row});
+        QCOMPARE(Enabled(Cmd::ListEditItem), edit);
+        QCOMPARE(Enabled(Cmd::ListShow), show);
+        QVERIFY(Enabled(Cmd::ListCopy) && Enabled(Cmd::ListMoveCut) && Enabled(Cmd::ListDelete));
+    }
+
+    void contextMenu()
+    {
+        QScopedPointer<QMenu> pMenu(MenuResources::BuildPopup(MenuResources::ListBarContextMenu));
+        QStringList listTexts;
+        for (QAction *pAction : pMenu->actions())
+            listTexts << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
+        QCOMPARE(listTexts, QStringList({"&Edit Item", "&Show in Browser", "&Copy", "&Move-Cut", "-",
+                                         "&List bar window", "-", "&Delete"}));
+    }
+
+    void dragCarriesTheFiles()
+    {
+        const QString strDir = Show(QStringLiteral("g"), {"a #1.html", "b.gif", "c.txt"});
+        List()->SelectNames({"a #1.html", "b.gif"});
+        QScopedPointer<QMimeData> pMime(List()->CreateDragData());
+        QCOMPARE(pMime->urls(),
+                 (QList<QUrl>{QUrl::fromLocalFile(strDir + "/a #1.html"), QUrl::fromLocalFile(strDir + "/b.gif")}));
+        QVERIFY(pMime->hasFormat(QLatin1String(CFileListCtrl::kListRowsMime)));
+    }
+
+    void filesDroppedInAreCopied()
+    {
+        const QString strDir = Show(QStringLiteral("in"), {"a.txt"});
+        const QString strOther = m_fix.WriteFile(QStringLiteral("elsewhere/new file.txt"), "new");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(strOther)});
+        QWidget *pViewport = List()->viewport();
+        const QPoint pt(10, 10);
+        QDragEnterEvent enter(pt, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(pt), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &drop);
+        QCOMPARE(m_fix.ReadFile(strDir + QStringLiteral("/new file.txt")), QByteArray("new"));
+        QCOMPARE(Column(NameColumn), QStringList({"a.txt", "new file.txt"}));
+    }
+
+    void followsTheDisk()
+    {
+        const QString strDir = Show(QStringLiteral("w"), {"a.txt", "b.txt"});
+        List()->SelectNames({"b.txt"});
+        m_fix.WriteFile(QStringLiteral("w/0.txt"), "0");
+        QFile::remove(strDir + QStringLiteral("/a.txt"));
+        QTRY_COMPARE(Column(NameColumn), QStringList({"0.txt", "b.txt"}));
+        QCOMPARE(List()->SelectedNames(), QStringList({"b.txt"}));
+        // The folder itself goes: the list empties.
+        QVERIFY(QDir(strDir).removeRecursively());
+        QTRY_COMPARE(List()->Model()->rowCount(), 0);
+    }
+};
+
+TARNBECK_GUI_TEST_MAIN(TestListBar)
+#include "tst_listbar.moc"
