@@ -10,6 +10,7 @@
 #include "browser/BrowserCommands.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "projects/ui/ProjectCommands.h"
+#include "tools/ui/ToolCommands.h"
 #include "wizards/ui/WizardCommands.h"
 
 void CTarnbeckApp::ShowAboutBox()
@@ -24,6 +25,7 @@ void CTarnbeckApp::RegisterCommands()
     RegisterBrowserCommands(*this);
     RegisterWizardCommands(*this);
     ProjectCommands::Register(*this);
+    RegisterToolCommands(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());
