@@ -1,0 +1,230 @@
+// The tool commands in the whole program: the Perl command's enable rule and run, the Perl path,
+// and Run console process with its folder codes.
+#include "tests/support/Controls.h"
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
+#include "ToolProbe.h"
+#include "app/core/CommandIds.h"
+#include "app/core/ProfileStore.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CommandRouter.h"
+#include "projects/ui/ProjectBar.h"
+#include "projects/ui/ProjectCommands.h"
+#include "projects/ui/ProjectTreeCtrl.h"
+#include "tools/ui/AddExtFilterDlg.h"
+#include "tools/ui/ChangeExtDlg.h"
+#include "tools/ui/ConsoleWnd.h"
+#include "tools/ui/EncryptNameDlg.h"
+#include "tools/ui/PerlArgsDlg.h"
+#include "tools/ui/PerlPathDlg.h"
+#include "tools/ui/RunConsoleDlg.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QtTest>
+
+class CToolProgramTest : public QObject
+{
+    Q_OBJECT
+private:
+    CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerOk)};
+
+    static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
+    static bool Enabled(int nCommand) { return CCommandRouter::Instance().Query(nCommand).m_bEnabled; }
+    // The next dialog is filled in with these fields and ended with its accept button.
+    void QueueFields(const CFieldMap &fields)
+    {
+        m_fix.Prompts().QueueDialog([fields](QDialog *pDlg) {
+            FillIn(*pDlg, fields, {CFieldDlg::IdOk});
+            return pDlg->result();
+        });
+    }
+    // The next console window is watched until its program ends; its output goes to *pstrOutput.
+    void QueueConsole(QString *pstrOutput)
+    {
+        m_fix.Prompts().QueueDialog([pstrOutput](QDialog *pDlg) {
+            auto *pWnd = qobject_cast<CConsoleWnd *>(pDlg);
+            if (pWnd && QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }))
+                *pstrOutput = pWnd->Output() + pWnd->Status();
+            return int(QDialog::Accepted);
+        });
+    }
+    QStringList Names(const QString &strFolder) const
+    {
+        return QDir(strFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private slots:
+    void init() { m_fix.Begin(); }
+    void cleanup() { m_fix.End(); }
+
+    void perlEnabledForPerlFiles_data();
+    void perlEnabledForPerlFiles();
+    void perlRunsTheScriptWithEveryNameAsOneArgument();
+    void perlWithoutPathSaysSo();
+    void perlPathDialog();
+    void code101ChangesExtensions();
+    void code101Cancelled();
+    void code102ScramblesTheSelectedFolder();
+    void code103SetsTheExtraExtension();
+    void emptyCommandRunsTheRunnerOnly();
+};
+
+void CToolProgramTest::perlEnabledForPerlFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("pl") << "a.pl" << true;
+    QTest::newRow("PM") << "b.PM" << true;
+    QTest::newRow("prl") << "c.prl" << true;
+    QTest::newRow("pll") << "d.pll" << true;
+    QTest::newRow("html") << "e.html" << false;
+}
+
+void CToolProgramTest::perlEnabledForPerlFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    AppState()->m_strPerlScript = "unchanged";
+    QVERIFY(!Enabled(Cmd::PerlRun));
+    QCOMPARE(AppState()->m_strPerlScript, "unchanged");
+    QVERIFY(m_fix.OpenWindow(name, "print 1;\n"));
+    QCOMPARE(Enabled(Cmd::PerlRun), enabled);
+    QCOMPARE(AppState()->m_strPerlScript, m_fix.Path(name));
+}
+
+// A script and a work file with awkward names, "perl" given as a bare name, and a perl planted in
+// the start folder, with "." in PATH: the real perl runs the script and gets each name whole.
+void CToolProgramTest::perlRunsTheScriptWithEveryNameAsOneArgument()
+{
+    const QString strScript = "a b\"\"\" -e \"\"\"x.pl";
+    QVERIFY(m_fix.OpenWindow(strScript, "$| = 1; print \"ran: [$_]\\n\" for @ARGV;\n"));
+    QVERIFY(Enabled(Cmd::PerlRun));
+    QVERIFY(!WriteScript(m_fix.Path("perl"), "touch marker").isEmpty());
+    CProfileStore::Instance().WriteProfileString("Settings", "Perl path", "perl");
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", ".:" + oldPath);
+    QueueFields({{CPerlArgsDlg::IdSwitches, "-w"},
+                 {CPerlArgsDlg::IdWorkFile, "$(touch m); `touch m`"},
+                 {CPerlArgsDlg::IdOutputFile, m_fix.Path("o u t")}});
+    QString strOutput;
+    QueueConsole(&strOutput);
+    Run(Cmd::PerlRun);
+    qputenv("PATH", oldPath);
+    QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Enter command line parameters", "Console"}));
+    QCOMPARE(strOutput, "ran: [" + m_fix.Path("$(touch m); `touch m`") + "]\nran: [" + m_fix.Path("o u t") +
+                            "]\nEnded with exit status 0.");
+    QVERIFY(!QFile::exists(m_fix.Path("m")));
+    QVERIFY(!QFile::exists(m_fix.Path("marker")));
+}
+
+void CToolProgramTest::perlWithoutPathSaysSo()
+{
+    QVERIFY(m_fix.OpenWindow("a.pl", "print 1;\n"));
+    QVERIFY(Enabled(Cmd::PerlRun));
+    Run(Cmd::PerlRun);
+    QCOMPARE(m_fix.Messages(),
+             QStringList("You must first set the PERL path. Close all Tarnbeck files, then the \"Settings\" menu item "
+                         "will be available. From the main menu bar of Tarnbeck, under \"Settings\",\" Perl Path\" "
+                         "enter the full path to perl.exe"));
+    QVERIFY(m_fix.Prompts().Dialogs().isEmpty());
+}
+
+void CToolProgramTest::perlPathDialog()
+{
+    QString strShown;
+    m_fix.Prompts().QueueDialog([&strShown](QDialog *pDlg) {
+        strShown = FieldText(*pDlg, CPerlPathDlg::IdPath);
+        FillIn(*pDlg, {{CPerlPathDlg::IdPath, "/opt/perl 5/bin/perl"}}, {CFieldDlg::IdOk});
+        return pDlg->result();
+    });
+    Run(Cmd::PerlPath);
+    QCOMPARE(strShown, "PERL\\BIN path not set");
+    QCOMPARE(CProfileStore::Instance().GetProfileString("Settings", "Perl path"), "/opt/perl 5/bin/perl");
+    m_fix.Prompts().QueueDialog([&strShown](QDialog *pDlg) {
+        strShown = FieldText(*pDlg, CPerlPathDlg::IdPath);
+        return int(QDialog::Rejected);
+    });
+    Run(Cmd::PerlPath);
+    QCOMPARE(strShown, "/opt/perl 5/bin/perl");
+}
+
+void CToolProgramTest::code101ChangesExtensions()
+{
+    for (const char *psz : {"site/a.htm", "site/a.html", "site/b.HTM"})
+        m_fix.WriteFile(psz, psz);
+    AppState()->m_strSelectedTreePath = m_fix.Path("site");
+    QueueFields({{CRunConsoleDlg::IdParameters, "101"}});
+    QueueFields({{CChangeExtDlg::IdFrom, ".htm"}, {CChangeExtDlg::IdTo, ".html"}});
+    Run(Cmd::RunConsole);
+    QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Change file extention"}));
+    QCOMPARE(Names(m_fix.Path("site")), QStringList({"a.htm", "a.html", "b.html"}));
+    QCOMPARE(m_fix.ReadFile(m_fix.Path("site/b.html")), "site/b.HTM");
+    QCOMPARE(m_fix.Messages(), QStringList({"File operation failed!", "Problem, Proceedure un-successful."}));
+}
+
+void CToolProgramTest::code101Cancelled()
+{
+    m_fix.WriteFile("site/a.htm", "a");
+    AppState()->m_strSelectedTreePath = m_fix.Path("site");
+    QueueFields({{CRunConsoleDlg::IdParameters, " 101.txt"}, {CRunConsoleDlg::IdExecutable, "/bin/true"}});
+    Run(Cmd::RunConsole);
+    QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Change file extention"}));
+    QCOMPARE(Names(m_fix.Path("site")), QStringList({"a.htm"}));
+    QCOMPARE(m_fix.Messages(), QStringList({"Problem, Proceedure un-successful."}));
+}
+
+void CToolProgramTest::code102ScramblesTheSelectedFolder()
+{
+    m_fix.WriteFile("p/Site.qvp", "Site\r\n");
+    m_fix.WriteFile("p/docs/a.txt", "a");
+    m_fix.WriteFile("p/docs/b.txt", "b");
+    ProjectCommands::OpenProject(m_fix.Path("p/Site.qvp"));
+    CProjectTreeCtrl *pTree = CProjectBar::Get()->ProjectTree();
+    pTree->RootItem()->setExpanded(true);
+    QTreeWidgetItem *pDocs = pTree->RootItem()->child(0);
+    QCOMPARE(pDocs->text(0), "docs");
+    pTree->setCurrentItem(pDocs);
+    pTree->m_hSelItem = pDocs;
+    QCOMPARE(CProjectBar::Get()->GetCurrentSelectedPath(), m_fix.Path("p/docs"));
+
+    QueueFields({{CRunConsoleDlg::IdParameters, "102"}});
+    m_fix.Prompts().QueueButton(QMessageBox::Yes);
+    QueueFields({{CEncryptNameDlg::IdValue, "1"}});
+    Run(Cmd::RunConsole);
+    QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Encrypt filename"}));
+    QCOMPARE(m_fix.Messages(), QStringList({"Are you sure you want to encrypt the all filenames in this directory?",
+                                            "Dir Cmd completed OK"}));
+    QCOMPARE(Names(m_fix.Path("p/docs")), QStringList({"b.txt", "c.txt"}));
+    QCOMPARE(m_fix.ReadFile(m_fix.Path("p/docs/b.txt")), "a");
+
+    // Answered No: nothing changes and nothing more is asked.
+    QueueFields({{CRunConsoleDlg::IdParameters, "102"}});
+    m_fix.Prompts().QueueButton(QMessageBox::No);
+    Run(Cmd::RunConsole);
+    QCOMPARE(Names(m_fix.Path("p/docs")), QStringList({"b.txt", "c.txt"}));
+    QCOMPARE(m_fix.Prompts().CountDialogs("Encrypt filename"), 1);
+}
+
+void CToolProgramTest::code103SetsTheExtraExtension()
+{
+    QueueFields({{CRunConsoleDlg::IdParameters, "103"}});
+    QueueFields({{CAddExtFilterDlg::IdExt, ".PNG"}});
+    Run(Cmd::RunConsole);
+    QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Add Extension filters"}));
+    QCOMPARE(AppState()->m_strExtraBrowseExt, ".PNG");
+}
+
+void CToolProgramTest::emptyCommandRunsTheRunnerOnly()
+{
+    QueueFields({{CRunConsoleDlg::IdParameters, "7"}});
+    QString strOutput;
+    QueueConsole(&strOutput);
+    Run(Cmd::RunConsole);
+    QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Console"}));
+    QCOMPARE(strOutput, "Ended with exit status 0.");
+    QVERIFY(m_fix.Messages().isEmpty());
+}
+
+TARNBECK_GUI_TEST_MAIN(CToolProgramTest)
+#include "tst_toolprogram.moc"
