@@ -11,16 +11,21 @@
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/ProjectTreeCtrl.h"
+#include "tools/core/AppletPage.h"
 #include "tools/ui/AddExtFilterDlg.h"
 #include "tools/ui/ChangeExtDlg.h"
 #include "tools/ui/ConsoleWnd.h"
 #include "tools/ui/EncryptNameDlg.h"
+#include "tools/ui/JavaOptionsDlg.h"
+#include "tools/ui/ToolCommands.h"
 #include "tools/ui/PerlArgsDlg.h"
 #include "tools/ui/PerlPathDlg.h"
 #include "tools/ui/RunConsoleDlg.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 class CToolProgramTest : public QObject
@@ -68,6 +73,10 @@ private slots:
     void code102ScramblesTheSelectedFolder();
     void code103SetsTheExtraExtension();
     void emptyCommandRunsTheRunnerOnly();
+    void openConsoleWindowStartsTheTerminalInTheFileFolder();
+    void javaCompilesAndWritesTheAppletPage();
+    void javaErrorsShowInTheConsole();
+    void javaWithoutPathOrDocumentSaysSo();
 };
 
 void CToolProgramTest::perlEnabledForPerlFiles_data()
@@ -224,6 +233,69 @@ void CToolProgramTest::emptyCommandRunsTheRunnerOnly()
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Console"}));
     QCOMPARE(strOutput, "Ended with exit status 0.");
     QVERIFY(m_fix.Messages().isEmpty());
+}
+
+void CToolProgramTest::openConsoleWindowStartsTheTerminalInTheFileFolder()
+{
+    const QString strTerminal = WriteScript(m_fix.Path("term"), "pwd > \"$0.where\"");
+    QVERIFY(QDir().mkpath(m_fix.Path("site; x")));
+    AppState()->m_strCurrentFile = m_fix.Path("site; x/index.html");
+    const QByteArray oldTerminal = qgetenv("TERMINAL");
+    qputenv("TERMINAL", strTerminal.toUtf8());
+    Run(Cmd::OpenConsole);
+    qputenv("TERMINAL", oldTerminal);
+    QTRY_COMPARE(m_fix.ReadFile(strTerminal + ".where"), m_fix.Path("site; x").toUtf8() + "\n");
+}
+
+void CToolProgramTest::javaCompilesAndWritesTheAppletPage()
+{
+    const QString strJavac = QStandardPaths::findExecutable("javac");
+    if (strJavac.isEmpty())
+        QSKIP("no Java compiler");
+    CProfileStore::Instance().WriteProfileString("Settings", "Java path", QFileInfo(strJavac).canonicalPath());
+    QVERIFY(m_fix.OpenWindow("Hello.java", "public class Hello { }\n"));
+    m_fix.Prompts().QueueDialog([](QDialog *pDlg) {
+        ClickRadio(Control<QRadioButton>(*pDlg, CJavaOptionsDlg::IdCreateHtml));
+        ChooseItem(*pDlg, CJavaOptionsDlg::IdWidth, "300");
+        Click(*pDlg, CFieldDlg::IdOk);
+        return pDlg->result();
+    });
+    QString strOutput;
+    QueueConsole(&strOutput);
+    QVERIFY(Enabled(Cmd::JavaCompileButton));
+    Run(Cmd::JavaCompileButton);
+    QCOMPARE(strOutput, "Ended with exit status 0.");
+    QVERIFY(m_fix.Messages().isEmpty());
+    QVERIFY(QFile::exists(m_fix.Path("Hello.class")));
+    QCOMPARE(m_fix.ReadFile(m_fix.Path("html_Hello.html")), AppletPage::Text(m_fix.Path("Hello.class"), "300", "200"));
+}
+
+void CToolProgramTest::javaErrorsShowInTheConsole()
+{
+    const QString strJavac = QStandardPaths::findExecutable("javac");
+    if (strJavac.isEmpty())
+        QSKIP("no Java compiler");
+    CProfileStore::Instance().WriteProfileString("Settings", "Java path", QFileInfo(strJavac).canonicalPath() + "/");
+    QVERIFY(m_fix.OpenWindow("Bad.java", "public class Bad {\n  int x = ;\n}\n"));
+    QueueFields({{CJavaOptionsDlg::IdSwitches, "-g"}});
+    QString strOutput;
+    QueueConsole(&strOutput);
+    Run(Cmd::JavaCompileButton);
+    QVERIFY2(strOutput.contains(m_fix.Path("Bad.java") + ":2: error"), qPrintable(strOutput));
+    QVERIFY(strOutput.endsWith("Ended with exit status 1."));
+    QVERIFY(!QFile::exists(m_fix.Path("Bad.class")));
+}
+
+void CToolProgramTest::javaWithoutPathOrDocumentSaysSo()
+{
+    ToolCommands::CompileActiveJava();
+    QCOMPARE(m_fix.Messages(), QStringList("No active .java document!"));
+    QVERIFY(m_fix.OpenWindow("a.java", "class a {}\n"));
+    Run(Cmd::JavaCompileButton);
+    QCOMPARE(m_fix.Messages().mid(1),
+             QStringList({"Tarnbeck has no path information for your \"\\java\\bin\" directory. Close all opened "
+                          "Tarnbeck files and go to the \"Settings\" menu item and register the path there.",
+                          "Problem encountered compiling java document!"}));
 }
 
 TARNBECK_GUI_TEST_MAIN(CToolProgramTest)

@@ -9,4 +9,9 @@ void RegisterToolCommands(CCmdTarget &target)
     target.OnUpdate(Cmd::PerlRun, [](CCmdUI &ui) { ToolCommands::UpdatePerlRun(ui); });
     target.OnCommand(Cmd::RunConsole, [] { ToolCommands::RunConsoleCommand(); });
     target.OnCommand(Cmd::OpenConsole, [] { ToolCommands::OpenConsoleWindow(); });
+    target.OnCommand(Cmd::JavaPath, [] { ToolCommands::EditJavaPath(); });
+    target.OnCommand(Cmd::JavaCompileButton, [] { ToolCommands::CompileActiveJava(); });
+    target.OnUpdate(Cmd::JavaCompileButton, [](CCmdUI &ui) { ToolCommands::UpdateJavaCompile(ui); });
+    target.OnCommand(Cmd::JavaCompile, [] { ToolCommands::CompileActiveJava(); });
+    target.OnUpdate(Cmd::JavaCompile, [](CCmdUI &ui) { ToolCommands::UpdateJavaCompileInTree(ui); });
 }

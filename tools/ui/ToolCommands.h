@@ -1,6 +1,6 @@
 #pragma once
 // The commands of the outside tools: Perl Path, run the active Perl script, Run console process
-// (with its folder codes 101 to 103) and Open console window.
+// (with its folder codes 101 to 103), Open console window, Java Path and the Java compile.
 #include <QString>
 
 class CCmdTarget;
@@ -27,4 +27,19 @@ void EncryptFileNames();
 void AddExtensionFilter();
 // A terminal in the folder of the current file. Nothing is said when none can start.
 void OpenConsoleWindow();
+
+// Java Path: the Java settings dialog; OK stores the JDK's bin folder.
+void EditJavaPath();
+// The enable rules of the Java compile: the toolbar's for a Java file in the active HTML editor, the
+// project tree's for a selected ".java" or ".jav" item.
+void UpdateJavaCompile(CCmdUI &ui);
+void UpdateJavaCompileInTree(CCmdUI &ui);
+// Compiles the Java file of the active HTML editor (both compile commands).
+void CompileActiveJava();
+// Asks for the compile options and compiles the file through the console runner; afterwards writes
+// the applet page when asked and the class file exists, and collapses the project tree's selected
+// folder. False when nothing was compiled.
+bool CompileJava(const QString &strSource);
+// Writes "html_<base>.html" beside the class file; a failure is shown.
+void WriteAppletPage(const QString &strClassFile, const QString &strWidth, const QString &strHeight);
 } // namespace ToolCommands
