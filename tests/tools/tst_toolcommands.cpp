@@ -1,6 +1,7 @@
 // The splitting of typed command text and the command lines of the Perl and console runs.
 #include "tools/core/AppletPage.h"
 #include "tools/core/CommandSplitter.h"
+#include "tools/core/ErrorLocation.h"
 #include "tools/core/JavaCommand.h"
 #include "tools/core/ConsoleCommand.h"
 #include "tools/core/PerlCommand.h"
@@ -27,6 +28,8 @@ private slots:
     void java_data();
     void java();
     void appletPage();
+    void errorLocation_data();
+    void errorLocation();
     void leadingNumber_data();
     void leadingNumber();
     void terminals();
@@ -233,6 +236,33 @@ void CToolCommandsTest::appletPage()
              "</HEAD>\r\n<BODY>\r\n<HR>\r\n<APPLET CODEBASE=\".\" CODE=Hello.class WIDTH=300 HEIGHT=200 VSPACE=10 "
              "HSPACE=10 ></APPLET>\r\n<BR>\r\n<P>\r\n<HR>\r\n<HR>\r\n</BODY>\r\n</HTML>\r\n");
     QVERIFY(AppletPage::Text("/site/Hello.class", "", "").contains(" WIDTH=200 HEIGHT=200 "));
+}
+
+void CToolCommandsTest::errorLocation_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("number");
+    // clang-format off
+    QTest::newRow("javac") << "/site/Bad.java:12: error: ';' expected" << "/site/Bad.java" << 12;
+    QTest::newRow("perl") << "syntax error at /cgi/a b.pl line 7, near \"x\"" << "/cgi/a b.pl" << 7;
+    QTest::newRow("perl died") << "Died at a.pl line 3." << "a.pl" << 3;
+    QTest::newRow("column form") << "src/x.c:4:17: warning: unused" << "src/x.c" << 4;
+    QTest::newRow("status") << "Ended with exit status 1." << "" << 0;
+    QTest::newRow("indented") << "  int x = ;" << "" << 0;
+    QTest::newRow("line 0") << "a.c:0: x" << "" << 0;
+    // clang-format on
+}
+
+void CToolCommandsTest::errorLocation()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, file);
+    QFETCH(int, number);
+    CErrorLocation location;
+    QCOMPARE(ErrorLocation::Parse(line, &location), number > 0);
+    QCOMPARE(location.m_strFile, file);
+    QCOMPARE(location.m_nLine, number);
 }
 
 void CToolCommandsTest::leadingNumber_data()

@@ -8,6 +8,7 @@
 #include "app/core/ProfileStore.h"
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
+#include "editor/ui/TarnbeckView.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/ProjectTreeCtrl.h"
@@ -24,6 +25,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
@@ -270,20 +273,35 @@ void CToolProgramTest::javaCompilesAndWritesTheAppletPage()
     QCOMPARE(m_fix.ReadFile(m_fix.Path("html_Hello.html")), AppletPage::Text(m_fix.Path("Hello.class"), "300", "200"));
 }
 
+// The compiler's error line is a link: Enter on it puts the editor's caret on the line it names.
 void CToolProgramTest::javaErrorsShowInTheConsole()
 {
     const QString strJavac = QStandardPaths::findExecutable("javac");
     if (strJavac.isEmpty())
         QSKIP("no Java compiler");
     CProfileStore::Instance().WriteProfileString("Settings", "Java path", QFileInfo(strJavac).canonicalPath() + "/");
-    QVERIFY(m_fix.OpenWindow("Bad.java", "public class Bad {\n  int x = ;\n}\n"));
+    CMDIChildWnd *pChild = m_fix.OpenWindow("Bad.java", "public class Bad {\n  int x = ;\n}\n");
+    QVERIFY(pChild);
     QueueFields({{CJavaOptionsDlg::IdSwitches, "-g"}});
     QString strOutput;
-    QueueConsole(&strOutput);
+    m_fix.Prompts().QueueDialog([&strOutput](QDialog *pDlg) {
+        auto *pWnd = qobject_cast<CConsoleWnd *>(pDlg);
+        if (!pWnd || !QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }))
+            return int(QDialog::Rejected);
+        strOutput = pWnd->Output() + pWnd->Status();
+        auto *pText = pWnd->findChild<QPlainTextEdit *>(QString::number(CConsoleWnd::IdOutput));
+        pText->setTextCursor(QTextCursor(pText->document()->findBlockByNumber(0)));
+        QTest::keyClick(pText, Qt::Key_Return);
+        return int(QDialog::Accepted);
+    });
     Run(Cmd::JavaCompileButton);
-    QVERIFY2(strOutput.contains(m_fix.Path("Bad.java") + ":2: error"), qPrintable(strOutput));
+    QVERIFY2(strOutput.startsWith(m_fix.Path("Bad.java") + ":2: error"), qPrintable(strOutput));
     QVERIFY(strOutput.endsWith("Ended with exit status 1."));
     QVERIFY(!QFile::exists(m_fix.Path("Bad.class")));
+    int nLine = -1;
+    int nIndex = -1;
+    m_fix.HtmlView(pChild)->getCursorPosition(&nLine, &nIndex);
+    QCOMPARE(nLine, 1);
 }
 
 void CToolProgramTest::javaWithoutPathOrDocumentSaysSo()

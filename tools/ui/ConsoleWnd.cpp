@@ -1,6 +1,14 @@
 #include "tools/ui/ConsoleWnd.h"
+#include "app/frame/Document.h"
+#include "app/frame/WinApp.h"
+#include "editor/ui/EditorView.h"
+#include "tools/core/ErrorLocation.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -29,6 +37,9 @@ CConsoleWnd::CConsoleWnd(const CToolCommand &command, QWidget *pParent)
     m_pStop->setEnabled(false);
     auto *pClose = new QPushButton(QStringLiteral("Close"));
     pClose->setObjectName(QString::number(IdClose));
+    // Enter on an output line follows it; it never presses a button.
+    m_pStop->setAutoDefault(false);
+    pClose->setAutoDefault(false);
     connect(m_pStop, &QPushButton::clicked, this, &CConsoleWnd::Stop);
     connect(pClose, &QPushButton::clicked, this, &CConsoleWnd::reject);
 
@@ -47,6 +58,8 @@ CConsoleWnd::CConsoleWnd(const CToolCommand &command, QWidget *pParent)
     m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &CConsoleWnd::ReadOutput);
     connect(&m_process, &QProcess::finished, this, &CConsoleWnd::OnFinished);
+    m_pOutput->installEventFilter(this);
+    m_pOutput->viewport()->installEventFilter(this);
 }
 
 CConsoleWnd::~CConsoleWnd()
@@ -56,6 +69,7 @@ CConsoleWnd::~CConsoleWnd()
 
 bool CConsoleWnd::Start(const QString &strRunner, const QString &strWorkDir)
 {
+    m_strWorkDir = strWorkDir;
     m_process.setWorkingDirectory(strWorkDir);
     m_process.start(strRunner, ToolCommand::RunnerArguments(m_command), QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (!m_process.waitForStarted())
@@ -107,11 +121,61 @@ void CConsoleWnd::ReadOutput()
     m_pOutput->moveCursor(QTextCursor::End);
     m_pOutput->insertPlainText(strText);
     m_pOutput->moveCursor(QTextCursor::End);
+    MarkLinks();
+}
+
+void CConsoleWnd::MarkLinks()
+{
+    QTextDocument *pDoc = m_pOutput->document();
+    // The last block is still being written (or empty) unless the program has ended.
+    const int nComplete = IsRunning() ? pDoc->blockCount() - 1 : pDoc->blockCount();
+    QTextCharFormat link;
+    link.setFontUnderline(true);
+    link.setForeground(palette().link());
+    CErrorLocation location;
+    for (; m_nMarkedLines < nComplete; ++m_nMarkedLines) {
+        const QTextBlock block = pDoc->findBlockByNumber(m_nMarkedLines);
+        if (!ErrorLocation::Parse(block.text(), &location))
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(link);
+    }
+}
+
+bool CConsoleWnd::FollowLine(const QString &strLine)
+{
+    CErrorLocation location;
+    CWinApp *pApp = CWinApp::Get();
+    if (!pApp || !ErrorLocation::Parse(strLine, &location))
+        return false;
+    const CDocument *pDoc = pApp->OpenDocumentFile(QDir(m_strWorkDir).absoluteFilePath(location.m_strFile));
+    auto *pView = pDoc ? dynamic_cast<CEditorView *>(pDoc->GetFirstView()) : nullptr;
+    if (!pView)
+        return false;
+    pView->setCursorPosition(location.m_nLine - 1, 0);
+    pView->ensureLineVisible(location.m_nLine - 1);
+    return true;
+}
+
+bool CConsoleWnd::eventFilter(QObject *pObject, QEvent *pEvent)
+{
+    if (pObject == m_pOutput->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+        const auto *pMouse = static_cast<QMouseEvent *>(pEvent);
+        if (pMouse->button() == Qt::LeftButton && !m_pOutput->textCursor().hasSelection())
+            FollowLine(m_pOutput->cursorForPosition(pMouse->position().toPoint()).block().text());
+    } else if (pObject == m_pOutput && pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent *>(pEvent)->key();
+        if ((nKey == Qt::Key_Return || nKey == Qt::Key_Enter) && FollowLine(m_pOutput->textCursor().block().text()))
+            return true;
+    }
+    return QDialog::eventFilter(pObject, pEvent);
 }
 
 void CConsoleWnd::OnFinished(int nExitCode, QProcess::ExitStatus nStatus)
 {
     ReadOutput();
+    MarkLinks();
     m_pStop->setEnabled(false);
     if (m_bStopped)
         m_pStatus->setText(QStringLiteral("Stopped."));

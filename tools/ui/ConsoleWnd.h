@@ -2,7 +2,9 @@
 // The console window of a tool run: the command line, the program's output and errors as they are
 // written, a Stop button that ends the program with every process it started (its process group),
 // and at the end the exit status. The window stays until the user closes it; closing it while the
-// program runs stops the program first.
+// program runs stops the program first. Output lines that name a file and a line (compiler and
+// interpreter errors) are links: a click or Enter on one opens the file in the editor with the caret
+// on that line.
 #include "tools/core/ToolCommand.h"
 
 #include <QDialog>
@@ -31,6 +33,12 @@ public:
     QString Status() const;
 
     void reject() override;
+    // Opens the file the output line names, relative names in the working folder. False when the
+    // line names none or the file cannot be opened.
+    bool FollowLine(const QString &strLine);
+
+protected:
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override;
 
 signals:
     void Ended();
@@ -38,11 +46,15 @@ signals:
 private:
     void ReadOutput();
     void OnFinished(int nExitCode, QProcess::ExitStatus nStatus);
+    // Underlines the complete lines not looked at yet that name a file and a line.
+    void MarkLinks();
 
     CToolCommand m_command;
     QProcess m_process;
     QStringDecoder m_decoder;
+    QString m_strWorkDir;
     qint64 m_nGroup = 0;
+    int m_nMarkedLines = 0;
     bool m_bStopped = false;
     QPlainTextEdit *m_pOutput;
     QLabel *m_pStatus;
