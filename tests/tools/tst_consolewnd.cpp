@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,7 @@ private slots:
     void outputShowsLiveAndStopEndsTheGroup();
     void endStatusShowsAndTheWindowStays();
     void runnerAndToolNotFromTheWorkingFolder();
+    void errorLinesAreLinks();
 };
 
 void CConsoleWndTest::outputShowsLiveAndStopEndsTheGroup()
@@ -108,6 +111,25 @@ void CConsoleWndTest::runnerAndToolNotFromTheWorkingFolder()
     QVERIFY(!QFile::exists(state.Path("runcon-marker")));
     QVERIFY(!QFile::exists(state.Path("perl-marker")));
     QVERIFY(!QFile::exists(state.Path("m")));
+}
+
+void CConsoleWndTest::errorLinesAreLinks()
+{
+    CCleanState state;
+    const QString strScript =
+        WriteScript(state.Path("errs"), "echo 'Bad.java:3: error: bad'; echo 'plain'; echo 'Died at a.pl line 2.'");
+    CConsoleWnd wnd(Command({strScript}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    QTRY_VERIFY(!wnd.IsRunning());
+    const auto *pText = wnd.findChild<QPlainTextEdit *>(QString::number(CConsoleWnd::IdOutput));
+    QList<bool> underlined;
+    for (int i = 0; i < 3; ++i) {
+        QTextCursor cursor(pText->document()->findBlockByNumber(i));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        underlined << cursor.charFormat().fontUnderline();
+    }
+    QCOMPARE(underlined, QList<bool>({true, false, true}));
 }
 
 QTEST_MAIN(CConsoleWndTest)
