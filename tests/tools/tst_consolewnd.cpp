@@ -82,6 +82,8 @@ void CConsoleWndTest::endStatusShowsAndTheWindowStays()
     QVERIFY(wnd.isVisible());
     wnd.reject();
     QVERIFY(!wnd.isVisible());
+    CConsoleWnd missing(Command({strScript}));
+    QVERIFY(!missing.Start(state.Path("no-runner"), state.Dir()));
 }
 
 // "." and an empty entry in PATH, and a runner and a perl planted in the working folder: the runner

@@ -80,6 +80,7 @@ private slots:
     void javaCompilesAndWritesTheAppletPage();
     void javaErrorsShowInTheConsole();
     void javaWithoutPathOrDocumentSaysSo();
+    void javaFromTheProjectTree();
 };
 
 void CToolProgramTest::perlEnabledForPerlFiles_data()
@@ -314,6 +315,33 @@ void CToolProgramTest::javaWithoutPathOrDocumentSaysSo()
              QStringList({"Tarnbeck has no path information for your \"\\java\\bin\" directory. Close all opened "
                           "Tarnbeck files and go to the \"Settings\" menu item and register the path there.",
                           "Problem encountered compiling java document!"}));
+}
+
+// The tree's command is enabled for a selected Java file, and works on the active document, not on
+// the tree's selection.
+void CToolProgramTest::javaFromTheProjectTree()
+{
+    m_fix.WriteFile("p/Site.qvp", "Site\r\n");
+    m_fix.WriteFile("p/Hello.JAV", "class Hello {}\n");
+    m_fix.WriteFile("p/a.html", "a");
+    ProjectCommands::OpenProject(m_fix.Path("p/Site.qvp"));
+    CProjectTreeCtrl *pTree = CProjectBar::Get()->ProjectTree();
+    pTree->RootItem()->setExpanded(true);
+    QList<bool> enabled;
+    for (int i = 0; i < pTree->RootItem()->childCount(); ++i) {
+        pTree->m_hSelItem = pTree->RootItem()->child(i);
+        if (pTree->m_hSelItem->text(0) != "Site.qvp")
+            enabled << Enabled(Cmd::JavaCompile);
+    }
+    QCOMPARE(enabled, QList<bool>({true, false}));
+    pTree->m_hSelItem = pTree->RootItem()->child(0);
+    QCOMPARE(pTree->m_hSelItem->text(0), "Hello.JAV");
+    // The project's own window is not an editor: nothing happens.
+    Run(Cmd::JavaCompile);
+    QVERIFY(m_fix.Messages().isEmpty());
+    QVERIFY(m_fix.OpenWindow("p/a.html", "a"));
+    Run(Cmd::JavaCompile);
+    QCOMPARE(m_fix.Messages(), QStringList("No active .java document!"));
 }
 
 TARNBECK_GUI_TEST_MAIN(CToolProgramTest)
