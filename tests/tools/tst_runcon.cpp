@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 class CRunconTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +20,7 @@ private slots:
     void noProgramEndsAtOnce();
     void missingProgramIsNamed();
     void bareNameNotFromWorkingFolder();
+    void onlyTheStandardDescriptorsPassOn();
 
 private:
     QByteArray Run(const QStringList &listArgs, int *pnExit);
@@ -88,6 +92,21 @@ void CRunconTest::bareNameNotFromWorkingFolder()
     qputenv("PATH", oldPath);
     QCOMPARE(nExit, 127);
     QVERIFY(!QFile::exists(m_dir.filePath("marker")));
+}
+
+// A descriptor the starting program left open (not closed on exec) does not reach the program.
+void CRunconTest::onlyTheStandardDescriptorsPassOn()
+{
+    const int nOpen = ::open("/dev/null", O_RDONLY);
+    QVERIFY(nOpen > 2);
+    int nExit = -1;
+    const QByteArray output =
+        Run({"--", "/usr/bin/perl", "-e",
+             "opendir(D, '/proc/self/fd'); print join(' ', sort grep { !/^[.]/ && $_ != fileno(D) } readdir D)"},
+            &nExit);
+    ::close(nOpen);
+    QCOMPARE(output, "0 1 2");
+    QCOMPARE(nExit, 0);
 }
 
 QTEST_GUILESS_MAIN(CRunconTest)
