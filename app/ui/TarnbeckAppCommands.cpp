@@ -12,6 +12,7 @@
 #include "projects/ui/KeywordCommands.h"
 #include "panes/ui/ListBarCommands.h"
 #include "projects/ui/ProjectCommands.h"
+#include "tools/ui/ToolCommands.h"
 #include "wizards/ui/WizardCommands.h"
 
 void CTarnbeckApp::ShowAboutBox()
@@ -28,6 +29,7 @@ void CTarnbeckApp::RegisterCommands()
     ProjectCommands::Register(*this);
     KeywordCommands::Register(*this);
     RegisterListBarCommands(*this);
+    RegisterToolCommands(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());

@@ -1,0 +1,154 @@
+// The folder codes' renames: changing extensions and scrambling names, on real folders.
+#include "tools/core/FolderRenames.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Name -> content hash of the folder's entries ("/" after a folder's name).
+QMap<QString, QByteArray> Snapshot(const QString &strFolder)
+{
+    QMap<QString, QByteArray> map;
+    const QDir dir(strFolder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(info.filePath());
+        if (info.isDir())
+            map.insert(info.fileName() + "/", QByteArray());
+        else if (file.open(QIODevice::ReadOnly))
+            map.insert(info.fileName(), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return map;
+}
+
+void Make(const QString &strFolder, const QStringList &listNames)
+{
+    for (const QString &strName : listNames) {
+        if (strName.endsWith('/')) {
+            QVERIFY(QDir(strFolder).mkdir(strName));
+            continue;
+        }
+        QFile file(strFolder + "/" + strName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("content of " + strName.toUtf8());
+    }
+}
+} // namespace
+
+class CFolderRenamesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void changeExtensions_data();
+    void changeExtensions();
+    void scrambledName_data();
+    void scrambledName();
+    void scrambleRoundTrip();
+    void scrambleMovesContentWithTheName();
+    void scrambleKeepsChainsBlockedBySubFolders();
+};
+
+void CFolderRenamesTest::changeExtensions_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("after");
+
+    // clang-format off
+    QTest::newRow("conflicts skipped") << QStringList{"a.htm", "a.html", "b.HTM"} << ".htm" << ".html" << false
+                                       << QStringList{"a.htm", "a.html", "b.html"};
+    QTest::newRow("all renamed") << QStringList{"a.htm", "b.htm", "c.txt", "d.htm/"} << ".htm" << ".html" << true
+                                 << QStringList{"a.html", "b.html", "c.txt", "d.htm/"};
+    QTest::newRow("claimed twice") << QStringList{"a.HTM", "a.htm"} << ".htm" << ".x" << false
+                                   << QStringList{"a.htm", "a.x"};
+    QTest::newRow("without dot") << QStringList{"xhtm", "a.htm"} << "htm" << "txt" << true
+                                 << QStringList{"a.txt", "xtxt"};
+    QTest::newRow("empty from") << QStringList{"a.htm"} << "" << ".x" << false << QStringList{"a.htm"};
+    QTest::newRow("slash in to") << QStringList{"a.htm"} << ".htm" << "/../x" << false << QStringList{"a.htm"};
+    // clang-format on
+}
+
+void CFolderRenamesTest::changeExtensions()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    Make(dir.path(), before);
+    const QList<QByteArray> hashes = Snapshot(dir.path()).values();
+    QCOMPARE(FolderRenames::ChangeExtensions(dir.path(), from, to), ok);
+    QStringList names = Snapshot(dir.path()).keys();
+    QCOMPARE(names, after);
+    QList<QByteArray> hashesAfter = Snapshot(dir.path()).values();
+    QList<QByteArray> sortedBefore = hashes;
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    std::sort(hashesAfter.begin(), hashesAfter.end());
+    QCOMPARE(hashesAfter, sortedBefore);
+}
+
+void CFolderRenamesTest::scrambledName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<QByteArray>("scrambled");
+    QTest::newRow("letters and digits") << QByteArray("Zz9.txt") << 1 << QByteArray("Aa0.txt");
+    QTest::newRow("negative") << QByteArray("Aa0b.c.txt") << -1 << QByteArray("Zz9a.b.txt");
+    QTest::newRow("leading dot") << QByteArray(".htaccess") << 5 << QByteArray(".htaccess");
+    QTest::newRow("other bytes") << QByteArray("a-\xff b") << 27 << QByteArray("b-\xff c");
+    QTest::newRow("zero") << QByteArray("abc") << 0 << QByteArray("abc");
+}
+
+void CFolderRenamesTest::scrambledName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, shift);
+    QFETCH(QByteArray, scrambled);
+    QCOMPARE(FolderRenames::ScrambledName(name, shift), scrambled);
+    QCOMPARE(FolderRenames::ScrambledName(scrambled, -shift), name);
+}
+
+void CFolderRenamesTest::scrambleRoundTrip()
+{
+    QTemporaryDir dir;
+    Make(dir.path(), {"Index.html", "a1.txt", ".htaccess", "Zz9", "sub/"});
+    const auto before = Snapshot(dir.path());
+    QVERIFY(FolderRenames::ScrambleNames(dir.path(), 3));
+    const auto scrambled = Snapshot(dir.path());
+    QCOMPARE(scrambled.keys(), QStringList({".htaccess", "Cc2", "Lqgha.html", "d4.txt", "sub/"}));
+    QCOMPARE(scrambled.value("d4.txt"), before.value("a1.txt"));
+    QVERIFY(FolderRenames::ScrambleNames(dir.path(), -3));
+    QCOMPARE(Snapshot(dir.path()), before);
+}
+
+void CFolderRenamesTest::scrambleMovesContentWithTheName()
+{
+    QTemporaryDir dir;
+    Make(dir.path(), {"a.txt", "b.txt"});
+    const auto before = Snapshot(dir.path());
+    QVERIFY(FolderRenames::ScrambleNames(dir.path(), 1));
+    const auto after = Snapshot(dir.path());
+    QCOMPARE(after.keys(), QStringList({"b.txt", "c.txt"}));
+    QCOMPARE(after.value("b.txt"), before.value("a.txt"));
+    QCOMPARE(after.value("c.txt"), before.value("b.txt"));
+}
+
+void CFolderRenamesTest::scrambleKeepsChainsBlockedBySubFolders()
+{
+    QTemporaryDir dir;
+    Make(dir.path(), {"a", "z", "b/", "m"});
+    const auto before = Snapshot(dir.path());
+    // a -> b is held by the folder b; z -> a is then held by a, which stays.
+    QVERIFY(FolderRenames::ScrambleNames(dir.path(), 1));
+    const auto after = Snapshot(dir.path());
+    QCOMPARE(after.keys(), QStringList({"a", "b/", "n", "z"}));
+    QCOMPARE(after.value("n"), before.value("m"));
+    QCOMPARE(after.value("a"), before.value("a"));
+}
+
+QTEST_GUILESS_MAIN(CFolderRenamesTest)
+#include "tst_folderrenames.moc"

@@ -1,0 +1,14 @@
+#pragma once
+// Runs tools through the console runner, the small program "runcon" that lives beside the
+// program's executable (never looked for anywhere else).
+#include "tools/core/ToolCommand.h"
+
+namespace ConsoleRunner {
+QString RunnerPath();
+// The folder tools run in (the start folder), where relative file names of a run are found.
+QString WorkFolder();
+// Starts the runner with the command in the start folder and shows its console window modally;
+// returns once the user closed it. The command's program must be found first (its reason is shown
+// otherwise). False, after "CreateProcess failed.", when the runner cannot be started.
+bool RunWithConsoleRunner(const CToolCommand &command);
+} // namespace ConsoleRunner

@@ -1,0 +1,50 @@
+// The folder codes of Run console process.
+#include "app/frame/AppState.h"
+#include "app/frame/Prompt.h"
+#include "projects/ui/ProjectBar.h"
+#include "projects/ui/ProjectTreeCtrl.h"
+#include "tools/core/FolderRenames.h"
+#include "tools/ui/AddExtFilterDlg.h"
+#include "tools/ui/ChangeExtDlg.h"
+#include "tools/ui/EncryptNameDlg.h"
+#include "tools/ui/ToolCommands.h"
+
+#include <QFileInfo>
+
+bool ToolCommands::ChangeExtensions(const QString &strFolder)
+{
+    CChangeExtDlg dlg(CPrompt::Parent());
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return false;
+    if (!FolderRenames::ChangeExtensions(strFolder, dlg.m_strFrom, dlg.m_strTo)) {
+        CPrompt::MessageBox(QStringLiteral("File operation failed!"));
+        return false;
+    }
+    return true;
+}
+
+void ToolCommands::EncryptFileNames()
+{
+    if (CPrompt::MessageBox(QStringLiteral("Are you sure you want to encrypt the all filenames in this directory?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            QMessageBox::Question) != QMessageBox::Yes)
+        return;
+    CEncryptNameDlg dlg(CPrompt::Parent());
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return;
+    CProjectBar *pBar = CProjectBar::Get();
+    const QString strPath = pBar ? pBar->GetCurrentSelectedPath() : QString();
+    if (strPath.isEmpty() || !QFileInfo(strPath).isDir() || !FolderRenames::ScrambleNames(strPath, dlg.m_nValue))
+        return;
+    // The tree reads the folder's new names when it is opened again.
+    if (pBar->CurrentTab() == CProjectBar::ProjectTab && pBar->ProjectTree())
+        pBar->ProjectTree()->CollapseSelectedFolder();
+    CPrompt::MessageBox(QStringLiteral("Dir Cmd completed OK"), QMessageBox::Ok, QMessageBox::Information);
+}
+
+void ToolCommands::AddExtensionFilter()
+{
+    CAddExtFilterDlg dlg(CPrompt::Parent());
+    if (CPrompt::Exec(dlg) == QDialog::Accepted && AppState())
+        AppState()->m_strExtraBrowseExt = dlg.m_strExt;
+}

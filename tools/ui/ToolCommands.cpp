@@ -1,0 +1,17 @@
+#include "tools/ui/ToolCommands.h"
+#include "app/core/CommandIds.h"
+#include "app/frame/CmdTarget.h"
+
+void RegisterToolCommands(CCmdTarget &target)
+{
+    target.OnCommand(Cmd::PerlPath, [] { ToolCommands::EditPerlPath(); });
+    target.OnCommand(Cmd::PerlRun, [] { ToolCommands::RunPerlScript(); });
+    target.OnUpdate(Cmd::PerlRun, [](CCmdUI &ui) { ToolCommands::UpdatePerlRun(ui); });
+    target.OnCommand(Cmd::RunConsole, [] { ToolCommands::RunConsoleCommand(); });
+    target.OnCommand(Cmd::OpenConsole, [] { ToolCommands::OpenConsoleWindow(); });
+    target.OnCommand(Cmd::JavaPath, [] { ToolCommands::EditJavaPath(); });
+    target.OnCommand(Cmd::JavaCompileButton, [] { ToolCommands::CompileActiveJava(); });
+    target.OnUpdate(Cmd::JavaCompileButton, [](CCmdUI &ui) { ToolCommands::UpdateJavaCompile(ui); });
+    target.OnCommand(Cmd::JavaCompile, [] { ToolCommands::CompileActiveJava(); });
+    target.OnUpdate(Cmd::JavaCompile, [](CCmdUI &ui) { ToolCommands::UpdateJavaCompileInTree(ui); });
+}
