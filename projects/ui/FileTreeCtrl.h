@@ -66,6 +66,8 @@ public:
 
     // A tree item of this tree was dropped on an item (or on no item: null).
     virtual void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget);
+    // Rows of the List bar dropped on an item (or on no item: null): copied into its folder.
+    void DropListRows(QTreeWidgetItem *pTarget, const QStringList &listPaths);
 
     // Starts editing the item's label (the only way a label becomes editable).
     void EditLabel(QTreeWidgetItem *pItem);
@@ -134,6 +136,7 @@ private:
     void OnItemCollapsed(QTreeWidgetItem *pItem);
     static int FolderIndexFor(QTreeWidgetItem *pParent, const QString &strName);
     bool IsOwnDrag(const QDropEvent *pEvent) const;
+    static bool IsListDrop(const QDropEvent *pEvent);
     void SetDropHilite(QTreeWidgetItem *pItem);
 
     QElapsedTimer m_timerClick;

@@ -2,6 +2,9 @@
 // window opens it) and as a tree item (the tree itself moves or copies it on a drop).
 #include "app/frame/AppState.h"
 #include "projects/ui/FileTreeCtrl.h"
+#include "app/frame/Prompt.h"
+#include "panes/ui/FileListCtrl.h"
+#include "panes/ui/ShellFileOps.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -38,14 +41,34 @@ void CFileTreeCtrl::SetDragData(QTreeWidgetItem *, const QString &strPath, QMime
     pMime->setUrls({QUrl::fromLocalFile(strPath)});
 }
 
+void CFileTreeCtrl::DropListRows(QTreeWidgetItem *pTarget, const QStringList &listPaths)
+{
+    // Rows of the List bar are copied into the folder they were dropped on.
+    if (!pTarget || IsPlaceholder(pTarget)) {
+        CPrompt::MessageBox(QStringLiteral("Drop on an item!"));
+        return;
+    }
+    QTreeWidgetItem *pFolder = FolderItemOf(pTarget);
+    if (!pFolder)
+        return;
+    if (!CShellFileOps::ShellCopyFiles(this, listPaths, GetItemPath(pFolder)))
+        CPrompt::MessageBox(QStringLiteral("Action canceled!"));
+    RefillFolder(pFolder);
+}
+
 bool CFileTreeCtrl::IsOwnDrag(const QDropEvent *pEvent) const
 {
     return m_pDragItem && pEvent->mimeData()->data(QLatin1String(kTreeItemMime)) == QByteArray::number(quintptr(this));
 }
 
+bool CFileTreeCtrl::IsListDrop(const QDropEvent *pEvent)
+{
+    return pEvent->mimeData()->hasFormat(QLatin1String(CFileListCtrl::kListRowsMime)) && pEvent->mimeData()->hasUrls();
+}
+
 void CFileTreeCtrl::dragEnterEvent(QDragEnterEvent *pEvent)
 {
-    if (IsOwnDrag(pEvent))
+    if (IsOwnDrag(pEvent) || IsListDrop(pEvent))
         pEvent->acceptProposedAction();
     else
         pEvent->ignore();
@@ -53,7 +76,7 @@ void CFileTreeCtrl::dragEnterEvent(QDragEnterEvent *pEvent)
 
 void CFileTreeCtrl::dragMoveEvent(QDragMoveEvent *pEvent)
 {
-    if (!IsOwnDrag(pEvent)) {
+    if (!IsOwnDrag(pEvent) && !IsListDrop(pEvent)) {
         pEvent->ignore();
         return;
     }
@@ -81,6 +104,16 @@ void CFileTreeCtrl::SetDropHilite(QTreeWidgetItem *pItem)
 
 void CFileTreeCtrl::dropEvent(QDropEvent *pEvent)
 {
+    if (IsListDrop(pEvent) && !IsOwnDrag(pEvent)) {
+        pEvent->acceptProposedAction();
+        SetDropHilite(nullptr);
+        QStringList listPaths;
+        for (const QUrl &url : pEvent->mimeData()->urls())
+            if (url.isLocalFile())
+                listPaths << url.toLocalFile();
+        DropListRows(itemAt(pEvent->position().toPoint()), listPaths);
+        return;
+    }
     if (!IsOwnDrag(pEvent)) {
         pEvent->ignore();
         return;

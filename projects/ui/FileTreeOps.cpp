@@ -6,6 +6,8 @@
 #include "app/frame/WinApp.h"
 #include "editor/core/SyntaxDictionary.h"
 #include "panes/core/IndexFile.h"
+#include "panes/ui/FileListCtrl.h"
+#include "panes/ui/ListBar.h"
 #include "panes/ui/ShellFileOps.h"
 #include "projects/ui/FileTreeCtrl.h"
 
@@ -186,7 +188,11 @@ bool CFileTreeCtrl::PasteInto(QTreeWidgetItem *pTarget)
         const bool bText = QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasText();
         if (bText && pState && pState->m_bMovePending) {
             // The List bar's cut files move here; the copy after it has nothing to copy.
-            if (!CShellFileOps::ShellMoveFiles(this, pState->m_listCut, strDest)) {
+            const bool bMoved = CShellFileOps::ShellMoveFiles(this, pState->m_listCut, strDest);
+            // The List bar drops the rows of the files that really moved.
+            if (CListBar *pBar = CListBar::Get())
+                pBar->List()->RemoveCutRows();
+            if (!bMoved) {
                 RefillFolder(pTarget);
                 return false;
             }

@@ -29,8 +29,13 @@ CProjectBar::CProjectBar(QWidget *pParent) : QWidget(pParent)
     m_pDesktopTree->FillRoot();
     m_pTabs->addTab(m_pDesktopTree, TreeImages::Icon(TreeImages::Drive), QStringLiteral("Desktop"));
     m_pTabs->setCurrentIndex(ProjectTab);
-    // Wide enough for the three tabs side by side.
-    setMinimumWidth(m_pTabs->tabBar()->sizeHint().width() + 12);
+}
+
+QSize CProjectBar::sizeHint() const
+{
+    // Wide enough for the three tabs side by side, when the window leaves room for it.
+    const QSize size = QWidget::sizeHint();
+    return QSize(qMax(size.width(), m_pTabs->tabBar()->sizeHint().width() + 12), size.height());
 }
 
 CProjectBar *CProjectBar::Get()

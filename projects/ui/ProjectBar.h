@@ -33,6 +33,8 @@ public:
     // The Desktop tab's New Folder command.
     void DesktopNewFolder();
 
+    QSize sizeHint() const override;
+
     // Margins of the tab control: 5 pixels docked, 2 floating.
     void SetFloating(bool bFloating);
 

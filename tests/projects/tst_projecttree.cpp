@@ -286,6 +286,21 @@ private Q_SLOTS:
         QVERIFY(!AppState()->m_bMovePending);
     }
 
+    void listRowsDroppedCopyIntoTheFolder()
+    {
+        const QString strDir = OpenSite();
+        const QString strRow = m_fix.WriteFile(QStringLiteral("list/row.txt"), "row");
+        Tree()->DropListRows(nullptr, {strRow});
+        QCOMPARE(m_fix.Messages(), QStringList(QStringLiteral("Drop on an item!")));
+        // Onto a file: into that file's folder; the row's file stays where it was.
+        Tree()->DropListRows(Item(QStringLiteral("Docs/Sub/deep.txt")), {strRow});
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/Docs/Sub/row.txt")), QByteArray("row"));
+        QVERIFY(QFile::exists(strRow));
+        QVERIFY(Item(QStringLiteral("Docs/Sub/row.txt")));
+        Tree()->DropListRows(Item(QStringLiteral("Docs")), {m_fix.Path(QStringLiteral("list/gone.txt"))});
+        QCOMPARE(m_fix.Messages().last(), QStringLiteral("Action canceled!"));
+    }
+
     void removedProjectFolderNamesIt()
     {
         const QString strDir = OpenSite();
