@@ -154,7 +154,8 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
             return DoSave(QString(), bReplacePath);
         return false;
     }
-    m_bConfirmReplace = false;
+    if (bReplacePath || strPath == m_strPathName)
+        m_bConfirmReplace = false;
     if (bReplacePath && strPath != m_strPathName)
         SetPathName(strPath);
     return true;

@@ -51,6 +51,16 @@ class TestFileNew : public QObject
         m_fix.Prompts().QueueDialog([fill](QDialog *pDlg) { return fill(*qobject_cast<CNewPageDlg *>(pDlg)); });
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
     }
+    // File New with a page named in the New Page dialog and OK pressed.
+    void NewPageNamed(const QString &strTitle, const QString &strPath)
+    {
+        NewPage([strTitle, strPath](CNewPageDlg &dlg) {
+            TypeInto(dlg, 1100, strTitle);
+            TypeInto(dlg, 1098, strPath);
+            dlg.accept();
+            return dlg.result();
+        });
+    }
     QList<CDocument *> Documents(CDocTemplate *pTemplate) const { return pTemplate->GetDocuments(); }
     static QByteArray Bytes(CDocument *pDoc) { return dynamic_cast<CTarnbeckView *>(pDoc->GetFirstView())->GetBytes(); }
 
@@ -98,16 +108,29 @@ private Q_SLOTS:
     {
         CDocument *pRef = m_fix.Open(QStringLiteral("ref.pl"), "#!/usr/bin/perl\n");
         const QString strKeywords = dynamic_cast<CTarnbeckView *>(pRef->GetFirstView())->m_strKeywords;
-        NewPage([this](CNewPageDlg &dlg) {
-            TypeInto(dlg, 1100, QStringLiteral("Tool.pl"));
-            TypeInto(dlg, 1098, m_fix.Dir());
-            dlg.accept();
-            return dlg.result();
-        });
-        CDocument *pNew = Documents(m_fix.App()->State().m_pHtmlTemplate).value(1);
+        CDocument *pPage = m_fix.Open(QStringLiteral("ref.html"), "<p>\n");
+        QVERIFY(dynamic_cast<CTarnbeckView *>(pPage->GetFirstView())->m_strKeywords != strKeywords);
+        NewPageNamed(QStringLiteral("Tool.pl"), m_fix.Dir());
+        CDocument *pNew = Documents(m_fix.App()->State().m_pHtmlTemplate).value(2);
         QVERIFY(pNew);
         QCOMPARE(pNew->GetPathName(), m_fix.Path(QStringLiteral("tool.pl")));
         QCOMPARE(dynamic_cast<CTarnbeckView *>(pNew->GetFirstView())->m_strKeywords, strKeywords);
+    }
+
+    // Nothing open: the Path field starts empty and the page goes into the home folder.
+    void emptyPathMeansHome()
+    {
+        QString strField(QStringLiteral("(not shown)"));
+        NewPage([&strField](CNewPageDlg &dlg) {
+            strField = FieldText(dlg, 1098);
+            TypeInto(dlg, 1100, QStringLiteral("x"));
+            dlg.accept();
+            return dlg.result();
+        });
+        QCOMPARE(strField, QString());
+        CDocument *pDoc = Documents(m_fix.App()->State().m_pHtmlTemplate).value(0);
+        QVERIFY(pDoc);
+        QCOMPARE(pDoc->GetPathName(), QDir::homePath() + QStringLiteral("/x.html"));
     }
 
     // OK with nothing to name the file by: the message, and the dialog stays; Cancel leaves an empty page.
@@ -133,12 +156,7 @@ private Q_SLOTS:
     void firstSaveAsksBeforeReplacing()
     {
         const QString strPath = m_fix.WriteFile(QStringLiteral("index.html"), "<p>mine</p>\n");
-        NewPage([this](CNewPageDlg &dlg) {
-            TypeInto(dlg, 1100, QStringLiteral("index"));
-            TypeInto(dlg, 1098, m_fix.Dir());
-            dlg.accept();
-            return dlg.result();
-        });
+        NewPageNamed(QStringLiteral("index"), m_fix.Dir());
         CDocument *pDoc = Documents(m_fix.App()->State().m_pHtmlTemplate).value(0);
         QVERIFY(pDoc);
         const QString strQuestion = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(strPath);

@@ -107,6 +107,23 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(strPath), QByteArray("x"));
     }
 
+    // The templates the program ships: marker line first, CR LF line ends, read back whole.
+    void shippedTemplates()
+    {
+        const QDir seed(QStringLiteral(SEED_TEMPLATES_DIR));
+        const QStringList names = seed.entryList({QStringLiteral("*.tpt")}, QDir::Files);
+        QVERIFY(names.size() >= 4);
+        for (const QString &strName : names) {
+            const QByteArray bytes = ReadAll(seed.filePath(strName));
+            QVERIFY2(bytes.startsWith(kMarker + "\r\n"), qPrintable(strName));
+            QCOMPARE(TemplateFile::WithCrLf(bytes), bytes);
+            QByteArray text;
+            QCOMPARE(TemplateFile::Load(seed.filePath(strName), QByteArray(), &text), TemplateFile::Read);
+            QCOMPARE(text.count(kMarker), 1);
+            QCOMPARE(TemplateFile::WithCrLf(text), bytes);
+        }
+    }
+
     void loadFailures()
     {
         QByteArray text("kept");
