@@ -123,21 +123,27 @@ QString CDocument::AskSaveAsName() const
         }
     }
     // The dialog asked about replacing the typed name only: the name saved to is asked about here.
-    const QFileInfo info(strPath);
-    if (strPath != strTyped && (info.exists() || info.isSymLink())) {
-        const auto nAnswer = CPrompt::MessageBox(
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(strPath)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
-        if (nAnswer != QMessageBox::Yes)
-            return QString();
-    }
+    if (strPath != strTyped && !ConfirmReplace(strPath))
+        return QString();
     return strPath;
+}
+
+bool CDocument::ConfirmReplace(const QString &strPath)
+{
+    const QFileInfo info(strPath);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return CPrompt::MessageBox(
+               QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(strPath)),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes;
 }
 
 bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
 {
     const QString strPath = strPathIn.isEmpty() ? AskSaveAsName() : strPathIn;
     if (strPath.isEmpty())
+        return false;
+    if (m_bConfirmReplace && !strPathIn.isEmpty() && !ConfirmReplace(strPath))
         return false;
     m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
@@ -148,6 +154,8 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
             return DoSave(QString(), bReplacePath);
         return false;
     }
+    if (bReplacePath || strPath == m_strPathName)
+        m_bConfirmReplace = false;
     if (bReplacePath && strPath != m_strPathName)
         SetPathName(strPath);
     return true;

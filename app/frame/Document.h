@@ -46,6 +46,11 @@ public:
     bool DoSave(const QString &strPath, bool bReplacePath = true);
     // Offers to save a modified document: false when the user cancels or the save fails.
     virtual bool SaveModified();
+    // Set for a document given a path whose file it has never written: its first save to that path
+    // asks before it replaces a file found there.
+    void SetConfirmReplaceOnFirstSave(bool bConfirm) { m_bConfirmReplace = bConfirm; }
+    // "<path> already exists.\nDo you want to replace it?": true when the user answers Yes.
+    static bool ConfirmReplace(const QString &strPath);
 
     void AddView(CView *pView);
     void RemoveView(CView *pView);
@@ -72,6 +77,7 @@ private:
     QString m_strTitle;
     bool m_bModified = false;
     bool m_bClosing = false;
+    bool m_bConfirmReplace = false;
     QString m_strLastError;
     QList<CView *> m_listViews;
 };

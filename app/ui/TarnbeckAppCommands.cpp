@@ -13,6 +13,7 @@
 #include "panes/ui/ListBarCommands.h"
 #include "projects/ui/ProjectCommands.h"
 #include "tools/ui/ToolCommands.h"
+#include "wizards/ui/NewDocument.h"
 #include "wizards/ui/WizardCommands.h"
 
 void CTarnbeckApp::ShowAboutBox()
@@ -35,7 +36,7 @@ void CTarnbeckApp::RegisterCommands()
         CSyntaxSettingsDlg dlg(MainFrame());
         CPrompt::Exec(dlg);
     });
-    OnCommand(Cmd::FileNew, [this]() { DocManager().OpenDocumentFile(State().m_pHtmlTemplate, QString()); });
+    OnCommand(Cmd::FileNew, []() { RunFileNew(); });
     OnCommand(Cmd::FileOpen, [this]() {
         // Each kind's filter once (the browser's differs from the editor's by a blank only), then
         // the other pages and style sheets the editors open, then every file.

@@ -143,11 +143,7 @@ private Q_SLOTS:
         CDocument *pPage = Open(QStringLiteral("page.html"), "page");
         CDocument *pText = Open(QStringLiteral("notes.txt"), "notes");
         CDocument *pClean = Open(QStringLiteral("clean.html"), "clean");
-        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
-        CDocument *pNew = nullptr;
-        for (CDocument *pDoc : App()->State().m_pHtmlTemplate->GetDocuments())
-            if (pDoc->GetPathName().isEmpty())
-                pNew = pDoc;
+        CDocument *pNew = m_fix.NewEmptyPage();
         QVERIFY(pPage && pText && pClean && pNew);
         for (CDocument *pDoc : {pPage, pText, pNew})
             Type(pDoc, QStringLiteral("Z"));

@@ -55,7 +55,8 @@ private Q_SLOTS:
         QString strSizeShown;
         m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
             CPromptAnswer a;
-            if (req.m_nKind != CPromptRequest::Dialog || !req.m_pDialog)
+            // The start-up "New" chooser is cancelled.
+            if (req.m_nKind != CPromptRequest::Dialog || !req.m_pDialog || req.m_strText != QLatin1String("Settings"))
                 return a;
             const QDialog &dlg = *req.m_pDialog;
             bOnShown = Control<QRadioButton>(dlg, 1214)->isChecked();
@@ -94,8 +95,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("refused");
-        // Nothing named: the program starts as File New does, with a new page.
-        QTest::newRow("no argument") << QStringList() << QStringList{"HTML1"} << QStringList();
+        // Nothing named: the program starts as File New does, with the "New" chooser (cancelled here).
+        QTest::newRow("no argument") << QStringList() << QStringList() << QStringList();
         QTest::newRow("one page") << QStringList{"a.html"} << QStringList{"a.html"} << QStringList();
         QTest::newRow("several files") << QStringList{"a.html", "notes.txt", "b.css"}
                                        << QStringList{"a.html", "notes.txt", "b.css"} << QStringList();
@@ -128,6 +129,7 @@ private Q_SLOTS:
         // A window made for a file that could not be opened leaves no placement behind.
         QVERIFY(!CProfileStore::Instance().HasKey(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")));
         QCOMPARE(m_fix.Frame()->ChildFrames().size(), opened.size());
+        QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("New")), args.isEmpty() ? 1 : 0);
         const QStringList messages = m_fix.Messages();
         QCOMPARE(messages.size(), refused.size());
         for (int i = 0; i < refused.size(); ++i)

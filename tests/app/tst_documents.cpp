@@ -233,8 +233,7 @@ private Q_SLOTS:
             App()->ReopenRecentFiles(1);
             pDoc = Find(strOther);
         } else if (route == QLatin1String("New")) {
-            QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
-            pDoc = App()->State().m_pHtmlTemplate->GetDocuments().value(0);
+            pDoc = m_fix.NewEmptyPage();
         } else {
             pDoc = App()->OpenDocumentFile(strOther);
         }

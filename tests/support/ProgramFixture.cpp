@@ -1,5 +1,9 @@
 #include "ProgramFixture.h"
+#include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/ui/MainFrame.h"
@@ -7,6 +11,7 @@
 #include "editor/ui/TarnbeckView.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTest>
 
@@ -88,9 +93,15 @@ bool CProgramFixture::Start(const QStringList &listArgs)
     QDir::setCurrent(Dir());
     m_pRun->m_pApp = std::make_unique<CTarnbeckApp>();
     m_pRun->m_pApp->m_bShowSplash = options.m_bSplash;
+    const int nRequestsBefore = int(Prompts().m_listRequests.size());
     if (!m_pRun->m_pApp->InitInstance(listArgs))
         return false;
     if (!options.m_bKeepStartPage) {
+        // The start-up "New" chooser is not the test's: it leaves no record.
+        QList<CPromptRequest> &requests = Prompts().m_listRequests;
+        for (int i = int(requests.size()) - 1; i >= nRequestsBefore; --i)
+            if (requests[i].m_nKind == CPromptRequest::Dialog && requests[i].m_strText == QLatin1String("New"))
+                requests.removeAt(i);
         for (CDocument *pDoc : m_pRun->m_pApp->DocManager().AllDocuments())
             if (pDoc->GetPathName().isEmpty() && !pDoc->IsModified())
                 pDoc->OnCloseDocument();
@@ -153,6 +164,19 @@ QString CProgramFixture::WriteFile(const QString &strName, const QByteArray &dat
 CDocument *CProgramFixture::Open(const QString &strName, const QByteArray &data)
 {
     return App()->OpenDocumentFile(WriteFile(strName, data));
+}
+
+CDocument *CProgramFixture::NewEmptyPage()
+{
+    Prompts().QueueDialog([](QDialog *pChooser) {
+        pChooser->accept();
+        return pChooser->result();
+    });
+    Prompts().QueueDialog([](QDialog *) { return int(QDialog::Rejected); });
+    if (!CCommandRouter::Instance().Execute(Cmd::FileNew))
+        return nullptr;
+    const QList<CDocument *> docs = App()->State().m_pHtmlTemplate->GetDocuments();
+    return docs.isEmpty() || !docs.last()->GetPathName().isEmpty() ? nullptr : docs.last();
 }
 
 CMDIChildWnd *CProgramFixture::OpenWindow(const QString &strName, const QByteArray &data)

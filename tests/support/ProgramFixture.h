@@ -28,8 +28,9 @@ struct CProgramOptions
     int m_nColoringOn = -1;
     int m_nColoringLimit = -1;
     bool m_bSplash = false;
-    // An empty command line starts the program as File New does; unless kept, that new, untouched
-    // page is closed again, so that a test starts without windows.
+    // An empty command line starts the program as File New does (its chooser is answered as every
+    // other prompt); unless kept, a new, untouched page it made is closed again and the chooser
+    // leaves no record, so that a test starts without windows and prompts.
     bool m_bKeepStartPage = false;
     // The answer to every prompt the test queued nothing for.
     CPromptRecorder::Answer m_fnDefaultAnswer = CPromptRecorder::AnswerOk;
@@ -75,6 +76,9 @@ public:
     static CMDIChildWnd *FrameOf(CDocument *pDoc);
     // The view of a window as an HTML editor view (null for another kind).
     static CTarnbeckView *HtmlView(CMDIChildWnd *pChild);
+    // File New as a user makes an empty page: "New" answered with OK (a page), New Page cancelled.
+    // The new, untitled page, or null.
+    CDocument *NewEmptyPage();
     // Closes every child window without asking and lets the deleted windows and documents go.
     void CloseAll();
 

@@ -261,7 +261,7 @@ void TestWizardCommands::enableRules()
     QFETCH(bool, colourWizard);
 
     if (window == QLatin1String("new"))
-        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));
+        QVERIFY(m_fix.NewEmptyPage());
     else if (!window.isEmpty())
         QVERIFY(m_fix.OpenWindow(window, QByteArray("text\n")));
     QCOMPARE(m_fix.Frame()->MDIGetActive() != nullptr, !window.isEmpty());

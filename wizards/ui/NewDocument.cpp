@@ -1,0 +1,54 @@
+#include "wizards/ui/NewDocument.h"
+
+#include "app/core/CommandIds.h"
+#include "app/frame/AppState.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/Prompt.h"
+#include "app/frame/WinApp.h"
+#include "editor/ui/TarnbeckDoc.h"
+#include "editor/ui/TarnbeckView.h"
+#include "wizards/ui/NewDocDlg.h"
+#include "wizards/ui/NewPageDlg.h"
+
+namespace {
+CDocument *OpenUntitled(CDocTemplate *pTemplate)
+{
+    CWinApp *pApp = CWinApp::Get();
+    return pApp && pTemplate ? pApp->DocManager().OpenDocumentFile(pTemplate, QString()) : nullptr;
+}
+} // namespace
+
+CDocument *NewPageFromTemplate()
+{
+    CAppState *pState = AppState();
+    auto *pDoc = dynamic_cast<CTarnbeckDoc *>(OpenUntitled(pState ? pState->m_pHtmlTemplate : nullptr));
+    if (!pDoc)
+        return pDoc;
+    CNewPageDlg dlg(CMDIFrameWnd::Get());
+    dlg.m_strStartDir = pState->m_strStartDir;
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return pDoc;
+    // The page has its name and text but no file yet: it waits to be saved, and its first save asks
+    // before it replaces a file of that name.
+    pDoc->SetPathName(dlg.m_strFullPath);
+    if (CTarnbeckView *pView = pDoc->GetView()) {
+        pView->SetBytes(dlg.m_baPageText);
+        pView->SelectLanguageByFileName(dlg.m_strTitle);
+    }
+    pDoc->SetConfirmReplaceOnFirstSave(true);
+    pDoc->SetModifiedFlag(true);
+    return pDoc;
+}
+
+void RunFileNew()
+{
+    CNewDocDlg dlg(CMDIFrameWnd::Get());
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return;
+    switch (dlg.m_nChoice) {
+    case CNewDocDlg::PlainText: OpenUntitled(AppState() ? AppState()->m_pTextTemplate : nullptr); break;
+    case CNewDocDlg::Project: CCommandRouter::Instance().Execute(Cmd::ProjectWizard); break;
+    default: NewPageFromTemplate(); break;
+    }
+}
