@@ -1,4 +1,7 @@
 #include "panes/ui/DesktopTreeCtrl.h"
+#include <QMimeData>
+#include <QDropEvent>
+#include "panes/ui/FileListCtrl.h"
 #include "app/core/FileName.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/AppState.h"
@@ -48,6 +51,55 @@ QString CreateFolder(const QString &strName, const QString &strPath)
 CDesktopTreeCtrl::CDesktopTreeCtrl(QWidget *pParent) : CFolderTreeCtrl(pParent)
 {
     setItemDelegate(new CLabelEditDelegate(this));
+    setAcceptDrops(true);
+}
+
+namespace {
+bool IsListDrop(const QDropEvent *pEvent)
+{
+    return pEvent->mimeData()->hasFormat(QLatin1String(CFileListCtrl::kListRowsMime)) && pEvent->mimeData()->hasUrls();
+}
+} // namespace
+
+void CDesktopTreeCtrl::dragEnterEvent(QDragEnterEvent *pEvent)
+{
+    if (IsListDrop(pEvent))
+        pEvent->acceptProposedAction();
+    else
+        pEvent->ignore();
+}
+
+void CDesktopTreeCtrl::dragMoveEvent(QDragMoveEvent *pEvent)
+{
+    if (IsListDrop(pEvent))
+        pEvent->acceptProposedAction();
+    else
+        pEvent->ignore();
+}
+
+void CDesktopTreeCtrl::dropEvent(QDropEvent *pEvent)
+{
+    if (!IsListDrop(pEvent)) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->acceptProposedAction();
+    QStringList listPaths;
+    for (const QUrl &url : pEvent->mimeData()->urls())
+        if (url.isLocalFile())
+            listPaths << url.toLocalFile();
+    DropListRows(itemAt(pEvent->position().toPoint()), listPaths);
+}
+
+void CDesktopTreeCtrl::DropListRows(QTreeWidgetItem *pTarget, const QStringList &listPaths)
+{
+    if (!pTarget) {
+        CPrompt::MessageBox(QStringLiteral("Drop on an item!"));
+        return;
+    }
+    // The Desktop tree is not refreshed after the copy; its folders show folders only.
+    if (!CShellFileOps::ShellCopyFiles(this, listPaths, GetItemDisplayPath(pTarget)))
+        CPrompt::MessageBox(QStringLiteral("Action canceled!"));
 }
 
 CDesktopTreeCtrl::~CDesktopTreeCtrl()

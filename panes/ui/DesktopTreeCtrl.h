@@ -11,6 +11,8 @@ class CDesktopTreeCtrl : public CFolderTreeCtrl
 {
     Q_OBJECT
 public:
+    // List bar rows dropped on an item (none: null) are copied into its folder.
+    void DropListRows(QTreeWidgetItem *pTarget, const QStringList &listPaths);
     explicit CDesktopTreeCtrl(QWidget *pParent = nullptr);
     // Keeps the selected folder in the settings ("Settings"/"LastDirectory").
     ~CDesktopTreeCtrl() override;
@@ -25,6 +27,10 @@ public:
 protected:
     void OnFolderSelected(const QString &strPath) override;
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
+    // Rows of the List bar dropped on a folder are copied into it.
+    void dragEnterEvent(QDragEnterEvent *pEvent) override;
+    void dragMoveEvent(QDragMoveEvent *pEvent) override;
+    void dropEvent(QDropEvent *pEvent) override;
     void commitData(QWidget *pEditor) override;
     void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint nHint) override;
 

@@ -63,6 +63,7 @@ private slots:
     void tunnelTree_data();
     void tunnelTree();
     void tunnelIntoHomeOfDotFoldersOnly();
+    void listRowsDroppedCopyIntoFolder();
 
 private:
     QString Home(const QString &strBelow = QString()) const
@@ -544,6 +545,19 @@ void TestDesktopTree::tunnelIntoHomeOfDotFoldersOnly()
     QCOMPARE(m_pTree->currentItem(), Item(QStringLiteral("Home/.local/share/P")));
     // The view sees the items under Home (a folder without the button policy shows none).
     QVERIFY(m_pTree->model()->hasChildren(m_pTree->indexFromItem(Item(QStringLiteral("Home")))));
+}
+
+void TestDesktopTree::listRowsDroppedCopyIntoFolder()
+{
+    MakeFolders({"a"});
+    const QString strRow = m_pState->WriteFile(QStringLiteral("list/row.txt"), "row");
+    NewTree();
+    CPromptRecorder prompts;
+    m_pTree->DropListRows(nullptr, {strRow});
+    m_pTree->DropListRows(Item(QStringLiteral("Home/a")), {strRow});
+    QCOMPARE(CCleanState::ReadFile(Home(QStringLiteral("a/row.txt"))), QByteArray("row"));
+    QVERIFY(QFile::exists(strRow));
+    QCOMPARE(prompts.Messages(), QStringList(QStringLiteral("Drop on an item!")));
 }
 
 QTEST_MAIN(TestDesktopTree)
