@@ -127,7 +127,7 @@ CBenchPage::~CBenchPage()
 
 void CBenchPage::WaitForColouring()
 {
-    while (m_pView->IsColoringPending())
+    while (m_pView->IsColoringPending() || m_pView->IsRestylePending())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
