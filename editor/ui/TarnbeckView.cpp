@@ -220,9 +220,10 @@ void CTarnbeckView::ApplyStyleBuffer(long nPos, const char *pStyles, long nLengt
     WriteChangedRuns(nPos, pOld, pStyles, nLength);
 }
 
-void CTarnbeckView::WriteChangedRuns(long nPos, const char *pOld, const char *pNew, long nLength)
+bool CTarnbeckView::WriteChangedRuns(long nPos, const char *pOld, const char *pNew, long nLength)
 {
     constexpr long kJoinGap = 16;
+    bool bWritten = false;
     long i = 0;
     while (i < nLength) {
         if (pOld[i] == pNew[i]) {
@@ -235,8 +236,10 @@ void CTarnbeckView::WriteChangedRuns(long nPos, const char *pOld, const char *pN
                 nLastDiff = j;
         }
         WriteStyles(nPos + i, pNew + i, nLastDiff + 1 - i);
+        bWritten = true;
         i = nLastDiff + 1;
     }
+    return bWritten;
 }
 
 void CTarnbeckView::WriteStyles(long nPos, const char *pStyles, long nLength)

@@ -11,7 +11,8 @@
 // Long lines (CDisplaySegmenter::kLongLine bytes or more) are shown in display segments, coloured or
 // not, so that the control keeps the widths of their pieces from one layout to the next. After an
 // edit a long line is brought up to date when typing pauses (kRestyleDelayMs), from the last clean
-// start before the edit to the first place after it where the styles agree again with those it had.
+// start before the edit to the first place after it where the tokens agree again with those it had;
+// only changed colours are written (and the segments of longer new text).
 #include "editor/core/ChangeTracking.h"
 #include "editor/core/ListWordIndex.h"
 #include "editor/core/PendingRange.h"
@@ -87,6 +88,9 @@ public:
     static constexpr long kChunk = 512 * 1024;
     static constexpr long kSyncLimit = 1024 * 1024;
     static constexpr int kRestyleDelayMs = 250;
+    // New text in a long line longer than this is cut into display segments when it is brought up
+    // to date; shorter edits keep the segments they have, so that typing rewrites only colours.
+    static constexpr long kSegmentEdit = 64;
 
 protected:
     void AnnounceEdit(EEditRequest nRequest) override { OnProtected(nRequest); }
@@ -112,8 +116,9 @@ private:
     // line start or a clean start.
     void SegmentLongLines(long nFrom, const char *pText, char *pStyles, long nLength);
     void ApplyStyleBuffer(long nPos, const char *pStyles, long nLength);
-    // Writes the runs where pNew differs from pOld (runs a few bytes apart together).
-    void WriteChangedRuns(long nPos, const char *pOld, const char *pNew, long nLength);
+    // Writes the runs where pNew differs from pOld (runs a few bytes apart together); true when it
+    // wrote any.
+    bool WriteChangedRuns(long nPos, const char *pOld, const char *pNew, long nLength);
     void WriteStyles(long nPos, const char *pStyles, long nLength);
     // Long lines: noted when met, shown in segments after a load, brought up to date after edits.
     void NoteLongLine(long nLength);

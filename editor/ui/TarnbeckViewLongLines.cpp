@@ -1,6 +1,7 @@
 // Long lines of the HTML view: display segments, and the update of an edited long line when typing
 // pauses.
 #include "editor/core/DisplaySegmenter.h"
+#include "editor/ui/BusyCursor.h"
 #include "editor/ui/TarnbeckView.h"
 
 #include <QByteArray>
@@ -163,24 +164,39 @@ void CTarnbeckView::RestyleEdited()
         else
             std::memset(pNew, StylePlain, size_t(n));
         SegmentLongLines(nStart, pText, pNew, n);
-        // A clean start where both agree, far enough from the window's end that the word there is
-        // whole.
+        auto token = [](char nStyle) { return CDisplaySegmenter::TokenStyle(uchar(nStyle)); };
+        // A clean start where both show the same tokens, far enough from the window's end that the
+        // word there is whole.
         const long nLast = nEnd == nLength ? n - 1 : n - 256;
         long nAgree = nEnd == nLength ? n : -1;
         for (long q = qMax(1L, b - nStart + 1); q <= nLast; ++q) {
-            if (CDisplaySegmenter::IsCleanStart(uchar(pText[q - 1]), CDisplaySegmenter::TokenStyle(uchar(pNew[q - 1])),
-                                                uchar(pText[q])) &&
-                pNew[q - 1] == pOld[q - 1] && pNew[q] == pOld[q]) {
+            if (CDisplaySegmenter::IsCleanStart(uchar(pText[q - 1]), token(pNew[q - 1]), uchar(pText[q])) &&
+                token(pNew[q - 1]) == token(pOld[q - 1]) && token(pNew[q]) == token(pOld[q])) {
                 nAgree = q;
                 break;
             }
         }
         if (nAgree < 0)
             continue;
+        // Only what shows is rewritten: where the token is the same the old variant stays, since a
+        // style change makes the control lay the whole line out again. New text longer than a few
+        // pieces (a paste) gets its segments.
+        const bool bSegmentEdit = b - a > kSegmentEdit;
+        for (long i = 0; i < nAgree; ++i) {
+            const bool bInEdit = i >= a - nStart && i < b - nStart;
+            if (token(pNew[i]) == token(pOld[i]) && !(bSegmentEdit && bInEdit))
+                pNew[i] = pOld[i];
+        }
         m_bInColoring = true;
-        WriteChangedRuns(nStart, pOld, pNew, nAgree);
+        const bool bWritten = WriteChangedRuns(nStart, pOld, pNew, nAgree);
         MarkTextStyled();
         m_bInColoring = false;
+        // The control lays the line out again at the next paint; a very long one is laid out here,
+        // under the busy cursor.
+        if (bWritten && LineLengthAt(a) >= kBusyLine) {
+            const CBusyCursor busy;
+            PrepareDisplay();
+        }
         return;
     }
 }

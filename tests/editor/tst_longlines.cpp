@@ -44,6 +44,34 @@ QByteArray ExpectedStyles(const QByteArray &text, bool bColoured)
     return styles;
 }
 
+// The token styles shown by display styles.
+QByteArray Tokens(QByteArray styles)
+{
+    for (char &c : styles)
+        c = char(CDisplaySegmenter::TokenStyle(uchar(c)));
+    return styles;
+}
+
+// The longest run of one display style within the long lines of the text.
+qsizetype LongestRunInLongLines(const QByteArray &text, const QByteArray &styles)
+{
+    qsizetype nLongest = 0;
+    for (qsizetype nStart = 0; nStart < text.size();) {
+        qsizetype nEnd = nStart;
+        while (nEnd < text.size() && text[nEnd] != '\n' && text[nEnd] != '\r')
+            ++nEnd;
+        if (nEnd - nStart >= kLong) {
+            qsizetype nRun = 0;
+            for (qsizetype i = nStart; i < nEnd; ++i) {
+                nRun = (i > nStart && styles[i] == styles[i - 1]) ? nRun + 1 : 1;
+                nLongest = qMax(nLongest, nRun);
+            }
+        }
+        nStart = nEnd + 1;
+    }
+    return nLongest;
+}
+
 // A main window that only records what the editor tells it.
 class CStatusRecorder : public CMDIFrameWnd
 {
@@ -192,10 +220,12 @@ void TestLongLines::editedLongLineIsUpdated()
     if (!replacement.isEmpty())
         m_pView->ReplaceSel(replacement);
     WaitForStyles();
+    // The colours are those of a pass over the whole text, and the long lines stay in short pieces.
     const QByteArray edited = m_pView->GetBytes();
     QVERIFY(edited != original);
-    QCOMPARE(ViewStyles(), ExpectedStyles(edited, true));
-    // Undo brings back the very bytes, with their colours.
+    QCOMPARE(Tokens(ViewStyles()), Tokens(ExpectedStyles(edited, true)));
+    QVERIFY(LongestRunInLongLines(edited, ViewStyles()) <= 2 * CDisplaySegmenter::kMaxPiece);
+    // Undo brings back the very bytes, with their colours and segments.
     while (m_pView->isUndoAvailable())
         m_pView->undo();
     WaitForStyles();
@@ -212,7 +242,7 @@ void TestLongLines::uncolouredLongLineKeepsPlainColours()
     GoTo(kLong);
     QTest::keyClicks(m_pView.get(), QStringLiteral("\"TABLE 12"));
     WaitForStyles();
-    QCOMPARE(ViewStyles(), ExpectedStyles(m_pView->GetBytes(), false));
+    QCOMPARE(Tokens(ViewStyles()), QByteArray(Length(), char(0)));
 }
 
 void TestLongLines::backspaceDeletesOneCharacter()
