@@ -123,7 +123,7 @@ struct CStartup
     double m_dRssMb = 0;
 };
 
-// One start: shown is when the main window is mapped; idle is the start of the first second after
+// One start: shown is when the main window is mapped (with its caption "Tarnbeck - <page>"); idle is the start of the first second after
 // that in which the process works less than 20 ms (a blinking caret costs far less).
 CStartup StartOnce(const QString &strProgram, const QStringList &listArgs, const QString &strHome)
 {
@@ -165,7 +165,8 @@ CStartup StartOnce(const QString &strProgram, const QStringList &listArgs, const
         QThread::msleep(10);
         const double dNow = Bench::Ms(timer);
         listSamples.append({dNow, CpuNs(nPid)});
-        if (dShown < 0 && display.IsShown(nPid, "Tarnbeck"))
+        // The main window's caption names the active page; the splash window has the bare name.
+        if (dShown < 0 && display.IsShown(nPid, "Tarnbeck - "))
             dShown = dNow;
         if (dShown < 0)
             continue;
