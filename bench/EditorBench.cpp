@@ -1,9 +1,11 @@
-// Speed and memory of the editor on generated HTML of 1 MB and 10 MB. Prints one figure per line as
+// Speed and memory of the editor and the program on generated HTML pages. Prints one figure per line as
 // "name: value unit". Timings are the best (passes) or the median (keystrokes) of several runs.
-#include "bench/ListBench.h"
-#include "bench/TreeBench.h"
+#include "BenchTools.h"
 #include "HtmlSample.h"
-#include "app/core/FileBytes.h"
+#include "ListBench.h"
+#include "PageBench.h"
+#include "StartupBench.h"
+#include "TreeBench.h"
 #include "app/core/ProfileStore.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/core/SyntaxTokenizer.h"
@@ -16,68 +18,25 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-void Print(const QByteArray &name, double dValue, const char *pszUnit)
-{
-    std::printf("%s: %.*f %s\n", name.constData(), dValue < 10 ? 2 : 1, dValue, pszUnit);
-    std::fflush(stdout);
-}
-
-double ResidentMb()
-{
-    QFile file(QStringLiteral("/proc/self/statm"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = file.readAll().split(' ');
-    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double Median(QList<double> list)
-{
-    std::sort(list.begin(), list.end());
-    return list.isEmpty() ? 0 : list[list.size() / 2];
-}
-
-double Ms(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using Bench::Median;
+using Bench::Ms;
+using Bench::Print;
+using Bench::ResidentMb;
 
 const CLanguageLists &HtmlLists()
 {
     static const CLanguageLists s_lists = ChooseLanguageLists(QStringLiteral("page.html"));
     return s_lists;
 }
-
-void SetHtmlProfile(CTarnbeckView &view)
-{
-    view.m_bColoring = true;
-    view.AddKeywords(HtmlLists().m_strKeywords);
-    view.AddConstants(HtmlLists().m_strConstants);
-    view.SetStringChars(HtmlLists().m_strStringChars);
-}
-
-class CPaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-    bool eventFilter(QObject *, QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-};
 
 // The whole-text figures for one size of text.
 void BenchPasses(const QByteArray &text, const QByteArray &suffix)
@@ -98,7 +57,7 @@ void BenchPasses(const QByteArray &text, const QByteArray &suffix)
     for (int i = 0; i < 5; ++i) {
         CTarnbeckView view;
         view.SetBytes(text);
-        SetHtmlProfile(view);
+        Bench::SetHtmlProfile(view);
         QElapsedTimer timer;
         timer.start();
         view.ColorizeRange(0, view.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
@@ -147,7 +106,6 @@ void BenchTyping(const QString &strPath)
         qFatal("the editor window was not shown");
     const double dRssBefore = ResidentMb();
     auto *pView = new CTarnbeckView;
-    pView->m_bColoring = true;
     auto *pDoc = new CTarnbeckDoc;
     pDoc->AddView(pView);
     if (!pDoc->OnOpenDocument(strPath))
@@ -181,17 +139,15 @@ void BenchTyping(const QString &strPath)
     }
     Print("keystroke_total_10mb", Median(listTotal), "ms");
 
-    CPaintCounter counter;
-    pView->viewport()->installEventFilter(&counter);
+    auto *pCounter = new CPaintCounter(pView->viewport());
     QList<double> listPaint;
     for (int i = 0; i < 21; ++i) {
         QTest::qWait(20);
-        const int nPaints = counter.m_nPaints;
+        const int nPaints = pCounter->Paints();
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(pView, Qt::Key_Y, Qt::NoModifier);
-        while (counter.m_nPaints == nPaints && timer.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        pCounter->WaitForPaintAfter(nPaints, 2000);
         listPaint.append(Ms(timer));
     }
     Print("keystroke_paint_10mb", Median(listPaint), "ms");
@@ -208,6 +164,7 @@ void BenchTyping(const QString &strPath)
     std::fprintf(stderr, "offset of the caret: %.3f ms through the line index, %.3f ms counted (%d, %ld)\n", dIndexed,
                  Ms(timer), nOffset, nCounted);
     delete pView;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -218,19 +175,37 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     CProfileStore::SetFileName(dir.filePath(QStringLiteral("bench.conf")));
+    Bench::ColourEveryPage();
+    // The groups named on the command line, or all of them.
+    const QStringList listGroups = app.arguments().mid(1);
+    auto wanted = [&listGroups](const char *pszGroup) {
+        return listGroups.isEmpty() || listGroups.contains(QLatin1String(pszGroup));
+    };
 
     // The 10 MB page is written to disk first and opened as a document opens it, before anything
-    // else has used memory.
-    const QString strPath = dir.filePath(QStringLiteral("page10.html"));
-    {
-        QString strError;
-        if (!FileBytes::ReplaceFile(strPath, MakeHtmlSample(10 * 1000 * 1000), &strError))
-            qFatal("%s", qPrintable(strError));
+    // else has used memory; the 50 MB page next, with what the first one left given back.
+    if (wanted("typing")) {
+        const QString strPath = dir.filePath(QStringLiteral("page10.html"));
+        Bench::WriteFileOrDie(strPath, MakeHtmlSample(10 * 1000 * 1000));
+        BenchTyping(strPath);
     }
-    BenchTyping(strPath);
-    BenchPasses(MakeHtmlSample(1000 * 1000), "1mb");
-    BenchPasses(MakeHtmlSample(10 * 1000 * 1000), "10mb");
-    BenchTreeExpand(dir.path());
-    BenchListFill(dir.path());
+    if (wanted("big")) {
+        Bench::GiveBackFreeMemory();
+        PageBench::BigPage(dir.path());
+    }
+    if (wanted("oneline")) {
+        PageBench::OneLine(dir.path(), 1000 * 1000, "1mb", false);
+        PageBench::OneLine(dir.path(), 10 * 1000 * 1000, "10mb", true);
+    }
+    if (wanted("passes")) {
+        BenchPasses(MakeHtmlSample(1000 * 1000), "1mb");
+        BenchPasses(MakeHtmlSample(10 * 1000 * 1000), "10mb");
+    }
+    if (wanted("panes")) {
+        BenchTreeExpand(dir.path());
+        BenchListFill(dir.path());
+    }
+    if (wanted("startup"))
+        StartupBench::Run(QStringLiteral(TARNBECK_PROGRAM), dir.path());
     return 0;
 }

@@ -24,3 +24,10 @@ QByteArray MakeHtmlSample(qsizetype nBytes)
     text += "</BODY>\n</HTML>\n";
     return text;
 }
+
+QByteArray MakeOneLineHtmlSample(qsizetype nBytes)
+{
+    QByteArray text = MakeHtmlSample(nBytes);
+    text.replace('\n', ' ');
+    return text;
+}

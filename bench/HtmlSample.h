@@ -4,3 +4,5 @@
 #include <QByteArray>
 
 QByteArray MakeHtmlSample(qsizetype nBytes);
+// The same page minified into one line: each line end becomes a blank, and the text ends without one.
+QByteArray MakeOneLineHtmlSample(qsizetype nBytes);

@@ -36,6 +36,9 @@ public:
         Q_UNUSED(nLine);
         Q_UNUSED(nColumn);
     }
+    // Whether the editor with the focus shows long lines in its long-line mode; the main window says
+    // so in the status bar, the base shows nothing.
+    virtual void ShowLongLines(bool bLongLines) { Q_UNUSED(bLongLines); }
     // Shows a folder's files in the List bar (the trees call it when a folder is selected); the base
     // shows nothing.
     virtual void ShowFolderInListBar(const QString &strPath) { Q_UNUSED(strPath); }

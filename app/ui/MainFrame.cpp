@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -170,8 +171,10 @@ void CMainFrame::UpdateMenuForActiveChild()
     }
     // Only an editor has a caret to show; an editor that becomes active reports its own.
     if (!dynamic_cast<QsciScintillaBase *>(pChild && pChild->GetActiveView() ? pChild->GetActiveView()->GetWidget()
-                                                                             : nullptr))
+                                                                             : nullptr)) {
         m_pCaretPane->clear();
+        ShowLongLines(false);
+    }
     CCommandRouter::Instance().UpdateAll();
 }
 
@@ -183,6 +186,22 @@ void CMainFrame::ShowStatusText(const QString &strText)
 void CMainFrame::ShowCaretPosition(int nLine, int nColumn)
 {
     m_pCaretPane->setText(QStringLiteral("Ln %1, Col %2").arg(nLine).arg(nColumn));
+}
+
+void CMainFrame::ShowLongLines(bool bLongLines)
+{
+    // A pane beside the caret's, made when first needed.
+    auto *pPane = m_wndStatusBar->findChild<QLabel *>(QStringLiteral("longLines"));
+    if (!pPane && bLongLines) {
+        pPane = new QLabel(QStringLiteral("Long lines"), m_wndStatusBar);
+        pPane->setObjectName(QStringLiteral("longLines"));
+        pPane->setToolTip(QStringLiteral("This page has very long lines. Their colours are brought up to date when "
+                                         "typing pauses, and the busy cursor shows while the longest are laid out."));
+        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_wndStatusBar->insertPermanentWidget(0, pPane);
+    }
+    if (pPane)
+        pPane->setVisible(bLongLines);
 }
 
 void CMainFrame::ShowFolderInListBar(const QString &strPath)

@@ -36,6 +36,7 @@ public:
 
     void ShowStatusText(const QString &strText) override;
     void ShowCaretPosition(int nLine, int nColumn) override;
+    void ShowLongLines(bool bLongLines) override;
     // The command chain: active view, its document, the child frame, this frame, the application.
     QList<CCmdTarget *> CommandChain() const;
     // Shows the menu of the active window's kind.

@@ -3,6 +3,9 @@
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIFrameWnd.h"
+#include "editor/core/ColumnCounter.h"
+#include "editor/core/DisplaySegmenter.h"
+#include "editor/ui/BusyCursor.h"
 #include "editor/core/TextLines.h"
 #include "editor/ui/EditorAccessible.h"
 #include "editor/ui/FindReplaceDlg.h"
@@ -45,8 +48,15 @@ CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
             [this](int nPos, int nType, const char *, int nLength, int, int, int, int, int, int) {
                 OnBeforeModify(nPos, nType, nLength);
             });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { SendCursorEvent(); });
-    connect(this, &QsciScintilla::cursorPositionChanged, this, [this](int, int) {
+    // The control's own handler of this notification counts the caret's column from the start of
+    // its line at every change on the screen; the caret pane gets it counted here instead, only when
+    // the caret has moved.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        SendCursorEvent();
+        const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
+        if (nCaret == m_nReportedCaret)
+            return;
         const CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
         if (hasFocus() || (pMain && pMain->GetActiveView() == this))
             ReportCaretPosition();
@@ -74,11 +84,36 @@ void CEditorView::SetBytes(const QByteArray &data)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    SendScintilla(SCI_GOTOPOS, 0);
+    // The caret goes to the start without scrolling to it, which would lay out the first line with
+    // styles that are about to change.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
+    MarkTextStyled();
+    m_nColumnPos = -1;
     --m_nSilent;
     const QByteArray eol = LineEnd();
     setEolMode(eol == "\r\n" ? EolWindows : eol == "\r" ? EolMac : EolUnix);
     OnTextReplaced();
+}
+
+void CEditorView::MarkTextStyled()
+{
+    SendScintilla(SCI_STARTSTYLING, (unsigned long)SendScintilla(SCI_GETLENGTH), 0xffL);
+}
+
+void CEditorView::ForEachTextPiece(long nFrom, long nTo, const std::function<void(const char *, long)> &fn) const
+{
+    auto piece = [this, &fn](long a, long b) {
+        if (a < b)
+            fn(reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)a, b - a)), b - a);
+    };
+    const long nGap = SendScintilla(SCI_GETGAPPOSITION);
+    if (nGap > nFrom && nGap < nTo) {
+        piece(nFrom, nGap);
+        piece(nGap, nTo);
+    } else {
+        piece(nFrom, nTo);
+    }
 }
 
 QByteArray CEditorView::GetBytes() const
@@ -135,6 +170,10 @@ void CEditorView::PastePlainText()
 
 void CEditorView::SetEditorFont(const QFont &font)
 {
+    // The same font again changes nothing, and would throw away the lines laid out so far.
+    if (m_bFontApplied && font == m_fontEditor)
+        return;
+    m_bFontApplied = true;
     m_fontEditor = font;
     // Every style takes the default style's font; then the token styles get their colours back.
     const QByteArray family = font.family().toUtf8();
@@ -193,6 +232,8 @@ int CEditorView::OnFontBarNotify(int nCode, CCharFormat &cf)
 
 void CEditorView::RunEdit(const QList<EEditRequest> &listRequests, const std::function<void()> &fnEdit)
 {
+    // The control lays out the caret's whole line after an edit: a very long one takes a while.
+    const CBusyCursor busy(m_nEditDepth == 0 && CaretLineLength() >= kBusyLine);
     if (m_nEditDepth == 0 && !m_bAnnounced)
         m_listRequests = listRequests;
     ++m_nEditDepth;
@@ -204,6 +245,9 @@ void CEditorView::RunEdit(const QList<EEditRequest> &listRequests, const std::fu
 
 void CEditorView::OnBeforeModify(int nPos, int nType, int nLength)
 {
+    // A change before the position whose column is known changes that column.
+    if (nPos < m_nColumnPos)
+        m_nColumnPos = -1;
     if (m_nSilent)
         return;
     const bool bUndoRedo = (nType & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
@@ -243,6 +287,7 @@ void CEditorView::FinishEdit()
     m_bOtherAnnounced = false;
     m_listRequests.clear();
     EditFinished();
+    MarkTextStyled();
     SendTextEvents();
 }
 
@@ -288,7 +333,40 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
         pEvent->accept();
         return;
     }
+    if (nCommand == SCI_DELETEBACK && DeleteBackInLongLine()) {
+        pEvent->accept();
+        return;
+    }
     RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
+}
+
+long CEditorView::CaretLineLength() const
+{
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)SendScintilla(SCI_GETCURRENTPOS));
+    return SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)nLine) -
+           SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
+}
+
+bool CEditorView::DeleteBackInLongLine()
+{
+    // The control's own Backspace counts the caret's column from the start of its line before it
+    // deletes; in a long line the character before the caret is deleted here instead, as that
+    // command deletes it. At a line start, with a selection or in virtual space the control does it.
+    if (isReadOnly() || SendScintilla(SCI_GETSELECTIONS) != 1 || !SendScintilla(SCI_GETSELECTIONEMPTY) ||
+        SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL) > 0 || CaretLineLength() < CDisplaySegmenter::kLongLine)
+        return false;
+    const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
+    const long nLineStart =
+        SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nCaret));
+    if (nCaret == nLineStart)
+        return false;
+    const long nBefore = SendScintilla(SCI_POSITIONBEFORE, (unsigned long)nCaret);
+    RunEdit({EditRequestBackspace}, [this, nBefore, nCaret]() {
+        SendScintilla(SCI_DELETERANGE, (unsigned long)nBefore, nCaret - nBefore);
+        SendScintilla(SCI_SCROLLCARET);
+        SendScintilla(SCI_CHOOSECARETX);
+    });
+    return true;
 }
 
 void CEditorView::inputMethodEvent(QInputMethodEvent *pEvent)
@@ -325,8 +403,29 @@ void CEditorView::ReportCaretPosition()
     if (!pMain)
         return;
     const long nPos = SendScintilla(SCI_GETCURRENTPOS);
+    m_nReportedCaret = nPos;
     const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
-    pMain->ShowCaretPosition(int(nLine) + 1, int(SendScintilla(SCI_GETCOLUMN, (unsigned long)nPos)) + 1);
+    pMain->ShowCaretPosition(int(nLine) + 1, int(CaretColumn(nPos)) + 1);
+    pMain->ShowLongLines(HasLongLines());
+}
+
+long CEditorView::CaretColumn(long nPos)
+{
+    const long nLineStart =
+        SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos));
+    const int nTabWidth = int(SendScintilla(SCI_GETTABWIDTH));
+    long nFrom = nLineStart;
+    long nStartColumn = 0;
+    if (m_nColumnPos >= nLineStart && m_nColumnPos <= nPos && m_nColumnTabWidth == nTabWidth) {
+        nFrom = m_nColumnPos;
+        nStartColumn = m_nColumnValue;
+    }
+    CColumnCounter counter(nTabWidth, nStartColumn);
+    ForEachTextPiece(nFrom, nPos, [&counter](const char *p, long n) { counter.Add(p, n); });
+    m_nColumnPos = nPos;
+    m_nColumnValue = long(counter.Column());
+    m_nColumnTabWidth = nTabWidth;
+    return m_nColumnValue;
 }
 
 bool CEditorView::CopySelectedBytes()

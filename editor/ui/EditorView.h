@@ -86,9 +86,18 @@ public:
 
     void keyPressEvent(QKeyEvent *pEvent) override;
 
+    // An edit with the caret in a line of this length or more runs under the busy cursor.
+    static constexpr long kBusyLine = 2 * 1024 * 1024;
+
     // Tells the main window where the caret is (CMDIFrameWnd::ShowCaretPosition) when it moves in
     // the view with the focus or the active window's view, and when the view gets the focus.
     void ReportCaretPosition();
+    // True when the view shows long lines in its long-line mode (the HTML view); the status bar says so.
+    virtual bool HasLongLines() const { return false; }
+    // The column of a position as the caret pane shows it (from 0). Counted from the last position
+    // asked for when the text before that one has not changed since, so that moving along a long
+    // line costs what the caret passed over.
+    long CaretColumn(long nPos);
 
 protected:
     // Hooks of the edit announcement, for the HTML view's colouring.
@@ -103,6 +112,12 @@ protected:
     virtual QMenu *CreateContextMenu() { return nullptr; }
 
     void SetEventMask();
+    // Tells the control that the whole text has its styles, so that it never asks for styles and
+    // never checks a laid-out line against its styles again because of such a request.
+    void MarkTextStyled();
+    // Calls fn with the bytes of [nFrom, nTo) in at most two pieces, without moving the control's
+    // gap (which would copy the text after it).
+    void ForEachTextPiece(long nFrom, long nTo, const std::function<void(const char *, long)> &fn) const;
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
     void inputMethodEvent(QInputMethodEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
@@ -122,6 +137,8 @@ private:
     };
 
     void RegisterEditCommands();
+    long CaretLineLength() const;
+    bool DeleteBackInLongLine();
     void ReplaceSelBytes(const QByteArray &data);
     // Puts the one plain selection's bytes on the clipboard; false for a rectangular or multiple
     // selection, which the control copies itself.
@@ -144,4 +161,9 @@ private:
     int m_nSilent = 0;
     QList<CTextEvent> m_listTextEvents;
     int m_nCursorOffset = -1;
+    long m_nReportedCaret = -1;
+    long m_nColumnPos = -1;
+    long m_nColumnValue = 0;
+    int m_nColumnTabWidth = 0;
+    bool m_bFontApplied = false;
 };

@@ -1,6 +1,9 @@
 #include "editor/ui/TarnbeckDoc.h"
 #include "app/core/PathRules.h"
+#include "app/core/FileName.h"
 #include "app/frame/AppState.h"
+#include "editor/ui/BusyCursor.h"
+#include "editor/ui/OpenProgress.h"
 #include "editor/core/ColoringVerdict.h"
 #include "editor/ui/TarnbeckView.h"
 
@@ -35,11 +38,23 @@ bool CTarnbeckDoc::OnOpenDocument(const QString &strPath)
     if (CAppState *pState = AppState())
         pState->m_strCurrentFile = strPath;
     SetColoringLimitFor(strPath);
-    if (!LoadFile(strPath))
+    // A big file keeps the window busy for a while; an open that takes long shows its progress and
+    // can be cancelled (the window is then never shown).
+    const CBusyCursor busy(CFileName::GetFileSize(strPath) >= kBusyFileSize);
+    COpenProgress progress(strPath, 4);
+    if (!progress.Step(QStringLiteral("Reading the file")) || !LoadFile(strPath))
         return false;
-    if (CTarnbeckView *pView = GetView())
+    CTarnbeckView *pView = GetView();
+    if (!progress.Step(QStringLiteral("Colouring")))
+        return false;
+    if (pView)
         pView->SelectLanguageByFileName(strPath);
-    return true;
+    const bool bLongLayout = pView && pView->LongestLine() >= kLongLayoutLine;
+    if (!progress.Step(QStringLiteral("Laying out the long lines"), bLongLayout))
+        return false;
+    if (pView)
+        pView->PrepareDisplay();
+    return progress.Step(QStringLiteral("Showing the page"));
 }
 
 void CTarnbeckDoc::SetPathName(const QString &strPath, bool bAddToMRU)

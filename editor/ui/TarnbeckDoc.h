@@ -12,6 +12,11 @@ public:
     CTarnbeckDoc();
     CTarnbeckView *GetView() const;
 
+    // Files from this size on open under the busy cursor; a line from this length on takes its
+    // layout long enough that the open shows its progress before laying it out.
+    static constexpr qint64 kBusyFileSize = 2 * 1024 * 1024;
+    static constexpr long kLongLayoutLine = 4 * 1024 * 1024;
+
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString &strPath) override;
     void SetPathName(const QString &strPath, bool bAddToMRU = true) override;

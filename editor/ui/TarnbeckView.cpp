@@ -5,11 +5,13 @@
 #include "app/frame/Prompt.h"
 #include "app/frame/MenuResources.h"
 #include "editor/core/ColoringVerdict.h"
+#include "editor/core/DisplaySegmenter.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
 
 #include <QColor>
+#include <cstring>
 #include <QDir>
 #include <QMenu>
 
@@ -18,6 +20,9 @@ CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
     m_timerColoring.setSingleShot(true);
     m_timerColoring.setInterval(0);
     connect(&m_timerColoring, &QTimer::timeout, this, [this]() { ColorNextChunk(); });
+    m_timerRestyle.setSingleShot(true);
+    m_timerRestyle.setInterval(kRestyleDelayMs);
+    connect(&m_timerRestyle, &QTimer::timeout, this, [this]() { RestyleEdited(); });
     SetupEditor();
 }
 
@@ -52,9 +57,13 @@ void CTarnbeckView::DefineStyles()
         {StyleNumber, QColor(0, 0, 0), false},    {StyleString, QColor(120, 100, 50), false},
         {StyleKeyword, QColor(0, 0, 255), false}, {StyleConstant, QColor(0, 0, 0), true},
     };
+    // Each in the variants that cut long lines into display segments.
     for (const CTokenStyle &style : s_aStyles) {
-        SendScintilla(SCI_STYLESETFORE, (unsigned long)style.m_nStyle, style.m_color);
-        SendScintilla(SCI_STYLESETBOLD, (unsigned long)style.m_nStyle, long(style.m_bBold));
+        for (int nVariant : {0, 0x08, 0x10, 0x18}) {
+            const auto nStyle = (unsigned long)(style.m_nStyle | nVariant);
+            SendScintilla(SCI_STYLESETFORE, nStyle, style.m_color);
+            SendScintilla(SCI_STYLESETBOLD, nStyle, long(style.m_bBold));
+        }
     }
 }
 
@@ -154,20 +163,31 @@ void CTarnbeckView::ColorizeRange(long nStart, long nEnd)
 {
     if (!m_bColoring || m_bInColoring)
         return;
+    StyleRange(nStart, nEnd, true);
+}
+
+void CTarnbeckView::StyleRange(long nStart, long nEnd, bool bTokens)
+{
+    if (m_bInColoring)
+        return;
     const long nLength = SendScintilla(SCI_GETLENGTH);
     nStart = qBound(0L, nStart, nLength);
     nEnd = qBound(0L, nEnd, nLength);
     if (nStart >= nEnd)
         return;
     m_bInColoring = true;
-    const CSyntaxTokenizer &tokenizer = Tokenizer();
+    const CSyntaxTokenizer *pTokenizer = bTokens ? &Tokenizer() : nullptr;
     for (long nFrom = nStart; nFrom < nEnd;) {
         const long nTo = ChunkEnd(nFrom, nEnd);
         const long n = nTo - nFrom;
         const char *pText = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, n));
         if (m_baStyles.size() < n)
             m_baStyles.resize(n);
-        tokenizer.StyleRange(pText, n, m_baStyles.data());
+        if (pTokenizer)
+            pTokenizer->StyleRange(pText, n, m_baStyles.data());
+        else
+            std::memset(m_baStyles.data(), StylePlain, size_t(n));
+        SegmentLongLines(nFrom, pText, m_baStyles.data(), n);
         ApplyStyleBuffer(nFrom, m_baStyles.constData(), n);
         nFrom = nTo;
     }
@@ -176,6 +196,7 @@ void CTarnbeckView::ColorizeRange(long nStart, long nEnd)
         m_baStyles = QByteArray();
         m_baOldStyles = QByteArray();
     }
+    MarkTextStyled();
     m_bInColoring = false;
 }
 
@@ -183,9 +204,8 @@ void CTarnbeckView::ApplyStyleBuffer(long nPos, const char *pStyles, long nLengt
 {
     // A chunk-sized range is written in one call: the control itself keeps unchanged bytes and
     // redraws only what changed. A shorter range is compared first and only its differing runs are
-    // written (runs a few bytes apart are written together).
+    // written.
     constexpr long kCompareLimit = 64 * 1024;
-    constexpr long kJoinGap = 16;
     if (nLength > kCompareLimit) {
         WriteStyles(nPos, pStyles, nLength);
         return;
@@ -194,20 +214,32 @@ void CTarnbeckView::ApplyStyleBuffer(long nPos, const char *pStyles, long nLengt
         m_baOldStyles.resize(2 * nLength + 2);
     char *pOld = m_baOldStyles.data();
     SendScintilla(SCI_GETSTYLEDTEXT, nPos, nPos + nLength, pOld);
+    // The styles of the styled text are every second byte.
+    for (long i = 0; i < nLength; ++i)
+        pOld[i] = pOld[2 * i + 1];
+    WriteChangedRuns(nPos, pOld, pStyles, nLength);
+}
+
+bool CTarnbeckView::WriteChangedRuns(long nPos, const char *pOld, const char *pNew, long nLength)
+{
+    constexpr long kJoinGap = 16;
+    bool bWritten = false;
     long i = 0;
     while (i < nLength) {
-        if (pOld[2 * i + 1] == pStyles[i]) {
+        if (pOld[i] == pNew[i]) {
             ++i;
             continue;
         }
         long nLastDiff = i;
         for (long j = i + 1; j < nLength && j - nLastDiff <= kJoinGap; ++j) {
-            if (pOld[2 * j + 1] != pStyles[j])
+            if (pOld[j] != pNew[j])
                 nLastDiff = j;
         }
-        WriteStyles(nPos + i, pStyles + i, nLastDiff + 1 - i);
+        WriteStyles(nPos + i, pNew + i, nLastDiff + 1 - i);
+        bWritten = true;
         i = nLastDiff + 1;
     }
+    return bWritten;
 }
 
 void CTarnbeckView::WriteStyles(long nPos, const char *pStyles, long nLength)
@@ -218,13 +250,20 @@ void CTarnbeckView::WriteStyles(long nPos, const char *pStyles, long nLength)
 
 void CTarnbeckView::ColorizeLines(long a, long b)
 {
-    if (!m_bColoring)
-        return;
     if (b < a)
         std::swap(a, b);
     const long nLength = SendScintilla(SCI_GETLENGTH);
     a = qBound(0L, a, nLength);
     b = qBound(0L, b, nLength);
+    // A long line is brought up to date when typing pauses, coloured or not.
+    const long nLongest = qMax(LineLengthAt(a), LineLengthAt(b));
+    if (nLongest >= CDisplaySegmenter::kLongLine || IsRestylePending()) {
+        NoteLongLine(nLongest);
+        ScheduleRestyle(a, b);
+        return;
+    }
+    if (!m_bColoring)
+        return;
     const long nFrom = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)a));
     const long nTo = SendScintilla(SCI_GETLINEENDPOSITION, SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)b));
     ScheduleColoring(nFrom, nTo);
@@ -250,13 +289,7 @@ void CTarnbeckView::ScheduleColoring(long nFrom, long nTo)
     const long nVisibleFrom = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nFirstLine);
     const long nVisibleTo = SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)nLastLine);
     ColorizeRange(qMax(nFrom, nVisibleFrom), qMin(nTo, nVisibleTo));
-    if (IsColoringPending()) {
-        m_nPendingFrom = qMin(m_nPendingFrom, nFrom);
-        m_nPendingTo = qMax(m_nPendingTo, nTo);
-    } else {
-        m_nPendingFrom = nFrom;
-        m_nPendingTo = nTo;
-    }
+    m_pending.Add(nFrom, nTo);
     m_timerColoring.start();
 }
 
@@ -265,39 +298,40 @@ void CTarnbeckView::ColorNextChunk()
     if (!IsColoringPending())
         return;
     const long nLength = SendScintilla(SCI_GETLENGTH);
-    m_nPendingTo = qMin(m_nPendingTo, nLength);
+    const long nPendingTo = qMin(long(m_pending.To()), nLength);
     // An edit may have moved the pending start into a line: colour from that line's start.
-    const long nFrom = SendScintilla(SCI_POSITIONFROMLINE,
-                                     SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)qMin(m_nPendingFrom, nLength)));
-    const long nTo = ChunkEnd(nFrom, m_nPendingTo);
+    const long nFrom =
+        SendScintilla(SCI_POSITIONFROMLINE,
+                      SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)qMin(long(m_pending.From()), nLength)));
+    const long nTo = ChunkEnd(nFrom, nPendingTo);
     ColorizeRange(nFrom, nTo);
-    m_nPendingFrom = nTo;
+    m_pending.Clear();
+    if (nTo < nPendingTo)
+        m_pending.Add(nTo, nPendingTo);
     if (IsColoringPending())
         m_timerColoring.start();
-    else
-        m_nPendingFrom = m_nPendingTo = 0;
 }
 
 void CTarnbeckView::OnTextChanging(long nPos, bool bInsert, long nLength)
 {
-    // Keep the range still waiting for colour on the same text.
-    if (!IsColoringPending())
-        return;
-    auto map = [&](long p) {
-        if (bInsert)
-            return p > nPos ? p + nLength : p;
-        if (p <= nPos)
-            return p;
-        return p < nPos + nLength ? nPos : p - nLength;
-    };
-    m_nPendingFrom = map(m_nPendingFrom);
-    m_nPendingTo = bInsert && m_nPendingTo == nPos ? m_nPendingTo + nLength : map(m_nPendingTo);
+    // Keep the ranges still waiting for colour on the same text; an edited long line's range takes
+    // in every later edit.
+    m_pending.Map(nPos, bInsert, nLength, false);
+    m_edited.Map(nPos, bInsert, nLength, true);
+    // Whether the line was long before its first edit decides where its update may start.
+    if (!IsRestylePending())
+        m_bDirtyLineWasLong = LineLengthAt(nPos) >= CDisplaySegmenter::kLongLine;
 }
 
 void CTarnbeckView::OnTextReplaced()
 {
     m_timerColoring.stop();
-    m_nPendingFrom = m_nPendingTo = 0;
+    m_pending.Clear();
+    m_timerRestyle.stop();
+    m_edited.Clear();
+    m_bLongLines = false;
+    m_nLongestLine = 0;
+    SegmentLoadedLongLines();
 }
 
 void CTarnbeckView::OnProtected(EEditRequest nRequest)

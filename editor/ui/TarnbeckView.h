@@ -7,8 +7,15 @@
 // written, so an unchanged line causes no write. Each edit is announced (OnProtected) and recoloured
 // after it by its type (OnChange): a typed key recolours its line, an undo the whole text. A whole
 // text larger than one chunk is coloured visible part first, the rest in chunks from the event loop.
+//
+// Long lines (CDisplaySegmenter::kLongLine bytes or more) are shown in display segments, coloured or
+// not, so that the control keeps the widths of their pieces from one layout to the next. After an
+// edit a long line is brought up to date when typing pauses (kRestyleDelayMs), from the last clean
+// start before the edit to the first place after it where the tokens agree again with those it had;
+// only changed colours are written (and the segments of longer new text).
 #include "editor/core/ChangeTracking.h"
 #include "editor/core/ListWordIndex.h"
+#include "editor/core/PendingRange.h"
 #include "editor/core/SyntaxTokenizer.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/TarnbeckDoc.h"
@@ -52,7 +59,15 @@ public:
     void OnProtected(EEditRequest nRequest);
     void OnChange();
     // True while part of the text still waits to be coloured from the event loop.
-    bool IsColoringPending() const { return m_nPendingFrom < m_nPendingTo; }
+    bool IsColoringPending() const { return m_pending.IsPending(); }
+    // True while an edited long line waits to be brought up to date.
+    bool IsRestylePending() const { return m_edited.IsPending(); }
+    // True once the text has had a long line since it was loaded; the longest line met, in bytes.
+    bool HasLongLines() const override { return m_bLongLines; }
+    long LongestLine() const { return m_nLongestLine; }
+    // Lays out the caret's line when it is long, so that the first paint finds it laid out (the
+    // control keeps the layout of every line of a page with long lines and few lines).
+    void PrepareDisplay();
 
     // Colouring state.
     bool m_bColoring = false;
@@ -75,6 +90,10 @@ public:
     // Bytes coloured per step from the event loop, and the most coloured at once.
     static constexpr long kChunk = 512 * 1024;
     static constexpr long kSyncLimit = 1024 * 1024;
+    static constexpr int kRestyleDelayMs = 250;
+    // New text in a long line longer than this is cut into display segments when it is brought up
+    // to date; shorter edits keep the segments they have, so that typing rewrites only colours.
+    static constexpr long kSegmentEdit = 64;
 
 protected:
     void AnnounceEdit(EEditRequest nRequest) override { OnProtected(nRequest); }
@@ -99,8 +118,24 @@ private:
 
     void SetupEditor();
     const CSyntaxTokenizer &Tokenizer();
+    // The engine's pass over [nStart, nEnd): token styles when bTokens (plain ones otherwise), in
+    // display segments on long lines, written where they differ from the control's.
+    void StyleRange(long nStart, long nEnd, bool bTokens);
+    // Cuts the long lines among the bytes [nFrom, nFrom + nLength) into display segments; nFrom is a
+    // line start or a clean start.
+    void SegmentLongLines(long nFrom, const char *pText, char *pStyles, long nLength);
     void ApplyStyleBuffer(long nPos, const char *pStyles, long nLength);
+    // Writes the runs where pNew differs from pOld (runs a few bytes apart together); true when it
+    // wrote any.
+    bool WriteChangedRuns(long nPos, const char *pOld, const char *pNew, long nLength);
     void WriteStyles(long nPos, const char *pStyles, long nLength);
+    // Long lines: noted when met, shown in segments after a load, brought up to date after edits.
+    void NoteLongLine(long nLength);
+    void SegmentLoadedLongLines();
+    void ScheduleRestyle(long a, long b);
+    void RestyleEdited();
+    long CleanStartBefore(long nPos, long nLineStart);
+    long LineLengthAt(long nPos) const;
     long ChunkEnd(long nFrom, long nLimit) const;
     void ScheduleColoring(long nFrom, long nTo);
     void ColorNextChunk();
@@ -112,6 +147,10 @@ private:
     QByteArray m_baStyles;
     QByteArray m_baOldStyles;
     QTimer m_timerColoring;
-    long m_nPendingFrom = 0;
-    long m_nPendingTo = 0;
+    CPendingRange m_pending;
+    bool m_bLongLines = false;
+    long m_nLongestLine = 0;
+    QTimer m_timerRestyle;
+    CPendingRange m_edited;
+    bool m_bDirtyLineWasLong = false;
 };

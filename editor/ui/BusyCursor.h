@@ -1,0 +1,15 @@
+#pragma once
+// The busy cursor over the program's windows while the object lives, for work that keeps the window
+// from answering for a noticeable time. It shows at once: the window system hears of it before the
+// work starts.
+class CBusyCursor
+{
+public:
+    explicit CBusyCursor(bool bShow = true);
+    ~CBusyCursor();
+    CBusyCursor(const CBusyCursor &) = delete;
+    CBusyCursor &operator=(const CBusyCursor &) = delete;
+
+private:
+    bool m_bShown;
+};

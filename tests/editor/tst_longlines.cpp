@@ -1,0 +1,304 @@
+// Long lines in the HTML editor: the long-line mode and its status-bar note, the display segments
+// (the colours are those of the whole-line pass, the bytes never change), the update of an edited
+// long line when typing pauses, Backspace, the caret's column, and the busy cursor.
+#include "tests/support/CleanState.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "editor/core/DisplaySegmenter.h"
+#include "editor/core/LanguageChoice.h"
+#include "editor/core/SyntaxTokenizer.h"
+#include "editor/ui/TarnbeckView.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const long kLong = long(CDisplaySegmenter::kLongLine);
+
+// A minified page line of at least nBytes, with tags, strings, numbers and text.
+QByteArray PageLine(qsizetype nBytes)
+{
+    QByteArray line;
+    for (int nRow = 1; line.size() < nBytes; ++nRow)
+        line += "<TD ALIGN=\"left\">Row " + QByteArray::number(nRow) + " of the TABLE list, x = 12.5e3;</TD> ";
+    return line;
+}
+
+// The styles the view should show: the tokens of a pass over the whole text, long lines in display
+// segments (or plain when the view does not colour).
+QByteArray ExpectedStyles(const QByteArray &text, bool bColoured)
+{
+    const CLanguageLists lists = ChooseLanguageLists(QStringLiteral("page.html"));
+    const CSyntaxTokenizer tokenizer(lists.m_strKeywords, lists.m_strConstants, lists.m_strStringChars);
+    QByteArray styles = bColoured ? tokenizer.StyleRange(text) : QByteArray(text.size(), char(0));
+    for (qsizetype nStart = 0; nStart < text.size();) {
+        qsizetype nEnd = nStart;
+        while (nEnd < text.size() && text[nEnd] != '\n' && text[nEnd] != '\r')
+            ++nEnd;
+        if (nEnd - nStart >= kLong)
+            CDisplaySegmenter::Apply(text.constData() + nStart, styles.data() + nStart, nEnd - nStart);
+        nStart = nEnd + 1;
+    }
+    return styles;
+}
+
+// The token styles shown by display styles.
+QByteArray Tokens(QByteArray styles)
+{
+    for (char &c : styles)
+        c = char(CDisplaySegmenter::TokenStyle(uchar(c)));
+    return styles;
+}
+
+// The longest run of one display style within the long lines of the text.
+qsizetype LongestRunInLongLines(const QByteArray &text, const QByteArray &styles)
+{
+    qsizetype nLongest = 0;
+    for (qsizetype nStart = 0; nStart < text.size();) {
+        qsizetype nEnd = nStart;
+        while (nEnd < text.size() && text[nEnd] != '\n' && text[nEnd] != '\r')
+            ++nEnd;
+        if (nEnd - nStart >= kLong) {
+            qsizetype nRun = 0;
+            for (qsizetype i = nStart; i < nEnd; ++i) {
+                nRun = (i > nStart && styles[i] == styles[i - 1]) ? nRun + 1 : 1;
+                nLongest = qMax(nLongest, nRun);
+            }
+        }
+        nStart = nEnd + 1;
+    }
+    return nLongest;
+}
+
+// A main window that only records what the editor tells it.
+class CStatusRecorder : public CMDIFrameWnd
+{
+public:
+    QList<bool> m_listLongLines;
+    QList<int> m_listColumns;
+    void ShowCaretPosition(int, int nColumn) override { m_listColumns.append(nColumn); }
+    void ShowLongLines(bool bLongLines) override { m_listLongLines.append(bLongLines); }
+};
+
+} // namespace
+
+class TestLongLines : public QObject
+{
+    Q_OBJECT
+
+private:
+    void Open(const QByteArray &text, bool bColoured = true);
+    QByteArray ViewStyles() const;
+    long Pos(long nPos) const { return nPos < 0 ? Length() + nPos : nPos; }
+    long Length() const { return m_pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH); }
+    void GoTo(long nPos);
+    void WaitForStyles();
+
+    std::unique_ptr<CCleanState> m_pState;
+    std::unique_ptr<CStatusRecorder> m_pFrame;
+    std::unique_ptr<CTarnbeckView> m_pView;
+
+private slots:
+    void init();
+    void cleanup();
+    void longLineModeFromTheThreshold_data();
+    void longLineModeFromTheThreshold();
+    void editedLongLineIsUpdated_data();
+    void editedLongLineIsUpdated();
+    void uncolouredLongLineKeepsPlainColours();
+    void backspaceDeletesOneCharacter();
+    void caretColumnAsTheControlCountsIt();
+    void busyCursorOnlyForVeryLongLines();
+};
+
+void TestLongLines::init()
+{
+    m_pState = std::make_unique<CCleanState>();
+    m_pFrame = std::make_unique<CStatusRecorder>();
+    m_pView = std::make_unique<CTarnbeckView>();
+    m_pView->resize(600, 300);
+    m_pView->show();
+    m_pView->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pView.get()));
+    m_pView->setFocus();
+    QTRY_VERIFY(m_pView->hasFocus());
+}
+
+void TestLongLines::cleanup()
+{
+    m_pView.reset();
+    m_pFrame.reset();
+    CCleanState::CheckNoWindowsLeft();
+    m_pState.reset();
+}
+
+void TestLongLines::Open(const QByteArray &text, bool bColoured)
+{
+    m_pView->SetColoringLimit(bColoured ? 1 : 0);
+    m_pView->SetBytes(text);
+    m_pView->SelectLanguageByFileName(QStringLiteral("page.html"));
+    QTRY_VERIFY(!m_pView->IsColoringPending());
+}
+
+QByteArray TestLongLines::ViewStyles() const
+{
+    QByteArray styled(2 * Length() + 2, '\0');
+    m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0L, Length(), styled.data());
+    QByteArray styles(Length(), '\0');
+    for (long i = 0; i < Length(); ++i)
+        styles.data()[i] = styled.at(2 * qsizetype(i) + 1);
+    return styles;
+}
+
+void TestLongLines::GoTo(long nPos)
+{
+    m_pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, (unsigned long)nPos);
+}
+
+void TestLongLines::WaitForStyles()
+{
+    QTRY_VERIFY(!m_pView->IsRestylePending() && !m_pView->IsColoringPending());
+}
+
+void TestLongLines::longLineModeFromTheThreshold_data()
+{
+    QTest::addColumn<long>("lineLength");
+    QTest::addColumn<bool>("longLines");
+    QTest::newRow("one byte short") << kLong - 1 << false;
+    QTest::newRow("at the threshold") << kLong << true;
+}
+
+void TestLongLines::longLineModeFromTheThreshold()
+{
+    QFETCH(long, lineLength);
+    QFETCH(bool, longLines);
+    const QByteArray text = "short\n" + PageLine(lineLength).left(lineLength) + "\nshort\n";
+    Open(text);
+    QCOMPARE(m_pView->HasLongLines(), longLines);
+    QCOMPARE(m_pView->GetBytes(), text);
+    QCOMPARE(ViewStyles(), ExpectedStyles(text, true));
+    // The main window hears of the mode with the caret's position.
+    m_pFrame->m_listLongLines.clear();
+    GoTo(10);
+    QTRY_VERIFY(!m_pFrame->m_listLongLines.isEmpty());
+    QCOMPARE(m_pFrame->m_listLongLines.last(), longLines);
+}
+
+void TestLongLines::editedLongLineIsUpdated_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<long>("pos");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::newRow("letter inside a word") << "x" << 3 * kLong / 2 << QByteArray();
+    QTest::newRow("quote opening a string") << "\"" << 3 * kLong / 2 << QByteArray();
+    QTest::newRow("digits and a keyword") << "9 TABLE" << 3 * kLong / 2 << QByteArray();
+    QTest::newRow("Enter leaving a short line") << "\r" << 100L << QByteArray();
+    QTest::newRow("Enter in the middle") << "\r" << 3 * kLong / 2 << QByteArray();
+    QTest::newRow("Backspace at the end") << "\b\b\b" << -1L << QByteArray();
+    QTest::newRow("long replacement") << QString() << 200L << PageLine(3 * kLong);
+    QTest::newRow("short line made long") << QString() << -3L << PageLine(kLong);
+}
+
+void TestLongLines::editedLongLineIsUpdated()
+{
+    QFETCH(QString, keys);
+    QFETCH(long, pos);
+    QFETCH(QByteArray, replacement);
+    const QByteArray original = PageLine(3 * kLong) + "\nend\n";
+    Open(original);
+    GoTo(Pos(pos));
+    for (QChar ch : keys) {
+        if (ch == QLatin1Char('\r'))
+            QTest::keyClick(m_pView.get(), Qt::Key_Return);
+        else if (ch == QLatin1Char('\b'))
+            QTest::keyClick(m_pView.get(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(m_pView.get(), QString(ch));
+    }
+    if (!replacement.isEmpty())
+        m_pView->ReplaceSel(replacement);
+    WaitForStyles();
+    // The colours are those of a pass over the whole text, and the long lines stay in short pieces.
+    const QByteArray edited = m_pView->GetBytes();
+    QVERIFY(edited != original);
+    QCOMPARE(Tokens(ViewStyles()), Tokens(ExpectedStyles(edited, true)));
+    QVERIFY(LongestRunInLongLines(edited, ViewStyles()) <= 2 * CDisplaySegmenter::kMaxPiece);
+    // Undo brings back the very bytes, with their colours and segments.
+    while (m_pView->isUndoAvailable())
+        m_pView->undo();
+    WaitForStyles();
+    QCOMPARE(m_pView->GetBytes(), original);
+    QCOMPARE(ViewStyles(), ExpectedStyles(original, true));
+}
+
+void TestLongLines::uncolouredLongLineKeepsPlainColours()
+{
+    const QByteArray original = PageLine(2 * kLong);
+    Open(original, false);
+    QVERIFY(m_pView->HasLongLines());
+    QCOMPARE(ViewStyles(), ExpectedStyles(original, false));
+    GoTo(kLong);
+    QTest::keyClicks(m_pView.get(), QStringLiteral("\"TABLE 12"));
+    WaitForStyles();
+    QCOMPARE(Tokens(ViewStyles()), QByteArray(Length(), char(0)));
+}
+
+void TestLongLines::backspaceDeletesOneCharacter()
+{
+    const QByteArray head = PageLine(kLong) + "a\xc3\xa9";
+    const QByteArray original = head + "z" + PageLine(100);
+    Open(original);
+    GoTo(head.size());
+    QTest::keyClick(m_pView.get(), Qt::Key_Backspace);
+    QCOMPARE(m_pView->GetBytes(), PageLine(kLong) + "a" + "z" + PageLine(100));
+    QCOMPARE(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), long(head.size() - 2));
+    QTest::keyClick(m_pView.get(), Qt::Key_Backspace);
+    QCOMPARE(m_pView->GetBytes(), PageLine(kLong) + "z" + PageLine(100));
+    // Both keys are one step of undo, as the control's own Backspace makes them.
+    m_pView->undo();
+    QCOMPARE(m_pView->GetBytes(), original);
+}
+
+void TestLongLines::caretColumnAsTheControlCountsIt()
+{
+    const QByteArray line = ("\t\xc3\xa9x\x80" + PageLine(200) + "\xe2\x82\xac\t").repeated(30);
+    Open("one\n" + line + "\n");
+    m_pView->setTabWidth(8);
+    const long nStart = 4;
+    // Forwards, backwards, and after an edit before the last position asked for.
+    for (long nOffset : {10L, 500L, 3000L, 700L, 6000L, long(line.size())}) {
+        GoTo(nStart + nOffset);
+        const long nPos = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        QCOMPARE(m_pView->CaretColumn(nPos), long(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, nPos)));
+    }
+    GoTo(nStart + 20);
+    QTest::keyClick(m_pView.get(), Qt::Key_Tab);
+    m_pView->ReplaceSel("\xc3\xa9");
+    const long nPos = nStart + 5000;
+    QCOMPARE(m_pView->CaretColumn(nPos), long(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, nPos)));
+    GoTo(nPos);
+    QTRY_COMPARE(m_pFrame->m_listColumns.value(m_pFrame->m_listColumns.size() - 1),
+                 int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, nPos)) + 1);
+}
+
+void TestLongLines::busyCursorOnlyForVeryLongLines()
+{
+    Open(PageLine(CTarnbeckView::kBusyLine) + "\nshort\n");
+    // The cursor the program shows while the control changes the text.
+    QList<bool> listBusy;
+    connect(m_pView.get(), &QsciScintillaBase::SCN_MODIFIED, this, [&listBusy]() {
+        const QCursor *pCursor = QGuiApplication::overrideCursor();
+        listBusy.append(pCursor && pCursor->shape() == Qt::WaitCursor);
+    });
+    GoTo(Length() - 3);
+    QTest::keyClicks(m_pView.get(), QStringLiteral("x"));
+    GoTo(CTarnbeckView::kBusyLine / 2);
+    QTest::keyClicks(m_pView.get(), QStringLiteral("y"));
+    QCOMPARE(listBusy, (QList<bool>{false, true}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(TestLongLines)
+#include "tst_longlines.moc"
