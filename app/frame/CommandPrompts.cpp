@@ -56,6 +56,7 @@ const CPromptRow kPrompts[] = {
     {Cmd::PerlRun, "Compile/Run active PERL code\nCompile/Run active PERL code\n"},
     {Cmd::RunConsole, "Run system commands\n"},
     {Cmd::OpenConsole, "Opens a command window\n"},
+    {Cmd::LastToolOutput, "Shows the output of the last tool run again\nLast tool output"},
     // Wizards
     {Cmd::WizBody, "Body Wizard\nBody Wizard\n"},
     {Cmd::WizFont, "Font Wizard\nFont Wizard\n"},

@@ -45,6 +45,7 @@ const char *const kWindowMenu = R"(POPUP &Window
   SEPARATOR
   OpenConsole &Open console window
   RunConsole &Run console process
+  LastToolOutput &Last tool output
 )";
 
 QString Wizards(const char *pszColor)
@@ -88,7 +89,8 @@ QString MenuText(int nResource)
                               "  SEPARATOR\n  FileMruFirst Recent Files\n  SEPARATOR\n  AppExit E&xit\n")
                + QLatin1String(kViewMenu) + Wizards("&Colors")
                + QStringLiteral("POPUP &Settings\n  JavaPath &Java Path\n  PerlPath &Perl Path\n  SyntaxColoring &Syntax Coloring\n"
-                                "POPUP &Window\n  OpenConsole &Open console window\n  RunConsole &Run console process\n")
+                                "POPUP &Window\n  OpenConsole &Open console window\n  RunConsole &Run console process\n"
+                                "  LastToolOutput &Last tool output\n")
                + QLatin1String(kHelpMenu);
     case 129:
         return EditorFileMenu(true, "FileMruFirst") + EditMenu(true) + QLatin1String(kViewMenu) + Wizards("&Color")

@@ -274,18 +274,23 @@ void CToolProgramTest::javaCompilesAndWritesTheAppletPage()
     QCOMPARE(m_fix.ReadFile(m_fix.Path("html_Hello.html")), AppletPage::Text(m_fix.Path("Hello.class"), "300", "200"));
 }
 
-// The compiler's error line is a link: Enter on it puts the editor's caret on the line it names.
+// A modified Java page is offered for saving first. The compiler's error line is a link: Enter on it
+// puts the editor's caret on the line it names, in the console window and, after it was closed, in
+// the last run's output shown again from the Window menu, which stays until the next run.
 void CToolProgramTest::javaErrorsShowInTheConsole()
 {
     const QString strJavac = QStandardPaths::findExecutable("javac");
     if (strJavac.isEmpty())
         QSKIP("no Java compiler");
     CProfileStore::Instance().WriteProfileString("Settings", "Java path", QFileInfo(strJavac).canonicalPath() + "/");
-    CMDIChildWnd *pChild = m_fix.OpenWindow("Bad.java", "public class Bad {\n  int x = ;\n}\n");
+    CMDIChildWnd *pChild = m_fix.OpenWindow("Bad.java", "public class Bad {\n}\n");
     QVERIFY(pChild);
+    CTarnbeckView *pView = m_fix.HtmlView(pChild);
+    pView->insertAt("  int x = ;\n", 1, 0);
+    m_fix.Prompts().QueueButton(QMessageBox::Yes);
     QueueFields({{CJavaOptionsDlg::IdSwitches, "-g"}});
     QString strOutput;
-    m_fix.Prompts().QueueDialog([&strOutput](QDialog *pDlg) {
+    auto followFirstLine = [&strOutput](QDialog *pDlg) {
         auto *pWnd = qobject_cast<CConsoleWnd *>(pDlg);
         if (!pWnd || !QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }))
             return int(QDialog::Rejected);
@@ -294,15 +299,36 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
         pText->setTextCursor(QTextCursor(pText->document()->findBlockByNumber(0)));
         QTest::keyClick(pText, Qt::Key_Return);
         return int(QDialog::Accepted);
-    });
+    };
+    m_fix.Prompts().QueueDialog(followFirstLine);
     Run(Cmd::JavaCompileButton);
+    QCOMPARE(m_fix.ReadFile(m_fix.Path("Bad.java")), "public class Bad {\n  int x = ;\n}\n");
     QVERIFY2(strOutput.startsWith(m_fix.Path("Bad.java") + ":2: error"), qPrintable(strOutput));
     QVERIFY(strOutput.endsWith("Ended with exit status 1."));
     QVERIFY(!QFile::exists(m_fix.Path("Bad.class")));
     int nLine = -1;
     int nIndex = -1;
-    m_fix.HtmlView(pChild)->getCursorPosition(&nLine, &nIndex);
+    pView->getCursorPosition(&nLine, &nIndex);
     QCOMPARE(nLine, 1);
+
+    const QString strFirstRun = strOutput;
+    pView->setCursorPosition(2, 0);
+    QVERIFY(Enabled(Cmd::LastToolOutput));
+    m_fix.Prompts().QueueDialog(followFirstLine);
+    Run(Cmd::LastToolOutput);
+    QCOMPARE(strOutput, strFirstRun);
+    pView->getCursorPosition(&nLine, &nIndex);
+    QCOMPARE(nLine, 1);
+
+    // The next run replaces it.
+    bool bKeptDuringRun = true;
+    QueueFields({});
+    m_fix.Prompts().QueueDialog([&bKeptDuringRun](QDialog *) {
+        bKeptDuringRun = Enabled(Cmd::LastToolOutput);
+        return int(QDialog::Rejected);
+    });
+    Run(Cmd::JavaCompileButton);
+    QVERIFY(!bKeptDuringRun);
 }
 
 void CToolProgramTest::javaWithoutPathOrDocumentSaysSo()

@@ -17,6 +17,39 @@ QString ConsoleRunner::WorkFolder()
     return strStartDir.isEmpty() ? QDir::currentPath() : strStartDir;
 }
 
+namespace {
+// What the console window of the last run showed when it was closed.
+struct CLastRun
+{
+    bool m_bValid = false;
+    CToolCommand m_command;
+    QString m_strOutput;
+    QString m_strStatus;
+    QString m_strWorkDir;
+};
+
+CLastRun &LastRun()
+{
+    static CLastRun last;
+    return last;
+}
+} // namespace
+
+bool ConsoleRunner::HasLastRun()
+{
+    return LastRun().m_bValid;
+}
+
+void ConsoleRunner::ShowLastRun()
+{
+    const CLastRun &last = LastRun();
+    if (!last.m_bValid)
+        return;
+    CConsoleWnd wnd(last.m_command, CPrompt::Parent());
+    wnd.ShowEnded(last.m_strOutput, last.m_strStatus, last.m_strWorkDir);
+    CPrompt::Exec(wnd);
+}
+
 bool ConsoleRunner::RunWithConsoleRunner(const CToolCommand &command)
 {
     CToolCommand resolved = command;
@@ -29,6 +62,7 @@ bool ConsoleRunner::RunWithConsoleRunner(const CToolCommand &command)
         }
         resolved.m_listArgs.first() = strProgram;
     }
+    LastRun() = CLastRun();
     CConsoleWnd wnd(resolved, CPrompt::Parent());
     if (!wnd.Start(RunnerPath(), WorkFolder())) {
         CPrompt::MessageBox(QStringLiteral("CreateProcess failed."));
@@ -36,5 +70,6 @@ bool ConsoleRunner::RunWithConsoleRunner(const CToolCommand &command)
     }
     CPrompt::Exec(wnd);
     wnd.Stop();
+    LastRun() = CLastRun{true, resolved, wnd.Output(), wnd.Status(), wnd.WorkDir()};
     return true;
 }

@@ -11,4 +11,8 @@ QString WorkFolder();
 // returns once the user closed it. The command's program must be found first (its reason is shown
 // otherwise). False, after "CreateProcess failed.", when the runner cannot be started.
 bool RunWithConsoleRunner(const CToolCommand &command);
+// The output of the last run stays until the next run starts: whether there is one, and its
+// console window shown again (modally), with its error lines to follow.
+bool HasLastRun();
+void ShowLastRun();
 } // namespace ConsoleRunner

@@ -81,6 +81,16 @@ bool CConsoleWnd::Start(const QString &strRunner, const QString &strWorkDir)
     return true;
 }
 
+void CConsoleWnd::ShowEnded(const QString &strOutput, const QString &strStatus, const QString &strWorkDir)
+{
+    m_strWorkDir = strWorkDir;
+    m_pOutput->setPlainText(strOutput);
+    m_pOutput->moveCursor(QTextCursor::End);
+    m_pStatus->setText(strStatus);
+    m_nMarkedLines = 0;
+    MarkLinks();
+}
+
 bool CConsoleWnd::IsRunning() const
 {
     return m_process.state() != QProcess::NotRunning;

@@ -27,6 +27,9 @@ public:
     // Starts the runner with the command's arguments in the folder. False when it could not start.
     bool Start(const QString &strRunner, const QString &strWorkDir);
     bool IsRunning() const;
+    // Shows the output of a run that has ended (kept after its window closed), without a program.
+    void ShowEnded(const QString &strOutput, const QString &strStatus, const QString &strWorkDir);
+    QString WorkDir() const { return m_strWorkDir; }
     // Ends the program and every process of its group, and waits until it has ended.
     void Stop();
     QString Output() const;

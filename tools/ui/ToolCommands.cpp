@@ -1,6 +1,7 @@
 #include "tools/ui/ToolCommands.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CmdTarget.h"
+#include "tools/ui/ConsoleRunner.h"
 
 void RegisterToolCommands(CCmdTarget &target)
 {
@@ -9,6 +10,8 @@ void RegisterToolCommands(CCmdTarget &target)
     target.OnUpdate(Cmd::PerlRun, [](CCmdUI &ui) { ToolCommands::UpdatePerlRun(ui); });
     target.OnCommand(Cmd::RunConsole, [] { ToolCommands::RunConsoleCommand(); });
     target.OnCommand(Cmd::OpenConsole, [] { ToolCommands::OpenConsoleWindow(); });
+    target.OnCommand(Cmd::LastToolOutput, [] { ConsoleRunner::ShowLastRun(); });
+    target.OnUpdate(Cmd::LastToolOutput, [](CCmdUI &ui) { ui.Enable(ConsoleRunner::HasLastRun()); });
     target.OnCommand(Cmd::JavaPath, [] { ToolCommands::EditJavaPath(); });
     target.OnCommand(Cmd::JavaCompileButton, [] { ToolCommands::CompileActiveJava(); });
     target.OnUpdate(Cmd::JavaCompileButton, [](CCmdUI &ui) { ToolCommands::UpdateJavaCompile(ui); });
