@@ -30,15 +30,16 @@ public:
     }
     ~CDisplayWatch() { xcb_disconnect(m_pConnection); }
 
-    // True when a window of the process whose title starts with the text is mapped.
-    bool IsShown(qint64 nPid, const QByteArray &titleStart)
+    // True when a window of the process whose title starts with the text, at least as wide as given,
+    // is mapped.
+    bool IsShown(qint64 nPid, const QByteArray &titleStart, int nMinWidth)
     {
         for (xcb_window_t window : Children(m_root)) {
-            if (IsWindowOf(window, nPid, titleStart))
+            if (IsWindowOf(window, nPid, titleStart, nMinWidth))
                 return true;
             // A window manager puts each top-level window into a frame of its own.
             for (xcb_window_t client : Children(window))
-                if (IsWindowOf(client, nPid, titleStart))
+                if (IsWindowOf(client, nPid, titleStart, nMinWidth))
                     return true;
         }
         return false;
@@ -81,7 +82,7 @@ private:
         return value;
     }
 
-    bool IsWindowOf(xcb_window_t window, qint64 nPid, const QByteArray &titleStart)
+    bool IsWindowOf(xcb_window_t window, qint64 nPid, const QByteArray &titleStart, int nMinWidth)
     {
         const QByteArray pid = Property(window, m_atomPid);
         if (pid.size() != 4 || *reinterpret_cast<const quint32 *>(pid.constData()) != quint32(nPid))
@@ -91,6 +92,12 @@ private:
         const bool bViewable = pAttributes && pAttributes->map_state == XCB_MAP_STATE_VIEWABLE;
         free(pAttributes);
         if (!bViewable)
+            return false;
+        xcb_get_geometry_reply_t *pGeometry =
+            xcb_get_geometry_reply(m_pConnection, xcb_get_geometry(m_pConnection, window), nullptr);
+        const int nWidth = pGeometry ? pGeometry->width : 0;
+        free(pGeometry);
+        if (nWidth < nMinWidth)
             return false;
         QByteArray title = Property(window, m_atomName);
         if (title.isEmpty())
@@ -121,14 +128,77 @@ struct CStartup
 {
     double m_dMs = 0;
     double m_dRssMb = 0;
+    double m_dKeyMs = -1;
 };
 
-// One start: shown is when the main window is mapped (with its caption "Tarnbeck - <page>"); idle is the start of the first second after
-// that in which the process works less than 20 ms (a blinking caret costs far less).
-CStartup StartOnce(const QString &strProgram, const QStringList &listArgs, const QString &strHome)
+// How a program is started and known on the display. Tarnbeck's main window is known by its caption
+// and its size (its splash window has the same caption but is small); started without a file it
+// first asks what to make in its "New" dialog, which is then the window the user works in. A peer
+// editor is known by any window it maps.
+struct CProgram
 {
-    constexpr qint64 kQuietNs = 20 * 1000 * 1000;
-    constexpr double kQuietMs = 1000;
+    QString m_strPath;
+    QStringList m_listArgs;
+    QByteArray m_titleStart;
+    QByteArray m_emptyTitleStart;
+    int m_nMinWidth = 0;
+    QByteArray m_prefix;
+};
+
+// A second starts a quiet period: the process works less than 20 ms in it (a blinking caret costs
+// far less).
+constexpr qint64 kQuietNs = 20 * 1000 * 1000;
+constexpr double kQuietMs = 1000;
+
+// Samples processor time every 5 ms from the timer's moment on until a quiet period of the given
+// length (less than 2 ms of work) has passed; returns when the work ended, ms on the timer.
+double WorkEnd(qint64 nPid, const QElapsedTimer &timer, double dQuietMs)
+{
+    constexpr qint64 kWorkNs = 2 * 1000 * 1000;
+    double dLastWork = Bench::Ms(timer);
+    qint64 nQuietFrom = CpuNs(nPid);
+    while (Bench::Ms(timer) - dLastWork < dQuietMs && timer.elapsed() < 180000) {
+        QThread::msleep(5);
+        const qint64 nNow = CpuNs(nPid);
+        if (nNow - nQuietFrom >= kWorkNs) {
+            dLastWork = Bench::Ms(timer);
+            nQuietFrom = nNow;
+        }
+    }
+    return dLastWork;
+}
+
+// One character typed into the program's focused window as a user types it (through the display
+// server's test input), from before the key is sent to the end of the work it caused.
+double KeystrokeMs(qint64 nPid)
+{
+    auto xdotool = [](const QStringList &listArgs) {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), listArgs);
+        tool.waitForFinished();
+        return QString::fromLatin1(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const QStringList listWindows = xdotool(
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(nPid)});
+    if (listWindows.isEmpty())
+        qFatal("no window to type into");
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), listWindows.last()});
+    QList<double> listMs;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        WorkEnd(nPid, timer, 300);
+        timer.restart();
+        xdotool({QStringLiteral("key"), QStringLiteral("x")});
+        listMs.append(WorkEnd(nPid, timer, 300));
+    }
+    return Bench::Median(listMs);
+}
+
+// One start: shown is when the main window is mapped; idle is the start of the first quiet period
+// after that. With bType, then a character typed (see KeystrokeMs).
+CStartup StartOnce(const CProgram &program, const QStringList &listFiles, const QString &strHome, bool bType)
+{
     QDir(strHome).removeRecursively();
     QDir().mkpath(strHome + QStringLiteral("/.config/Kestrelon"));
     // A user past the first start, with the settings it writes.
@@ -152,9 +222,9 @@ CStartup StartOnce(const QString &strProgram, const QStringList &listArgs, const
     CDisplayWatch display;
     QElapsedTimer timer;
     timer.start();
-    process.start(strProgram, listArgs);
+    process.start(program.m_strPath, program.m_listArgs + listFiles);
     if (!process.waitForStarted())
-        qFatal("%s did not start", qPrintable(strProgram));
+        qFatal("%s did not start", qPrintable(program.m_strPath));
     const qint64 nPid = process.processId();
     double dShown = -1;
     double dIdle = -1;
@@ -165,8 +235,8 @@ CStartup StartOnce(const QString &strProgram, const QStringList &listArgs, const
         QThread::msleep(10);
         const double dNow = Bench::Ms(timer);
         listSamples.append({dNow, CpuNs(nPid)});
-        // The main window's caption names the active page; the splash window has the bare name.
-        if (dShown < 0 && display.IsShown(nPid, "Tarnbeck - "))
+        if (dShown < 0 && display.IsShown(nPid, listFiles.isEmpty() ? program.m_emptyTitleStart : program.m_titleStart,
+                                          listFiles.isEmpty() ? 0 : program.m_nMinWidth))
             dShown = dNow;
         if (dShown < 0)
             continue;
@@ -182,28 +252,35 @@ CStartup StartOnce(const QString &strProgram, const QStringList &listArgs, const
         }
     }
     if (dShown < 0 || dIdle < 0)
-        qFatal("the main window of %s was not shown, or the program never became idle", qPrintable(strProgram));
+        qFatal("the main window of %s was not shown, or the program never became idle", qPrintable(program.m_strPath));
     if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
         std::fprintf(stderr, "shown %.0f ms, idle %.0f ms\n", dShown, dIdle);
     CStartup startup;
     startup.m_dMs = dIdle;
     startup.m_dRssMb = Bench::ResidentMb(nPid);
+    if (bType)
+        startup.m_dKeyMs = KeystrokeMs(nPid);
     process.kill();
     process.waitForFinished();
     return startup;
 }
 
-void Measure(const QString &strProgram, const QStringList &listArgs, const QString &strHome, const QByteArray &name)
+void Measure(const CProgram &program, const QStringList &listFiles, const QString &strHome, const QByteArray &name,
+             bool bType = false)
 {
     QList<double> listMs;
     QList<double> listRss;
-    for (int i = 0; i < 5; ++i) {
-        const CStartup startup = StartOnce(strProgram, listArgs, strHome);
+    QList<double> listKeyMs;
+    for (int i = 0; i < (bType ? 3 : 5); ++i) {
+        const CStartup startup = StartOnce(program, listFiles, strHome, bType);
         listMs.append(startup.m_dMs);
         listRss.append(startup.m_dRssMb);
+        listKeyMs.append(startup.m_dKeyMs);
     }
-    Bench::Print("startup_" + name + "_ms", Bench::Median(listMs), "ms");
-    Bench::Print("rss_startup_" + name, Bench::Median(listRss), "MB");
+    Bench::Print(program.m_prefix + "startup_" + name + "_ms", Bench::Median(listMs), "ms");
+    Bench::Print(program.m_prefix + "rss_startup_" + name, Bench::Median(listRss), "MB");
+    if (bType)
+        Bench::Print(program.m_prefix + "typed_key_" + name + "_ms", Bench::Median(listKeyMs), "ms");
 }
 
 } // namespace
@@ -214,9 +291,23 @@ void Run(const QString &strProgram, const QString &strDir)
 {
     const QString strHome = strDir + QStringLiteral("/home");
     const QString strPage = strDir + QStringLiteral("/startup10.html");
+    const QString strOneLine1 = strDir + QStringLiteral("/startup_oneline1.html");
+    const QString strOneLine10 = strDir + QStringLiteral("/startup_oneline10.html");
     Bench::WriteFileOrDie(strPage, MakeHtmlSample(10 * 1000 * 1000));
-    Measure(strProgram, {}, strHome, "empty");
-    Measure(strProgram, {strPage}, strHome, "10mb");
+    Bench::WriteFileOrDie(strOneLine1, MakeOneLineHtmlSample(1000 * 1000));
+    Bench::WriteFileOrDie(strOneLine10, MakeOneLineHtmlSample(10 * 1000 * 1000));
+    QList<CProgram> listPrograms{{strProgram, {}, "Tarnbeck", "New", 640, ""}};
+    // A peer editor started the same way, for comparison: BENCH_PEER="program args...", for
+    // example "geany -i" (a new instance, not the running one).
+    const QStringList listPeer = qEnvironmentVariable("BENCH_PEER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!listPeer.isEmpty())
+        listPrograms.append({listPeer.first(), listPeer.mid(1), "", "", 0, "peer_"});
+    for (const CProgram &program : listPrograms) {
+        Measure(program, {}, strHome, "empty");
+        Measure(program, {strPage}, strHome, "10mb", true);
+        Measure(program, {strOneLine1}, strHome, "oneline_1mb", true);
+        Measure(program, {strOneLine10}, strHome, "oneline_10mb", true);
+    }
 }
 
 } // namespace StartupBench

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace StartupBench {
-// startup_empty_ms and startup_10mb_ms (with the resident memory at that moment) of the program,
-// each the median of five starts with new settings of a user past the first start, in the folder.
+// startup_<page>_ms (with the resident memory at that moment, and for pages the work of a typed key)
+// of the program and of the peer named by BENCH_PEER, with new settings of a user past the first start.
 void Run(const QString &strProgram, const QString &strDir);
 } // namespace StartupBench
