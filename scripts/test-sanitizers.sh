@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Tarnbeck with AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan and runs every
+# test there; any report fails the test that caused it. Leaks of the libraries under the program are
+# allowed by tests/sanitizers/lsan.supp. Takes far longer than scripts/test.sh (see README.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNBECK_SANITIZE=ON
+fi
+cmake --build build-asan -j"$(nproc)"
+[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 "$@"
+fi
+exec ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 "$@"
