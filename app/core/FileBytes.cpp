@@ -27,8 +27,8 @@ QString ErrnoText(int nErr)
     return QString::fromLocal8Bit(std::strerror(nErr));
 }
 
-// Writes every byte to the handle and syncs it to the disk, each step checked with its reason
-// (the file classes would report a full disk during their final flush as an unknown error).
+} // namespace
+
 bool WriteAndSync(int fd, const QByteArray &data, const QString &strPath, QString *pstrError)
 {
     const char *p = data.constData();
@@ -50,7 +50,6 @@ bool WriteAndSync(int fd, const QByteArray &data, const QString &strPath, QStrin
     }
     return true;
 }
-} // namespace
 
 bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrError)
 {

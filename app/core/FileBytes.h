@@ -17,4 +17,8 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
 // the name: a symlink of that name is replaced, never followed; a folder, pipe or device of that name
 // is refused.
 bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError);
+// Writes every byte to the open handle and syncs it to the disk, each step checked with its reason
+// (the file classes would report a full disk during their final flush as an unknown error, and
+// never check the sync).
+bool WriteAndSync(int fd, const QByteArray &data, const QString &strPath, QString *pstrError);
 } // namespace FileBytes

@@ -15,7 +15,8 @@ const CSyntaxTokenizer &TokenizerFor(uint8_t nChoice)
     const int nIndex = nChoice % 6;
     if (!s_apTokenizers[nIndex]) {
         const CLanguageLists lists = ChooseLanguageLists(QString::fromLatin1(s_apszNames[nIndex]));
-        s_apTokenizers[nIndex] = new CSyntaxTokenizer(lists.m_strKeywords, lists.m_strConstants, lists.m_strStringChars);
+        s_apTokenizers[nIndex] =
+            new CSyntaxTokenizer(lists.m_strKeywords, lists.m_strConstants, lists.m_strStringChars);
     }
     return *s_apTokenizers[nIndex];
 }

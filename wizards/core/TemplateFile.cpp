@@ -80,7 +80,8 @@ SaveResult Save(const QString &strPath, const QByteArray &text)
         return DeleteError;
     const QByteArray data = WithCrLf(text);
     QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || !FileBytes::WriteAndSync(file.handle(), data, strPath, nullptr)) {
         file.cancelWriting();
         return FileError;
     }

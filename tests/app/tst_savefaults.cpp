@@ -1,0 +1,131 @@
+// Every writer of the user's files under faults injected by a tracer into the real system calls:
+// a full disk or an I/O error at a write, an I/O error at the sync, a refused rename, and the
+// process killed at each step. A failure is reported and leaves the old file as it was, with no
+// file left beside it; a kill leaves the old or the new content, never a mix, and at most one
+// temporary file; the next save works.
+#include "projects/core/KeywordFile.h"
+#include "wizards/core/TemplateFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const char *const kWriter = TARNBECK_SAVEFAULT_WRITER;
+
+QByteArray ReadAll(const QString &strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString &strPath, const QByteArray &data)
+{
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// What the writer stores for the bytes it is given.
+QByteArray Stored(const QString &strWriter, const QByteArray &data)
+{
+    if (strWriter == QLatin1String("keywords"))
+        return CKeywordFile::Compose(CKeywordFile::ParseLines(data));
+    if (strWriter == QLatin1String("template"))
+        return TemplateFile::WithCrLf(data);
+    return data;
+}
+
+// Bytes of every value and line end, 3 MB, so that a writer needs several writes.
+QByteArray NewBytes()
+{
+    QByteArray data;
+    for (int i = 0; data.size() < 3 * 1024 * 1024; ++i)
+        data += QByteArray::number(i) + char(i % 256) + "\r\n\n\r" + char(255 - i % 256);
+    return data;
+}
+} // namespace
+
+class CSaveFaultTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("strace is not installed");
+    }
+    void faultLeavesOldOrNew_data();
+    void faultLeavesOldOrNew();
+};
+
+void CSaveFaultTest::faultLeavesOldOrNew_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("when");
+    for (const char *pszWriter : {"safe", "replace", "keywords", "template"}) {
+        auto row = [pszWriter](const char *pszName, const char *pszCalls, const char *pszFault, int nWhen) {
+            QTest::addRow("%s %s", pszWriter, pszName) << pszWriter << pszCalls << pszFault << nWhen;
+        };
+        row("ENOSPC at the first write", "write", "error=ENOSPC", 1);
+        row("ENOSPC at the second write", "write", "error=ENOSPC", 2);
+        row("EIO at a write", "write", "error=EIO", 1);
+        row("EIO at the sync", "fsync", "error=EIO", 1);
+        row("EACCES at the rename", "rename,renameat,renameat2", "error=EACCES", 1);
+        row("killed at a write", "write", "signal=SIGKILL", 2);
+        row("killed at the sync", "fsync", "signal=SIGKILL", 1);
+        row("killed at the rename", "rename,renameat,renameat2", "signal=SIGKILL", 1);
+    }
+}
+
+void CSaveFaultTest::faultLeavesOldOrNew()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, calls);
+    QFETCH(QString, fault);
+    QFETCH(int, when);
+    QTemporaryDir dir;
+    QTemporaryDir inputs;
+    const QString strTarget = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray old = Stored(writer, "old\r\ncontent\n");
+    WriteAll(strTarget, old);
+    const QString strNew = inputs.filePath(QStringLiteral("new"));
+    const QByteArray newBytes = NewBytes();
+    WriteAll(strNew, newBytes);
+    const QByteArray stored = Stored(writer, newBytes);
+
+    QProcess process;
+    process.start(QStringLiteral("strace"),
+                  {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                   QStringLiteral("-e"), QStringLiteral("trace=") + calls, QStringLiteral("-e"),
+                   QStringLiteral("inject=%1:%2:when=%3").arg(calls, fault).arg(when), QString::fromLatin1(kWriter),
+                   writer, strTarget, strNew});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray result = ReadAll(strTarget);
+    if (fault.startsWith(QLatin1String("error="))) {
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(!process.readAllStandardError().trimmed().isEmpty());
+        QVERIFY(result == old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList(QStringLiteral("page.html")));
+    } else {
+        // strace reports the signal that ended the traced program in its own exit status.
+        QVERIFY2(process.exitCode() != 0, "the writer was not killed");
+        QVERIFY2(result == old || result == stored, "the file holds neither the old nor the new content");
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size() <= 2);
+    }
+
+    // The next save, without a fault, stores the new content.
+    QProcess again;
+    again.start(QString::fromLatin1(kWriter), {writer, strTarget, strNew});
+    QVERIFY(again.waitForFinished(60000));
+    QCOMPARE(again.exitCode(), 0);
+    QVERIFY(ReadAll(strTarget) == stored);
+}
+
+QTEST_GUILESS_MAIN(CSaveFaultTest)
+#include "tst_savefaults.moc"
