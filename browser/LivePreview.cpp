@@ -1,5 +1,4 @@
 #include "browser/LivePreview.h"
-#include "app/core/FileBytes.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/AppState.h"
 #include "app/frame/DocTemplate.h"
@@ -9,6 +8,7 @@
 #include "editor/ui/EditorView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -139,12 +139,19 @@ void CLivePreview::Show(const QPointF &ptScroll)
         m_pCopyDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarnbeck-preview-XXXXXX"));
     const QByteArray text =
         PreviewContent::WithBaseElement(m_pEditor->GetBytes(), PreviewContent::BaseUrl(m_strPagePath));
-    QString strError;
-    if (!m_pCopyDir->isValid() || !FileBytes::ReplaceFile(CopyUrl().toLocalFile(), text, &strError)) {
+    // A scratch file in a folder only the user can enter: written in place, not synced to the disk.
+    QFile copy(CopyUrl().toLocalFile());
+    if (!m_pCopyDir->isValid() || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        copy.write(text) != text.size() || !copy.flush()) {
+        const QString strReason = m_pCopyDir->isValid() ? copy.errorString() : m_pCopyDir->errorString();
         if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
-            pMain->ShowStatusText(QStringLiteral("Live preview: cannot write its copy. %1").arg(strError));
+            pMain->ShowStatusText(QStringLiteral("Live preview: cannot write its copy of the page: %1").arg(strReason));
+        // A folder that could not be made is tried anew next time.
+        if (!m_pCopyDir->isValid())
+            m_pCopyDir.reset();
         return;
     }
+    copy.close();
     m_strCopyOf = m_strPagePath;
     m_nStep = StepLoading;
     m_pView->load(CopyUrl());
