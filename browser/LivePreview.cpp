@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -38,6 +40,10 @@ CLivePreview::CLivePreview(QWebEngineView *pView) : QObject(pView), m_pView(pVie
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CLivePreview::Refresh);
     connect(pView, &QWebEngineView::loadFinished, this, &CLivePreview::OnLoadFinished);
+    // The page's editor may be opened after the page was shown: it is taken up when a window
+    // becomes active.
+    if (const CMDIFrameWnd *pMain = CMDIFrameWnd::Get(); pMain && pMain->MdiArea())
+        connect(pMain->MdiArea(), &QMdiArea::subWindowActivated, this, &CLivePreview::Attach);
 }
 
 CLivePreview::~CLivePreview() = default;
@@ -160,9 +166,15 @@ void CLivePreview::Show(const QPointF &ptScroll)
 void CLivePreview::OnLoadFinished(bool)
 {
     if (m_nStep != StepLoading) {
-        // A page shown by other means: its editor may have been opened since it was followed.
+        // A page shown by other means: its editor may have been opened since it was followed. The
+        // scroll position asked of the page before it may never come: the showing starts again.
         if (!m_pEditor && ShowsFollowedPage())
             Attach();
+        if (m_nStep == StepReading) {
+            m_nStep = StepIdle;
+            if (ShowsFollowedPage())
+                OnTextEdited();
+        }
         return;
     }
     m_nStep = StepIdle;

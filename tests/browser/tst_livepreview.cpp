@@ -178,6 +178,21 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(BodyText(pView), QStringLiteral("Page A typed again END"), 15000);
     }
 
+    void anEditorOpenedLaterIsFollowed()
+    {
+        const QString strPath = m_fix.WriteFile(QStringLiteral("a.html"), "<html><body>Page A END</body></html>");
+        ShowInBrowser(strPath, QString());
+        CBrowserView *pView = BrowserView();
+        QVERIFY(pView && WaitShown(pView, QUrl::fromLocalFile(strPath)));
+        QCOMPARE(pView->LivePreview()->FollowedDocument(), nullptr);
+        CTarnbeckView *pEditor =
+            CProgramFixture::HtmlView(CProgramFixture::FrameOf(m_fix.App()->OpenDocumentFile(strPath)));
+        QVERIFY(pEditor);
+        QCOMPARE(pView->LivePreview()->FollowedDocument(), pEditor->GetDocument());
+        TypeBefore(pEditor, "END", QStringLiteral("typed "));
+        QTRY_COMPARE_WITH_TIMEOUT(BodyText(pView), QStringLiteral("Page A typed END"), 15000);
+    }
+
     void aClosedEditorIsNoLongerFollowed()
     {
         CTarnbeckView *pEditor = OpenAndShow(QStringLiteral("a.html"), "<html><body>Page A END</body></html>");
