@@ -77,7 +77,13 @@ private Q_SLOTS:
     void typingIsShownWithThePagesOwnFiles()
     {
         m_fix.WriteFile(QStringLiteral("site/style.css"), "p { color: rgb(0, 128, 0) }");
-        m_fix.WriteFile(QStringLiteral("site/script.js"), "document.body.dataset.ran = 'yes';");
+        m_fix.WriteFile(QStringLiteral("site/script.js"),
+                        "document.body.dataset.ran = 'yes';\n"
+                        "var x = new XMLHttpRequest();\n"
+                        "x.onload = function() { document.body.dataset.read = 'read'; };\n"
+                        "x.onerror = function() { document.body.dataset.read = 'blocked'; };\n"
+                        "x.open('GET', 'style.css');\n"
+                        "x.send();\n");
         QImage picture(7, 5, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(m_fix.Path(QStringLiteral("site/pic.png"))));
@@ -103,6 +109,8 @@ private Q_SLOTS:
                      QStringLiteral("rgb(0, 128, 0)"));
         QTRY_COMPARE(RunJs(pView, QStringLiteral("document.getElementById('i').naturalWidth")).toInt(), 7);
         QTRY_COMPARE(RunJs(pView, QStringLiteral("document.body.dataset.ran")).toString(), QStringLiteral("yes"));
+        // Its scripts still cannot read local files.
+        QTRY_COMPARE(RunJs(pView, QStringLiteral("document.body.dataset.read")).toString(), QStringLiteral("blocked"));
         QCOMPARE(RunJs(pView, QStringLiteral("document.compatMode")).toString(), QStringLiteral("CSS1Compat"));
         // The status bar names the page; further showings take the place of the first in the history.
         QTRY_COMPARE(m_fix.Frame()->m_pStatusText->text(), QUrl::fromLocalFile(strPage).toDisplayString());
