@@ -10,6 +10,7 @@
 #include "app/frame/Prompt.h"
 #include "browser/BrowserView.h"
 #include "browser/ChildBrowseFrame.h"
+#include "browser/LivePreview.h"
 #include "browser/ShowInBrowser.h"
 
 #include <QDir>
@@ -79,4 +80,11 @@ void RegisterBrowserCommands(CCmdTarget &target)
     });
     for (int nID : {int(Cmd::BrowserBack), int(Cmd::BrowserForward)})
         target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(ActiveViewIsBrowser()); });
+    target.OnCommand(Cmd::LivePreview, [] {
+        const bool bOn = !CLivePreview::IsOn();
+        CLivePreview::SetOn(bOn);
+        if (CBrowserView *pView = FirstBrowserView(); pView && bOn)
+            pView->LivePreview()->Resume();
+    });
+    target.OnUpdate(Cmd::LivePreview, [](CCmdUI &ui) { ui.SetCheck(CLivePreview::IsOn()); });
 }

@@ -3,13 +3,13 @@
 #include "app/frame/AppState.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "browser/BrowserPage.h"
-
-#include <QFileInfo>
-#include <QUrl>
+#include "browser/LivePreview.h"
+#include "browser/core/PreviewContent.h"
 
 CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
 {
     setPage(new CBrowserPage(this));
+    m_pLivePreview = new CLivePreview(this);
     connect(this, &QWebEngineView::loadFinished, this, &CBrowserView::OnNavigateComplete);
     connect(page(), &QWebEnginePage::linkHovered, this, &CBrowserView::OnStatusTextChange);
     connect(this, &QWebEngineView::titleChanged, this, &CBrowserView::OnTitleChange);
@@ -26,24 +26,14 @@ void CBrowserView::OnInitialUpdate()
         Navigate(pState->m_strCurrentFile);
 }
 
-QUrl CBrowserView::UrlFromText(const QString &strUrl)
-{
-    const QUrl url(strUrl, QUrl::StrictMode);
-    const QString strScheme = url.scheme().toLower();
-    if (url.isValid() && (strScheme == QLatin1String("http") || strScheme == QLatin1String("https") ||
-                          strScheme == QLatin1String("file")))
-        return url;
-    return QUrl::fromLocalFile(QFileInfo(strUrl).absoluteFilePath());
-}
-
 void CBrowserView::Navigate(const QString &strUrl)
 {
-    load(UrlFromText(strUrl));
+    load(PreviewContent::AddressOfText(strUrl));
 }
 
 void CBrowserView::OnNavigateComplete(bool)
 {
-    const QString strUrl = url().toDisplayString();
+    const QString strUrl = m_pLivePreview->PageOfAddress(url()).toDisplayString();
     if (!strUrl.isEmpty())
         OnStatusTextChange(strUrl);
 }

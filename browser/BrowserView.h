@@ -1,11 +1,13 @@
 #pragma once
 // The on-board browser view: shows pages and pictures, reports the address of each finished page and
 // the link under the mouse in the status bar, and puts the page title into the main window's caption.
-// It prints the shown page (Print, Print Preview) from the program's printer settings.
+// It prints the shown page (Print, Print Preview) from the program's printer settings, and shows
+// the unsaved text of the page's editor as the user types (CLivePreview).
 #include "app/frame/View.h"
 
 #include <QWebEngineView>
 
+class CLivePreview;
 class QPrinter;
 
 class CBrowserView : public QWebEngineView, public CView
@@ -18,7 +20,8 @@ public:
     void OnInitialUpdate() override;
     // Shows a local path (as a file address, whatever characters its name holds) or an address.
     void Navigate(const QString &strUrl);
-    static QUrl UrlFromText(const QString &strUrl);
+    // Shows the text of the page's open editor as it changes.
+    CLivePreview *LivePreview() const { return m_pLivePreview; }
 
     // The print dialog, then printing when it is confirmed; the print preview.
     void PrintPage();
@@ -33,4 +36,5 @@ private:
     void OnTitleChange(const QString &strTitle);
 
     bool m_bPrinting = false;
+    CLivePreview *m_pLivePreview = nullptr;
 };

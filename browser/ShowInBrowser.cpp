@@ -8,6 +8,8 @@
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/WinApp.h"
 #include "browser/BrowserView.h"
+#include "browser/LivePreview.h"
+#include "browser/core/PreviewContent.h"
 
 void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
 {
@@ -30,6 +32,7 @@ void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
     if (!pView)
         return;
     pView->Navigate(strUrl);
+    pView->LivePreview()->Follow(PreviewContent::FollowedPath(strUrl, strSourcePath));
     if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pView)) {
         if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
             pMain->MDIActivate(pFrame);

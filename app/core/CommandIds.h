@@ -20,7 +20,7 @@
     X(SyncDown, 32854) X(SyncUp, 32855) X(SyncLeft, 32856) X(SyncRight, 32857)                     \
     /* Browser */                                                                                  \
     X(EditDocument, 32779) X(BrowserOpen, 32827) X(BrowserBack, 32923) X(BrowserForward, 32924)    \
-    X(ShowPage, 32896)                                                                             \
+    X(ShowPage, 32896) X(LivePreview, 32960)                                                       \
     /* Tools */                                                                                    \
     X(JavaPath, 32936) X(JavaCompileButton, 32928) X(JavaCompile, 32944)                           \
     X(PerlPath, 32932) X(PerlRun, 32931) X(RunConsole, 32922) X(OpenConsole, 32930)                \

@@ -27,6 +27,7 @@ const CIconRow kIcons[] = {
     // Browse bar
     {Cmd::FileSave, "save", "document-save"}, {Cmd::SaveAll, "saveall", nullptr}, {Cmd::Cycle, "cycle", nullptr},
     {Cmd::ShowAsWebPage, "webpage", nullptr}, {Cmd::EditDocument, "editdoc", nullptr}, {Cmd::OpenInBrowser, "sysbrowser", nullptr},
+    {Cmd::LivePreview, "livepreview", nullptr},
     {Cmd::DirectoryDown, "dirdown", nullptr}, {Cmd::DirectoryUp, "dirup", nullptr}, {Cmd::TileHorz, "tileh", nullptr}, {Cmd::WindowTileButton, "tilev", nullptr},
     {Cmd::SyncDown, "syncdown", nullptr}, {Cmd::SyncUp, "syncup", nullptr}, {Cmd::SyncLeft, "syncleft", nullptr},
     {Cmd::SyncRight, "syncright", nullptr},

@@ -48,6 +48,7 @@ const CPromptRow kPrompts[] = {
     {Cmd::BrowserBack, "Shows previous page\nShows previous page\n"},
     {Cmd::BrowserForward, "Show next of previously opened\nShow next of previously opened\n"},
     {Cmd::ShowPage, "Show in on-board browser\nShow in on-board browser\n"},
+    {Cmd::LivePreview, "Shows the page's unsaved text in the browser window as you type\nLive Preview"},
     // Tools
     {Cmd::JavaPath, "Paste a list of files\nPaste a list of files\n"},
     {Cmd::JavaCompileButton, "Compile - javac - active java file\nCompile - javac - \n"},

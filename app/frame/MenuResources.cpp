@@ -113,7 +113,8 @@ QString MenuText(int nResource)
                               "  POPUP &List bar window\n    ListBarToggle &Show / Hide Listbar\n"
                               "    ListBarDockFloat &Dock / Float List bar\n    ListBarAllowDocking &Allow Docking\n")
                + QLatin1String(kWindowMenu)
-               + QStringLiteral("POPUP &Browse\n  BrowserBack &Back\n  BrowserForward &Forward\n");
+               + QStringLiteral("POPUP &Browse\n  BrowserBack &Back\n  BrowserForward &Forward\n  SEPARATOR\n"
+                                "  LivePreview &Live Preview\n");
     case 110:
         return QStringLiteral("POPUP Context\n  POPUP &Wizards\n    WizBody &Body Wizard\n    WizFont &Font Wizard\n"
                               "    WizTable &Table Wizard\n    WizImage &Image Wizard\n    WizColor &Color Wizard\n"

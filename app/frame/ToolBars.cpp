@@ -35,10 +35,11 @@ QList<int> Buttons(int nResource)
                 Cmd::AppAbout,
                 Cmd::NoHandlerToolButton};
     case 132:
-        return {Cmd::FileSave,     Cmd::SaveAll,       Cmd::Cycle,    Cmd::ShowAsWebPage,
-                Cmd::EditDocument, Cmd::OpenInBrowser, kSeparator,    Cmd::DirectoryDown,
-                Cmd::DirectoryUp,  kSeparator,         Cmd::TileHorz, Cmd::WindowTileButton,
-                Cmd::SyncDown,     Cmd::SyncUp,        Cmd::SyncLeft, Cmd::SyncRight};
+        return {Cmd::FileSave,         Cmd::SaveAll,       Cmd::Cycle,       Cmd::ShowAsWebPage,
+                Cmd::EditDocument,     Cmd::OpenInBrowser, Cmd::LivePreview, kSeparator,
+                Cmd::DirectoryDown,    Cmd::DirectoryUp,   kSeparator,       Cmd::TileHorz,
+                Cmd::WindowTileButton, Cmd::SyncDown,      Cmd::SyncUp,      Cmd::SyncLeft,
+                Cmd::SyncRight};
     case 234:
         return {Cmd::ProjectWizard, Cmd::WizFont,  Cmd::WizBody,  Cmd::WizTable,
                 Cmd::WizImage,      Cmd::WizColor, Cmd::WizAlign, Cmd::WizList};

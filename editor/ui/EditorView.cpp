@@ -94,6 +94,7 @@ void CEditorView::SetBytes(const QByteArray &data)
     const QByteArray eol = LineEnd();
     setEolMode(eol == "\r\n" ? EolWindows : eol == "\r" ? EolMac : EolUnix);
     OnTextReplaced();
+    Q_EMIT textEdited();
 }
 
 void CEditorView::MarkTextStyled()
@@ -289,6 +290,7 @@ void CEditorView::FinishEdit()
     EditFinished();
     MarkTextStyled();
     SendTextEvents();
+    Q_EMIT textEdited();
 }
 
 EEditRequest CEditorView::RequestForKey(QKeyEvent *pEvent, int *pnCommand) const

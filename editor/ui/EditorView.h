@@ -99,6 +99,10 @@ public:
     // line costs what the caret passed over.
     long CaretColumn(long nPos);
 
+Q_SIGNALS:
+    // The text changed: an edit is finished, or SetBytes replaced the whole text.
+    void textEdited();
+
 protected:
     // Hooks of the edit announcement, for the HTML view's colouring.
     virtual void AnnounceEdit(EEditRequest) {}

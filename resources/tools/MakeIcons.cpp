@@ -324,6 +324,18 @@ const std::map<QString, Painter> &Pictures()
              TextLines(p, QRectF(5, 7, 8, 9), 4);
              Pencil(p, QPointF(11, 21), 13);
          }},
+        {"livepreview",
+         [](QPainter &p) {
+             Page(p, QRectF(3, 2, 13, 18));
+             TextLines(p, QRectF(5, 7, 8, 9), 4);
+             // A lightning flash: the page follows the typing.
+             QPolygonF flash;
+             flash << QPointF(17, 9) << QPointF(12.5, 16.5) << QPointF(16, 16.5) << QPointF(14, 23)
+                   << QPointF(21.5, 13.5) << QPointF(17.8, 13.5) << QPointF(20.5, 9);
+             p.setPen(Pen(kYellow.darker(170), 1.0));
+             p.setBrush(kYellow);
+             p.drawPolygon(flash);
+         }},
         {"sysbrowser",
          [](QPainter &p) {
              Globe(p, QPointF(11, 13), 8.5);

@@ -3,6 +3,7 @@
 #include "tests/support/GuiTestMain.h"
 #include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/browser/PageScript.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/DocTemplate.h"
@@ -45,29 +46,11 @@ private:
     }
     CMDIChildWnd *BrowserFrame() const { return CMDIChildWnd::FromView(BrowserView()); }
 
-    // Runs a script in the shown page and gives its result.
-    static QVariant RunJs(CBrowserView *pView, const QString &strScript)
-    {
-        bool bDone = false;
-        QVariant result;
-        pView->page()->runJavaScript(strScript, [&](const QVariant &v) {
-            result = v;
-            bDone = true;
-        });
-        if (!QTest::qWaitFor([&]() { return bDone; }, 20000))
-            return QStringLiteral("<script did not answer>");
-        return result;
-    }
+    static QVariant RunJs(CBrowserView *pView, const QString &strScript) { return PageScript::RunJs(pView, strScript); }
     // Waits until the view has finished loading the page at the path.
     static bool WaitShown(CBrowserView *pView, const QString &strPath)
     {
-        const QUrl url = QUrl::fromLocalFile(strPath);
-        return QTest::qWaitFor(
-            [&]() {
-                return pView->url() == url &&
-                       RunJs(pView, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
-            },
-            30000);
+        return PageScript::WaitShown(pView, QUrl::fromLocalFile(strPath));
     }
     QString Page(const QString &strName, const QString &strTitle, const QString &strBody = QString())
     {

@@ -217,7 +217,7 @@ private Q_SLOTS:
                       {"E&xit"}}) +
                    Popup(QStringLiteral("&View"), {{"&Browse bar", "&Main Toolbar", "&Status Bar"}}) +
                    BarSubmenus(QStringLiteral("&View")) + WindowMenu() +
-                   Popup(QStringLiteral("&Browse"), {{"&Back", "&Forward"}});
+                   Popup(QStringLiteral("&Browse"), {{"&Back", "&Forward"}, {"&Live Preview"}});
     }
 
     void menuWalk()
@@ -293,7 +293,7 @@ private Q_SLOTS:
                                       << QList<int>{32787, 57600, 57601, 0,     57635, 57634, 57637, 57607, 0,
                                                     57643, 57636, 0,     32771, 1216,  57669, 57664, 32949};
         QTest::newRow("Browse bar") << QStringLiteral("132")
-                                    << QList<int>{57603, 32946, 32830, 32778, 32779, 32775, 0,     32781,
+                                    << QList<int>{57603, 32946, 32830, 32778, 32779, 32775, 32960, 0,    32781,
                                                   32780, 0,     32853, 57652, 32854, 32855, 32856, 32857};
         QTest::newRow("HTML Tags") << QStringLiteral("234")
                                    << QList<int>{32772, 32869, 32868, 32864, 32881, 32905, 32915, 32921};
