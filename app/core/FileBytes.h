@@ -17,4 +17,7 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
 // the name: a symlink of that name is replaced, never followed; a folder, pipe or device of that name
 // is refused.
 bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError);
+
+// ReplaceFile for a file only its owner may read and write (mode 0600), such as a recovery copy.
+bool ReplacePrivateFile(const QString &strPath, const QByteArray &data, QString *pstrError);
 } // namespace FileBytes
