@@ -14,7 +14,6 @@
 #include "editor/ui/EditorView.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -228,24 +227,14 @@ private Q_SLOTS:
     void killedProgramLeavesItsSession()
     {
         // The real program in a process of its own, with its own home and settings.
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const QString strConfig = home.filePath(QStringLiteral("config/Kestrelon/Tarnbeck.conf"));
-        QVERIFY(QDir().mkpath(QFileInfo(strConfig).absolutePath()));
-        QFile config(strConfig);
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("[Settings]\nFirstStartDone=1\n");
-        config.close();
-        const QString strPage = home.filePath(QStringLiteral("page.html"));
-        QFile page(strPage);
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write("<p>page</p>\n");
-        page.close();
+        const QString strHome = m_fix.Path(QStringLiteral("home"));
+        m_fix.WriteFile(QStringLiteral("home/config/Kestrelon/Tarnbeck.conf"), "[Settings]\nFirstStartDone=1\n");
+        const QString strPage = m_fix.WriteFile(QStringLiteral("home/page.html"), "<p>page</p>\n");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("HOME"), strHome);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), strHome + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), strHome + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), strHome + QStringLiteral("/cache"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
         program.setProcessEnvironment(env);
@@ -253,7 +242,7 @@ private Q_SLOTS:
         program.start(QStringLiteral(TARNBECK_EXE), {strPage});
         QVERIFY(program.waitForStarted());
 
-        const QString strRoot = home.filePath(QStringLiteral("data/Kestrelon/Tarnbeck/recovery"));
+        const QString strRoot = strHome + QStringLiteral("/data/Kestrelon/Tarnbeck/recovery");
         QString strSession;
         QTRY_VERIFY_WITH_TIMEOUT(
             (strSession = QDir(strRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).filePath(),
