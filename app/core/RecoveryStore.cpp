@@ -198,6 +198,11 @@ QStringList CRecoveryStore::ClaimStaleSessions()
         auto pLock = std::make_unique<QLockFile>(LockPath(strName));
         // A running program holds its lock however long it runs.
         pLock->setStaleLockTime(0);
+        // A lock in this process's name that this store does not hold is a dead program's whose
+        // process id came round again; it is gone unless another lock of this process holds it.
+        qint64 nPid = 0;
+        if (pLock->getLockInfo(&nPid, nullptr, nullptr) && nPid == QCoreApplication::applicationPid())
+            pLock->removeStaleLockFile();
         if (!pLock->tryLock(0))
             continue;
         if (ReadEntries(strDir).isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,6 +173,25 @@ private Q_SLOTS:
         CRecoveryStore::RemoveEntry(listStale.first(), list.first().m_strId);
         another.ReleaseClaims();
         QVERIFY(!QFileInfo::exists(listStale.first()));
+    }
+
+    void deadSessionWithThisProcessIdIsClaimed()
+    {
+        // A program that died with the process id this one has now left its lock, unheld.
+        QString strDir;
+        {
+            CRecoveryStore crashed(m_strRoot);
+            QVERIFY(crashed.BeginSession());
+            strDir = crashed.SessionDir();
+            QVERIFY(CRecoveryStore::WriteEntry(EntryIn(crashed), "text"));
+        }
+        WriteRaw(strDir + QStringLiteral(".lock"),
+                 QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                     QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                     QSysInfo::machineHostName().toUtf8() + '\n');
+        CRecoveryStore store(m_strRoot);
+        QVERIFY(store.BeginSession());
+        QCOMPARE(store.ClaimStaleSessions(), QStringList{strDir});
     }
 
     void brokenFilesArePassedOver_data()
