@@ -213,6 +213,13 @@ private Q_SLOTS:
         QVERIFY(pRestored);
         QVERIFY(pRestored->IsModified());
         QCOMPARE(BytesOf(pRestored), recovered);
+        // Typing and undoing everything leaves it modified: the text is still not the file's.
+        auto *pView = dynamic_cast<CEditorView *>(pRestored->GetFirstView());
+        QTest::keyClicks(pView, QStringLiteral("ab"));
+        while (pView->isUndoAvailable())
+            pView->undo();
+        QVERIFY(pRestored->IsModified());
+        QCOMPARE(BytesOf(pRestored), recovered);
         QVERIFY(CopiesIn(strStale).isEmpty());
         // Still unsaved, it has a copy in this run's session.
         QTRY_COMPARE(DataOf(CopiesIn(SessionDir()).value(0)), recovered);
