@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -75,16 +76,15 @@ private:
     static QString SessionDir() { return CRecoveryService::Active()->Store().SessionDir(); }
 
     // Opens the file in the editor of its kind and types into it until its copy is written.
-    CDocument *OpenAndType(const QString &strName, const QByteArray &original)
+    CDocument *OpenAndType(const QString &strPath)
     {
-        const QString strPath = m_fix.WriteFile(strName, original);
         App()->OpenFileByKind(strPath, false);
         CDocument *pDoc = App()->DocManager().FindOpenDocument(strPath);
         if (!pDoc)
             return nullptr;
         QTest::keyClicks(pDoc->GetFirstView()->GetWidget(), QStringLiteral("typed"));
-        if (!QTest::qWaitFor([&]() { return CopiesIn(SessionDir()).size() == 1; }))
-            qWarning("no copy of %s was written", qPrintable(strName));
+        if (!QTest::qWaitFor([&]() { return DataOf(CopiesIn(SessionDir()).value(0)) == BytesOf(pDoc); }))
+            qWarning("no copy of %s was written", qPrintable(strPath));
         return pDoc;
     }
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, strKind);
         const QByteArray original("line\r\n\xff\xfe bytes\r\n", 18);
         QVERIFY(m_fix.Start());
-        CDocument *pDoc = OpenAndType(strName, original);
+        CDocument *pDoc = OpenAndType(m_fix.WriteFile(strName, original));
         QVERIFY(pDoc && pDoc->IsModified());
 
         const QList<CRecoveryEntry> list = CopiesIn(SessionDir());
@@ -139,7 +139,7 @@ private Q_SLOTS:
     {
         const QByteArray original("<p>kept</p>\n");
         QVERIFY(m_fix.Start());
-        CDocument *pDoc = OpenAndType(QStringLiteral("closed.html"), original);
+        CDocument *pDoc = OpenAndType(m_fix.WriteFile(QStringLiteral("closed.html"), original));
         QVERIFY(pDoc);
         const QString strPath = pDoc->GetPathName();
         m_fix.Prompts().QueueButton(QMessageBox::No);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(m_fix.ReadFile(strPath), original);
 
         // A document still modified at a clean exit: the whole session goes.
-        QVERIFY(OpenAndType(QStringLiteral("open.html"), original));
+        QVERIFY(OpenAndType(m_fix.WriteFile(QStringLiteral("open.html"), original)));
         const QString strSession = SessionDir();
         m_fix.Stop();
         QVERIFY(!QFileInfo::exists(strSession));
@@ -229,6 +229,56 @@ private Q_SLOTS:
         QVERIFY(pRestored->DoFileSave());
         QCOMPARE(m_fix.ReadFile(strPath), recovered);
         QVERIFY(CopiesIn(SessionDir()).isEmpty());
+    }
+
+    void killedWhileTypingAndRestored()
+    {
+        // A process of this test runs the program, types into a page and is killed once the copy is
+        // written.
+        const QByteArray original("<p>saved</p>\r\n");
+        const QString strPath = m_fix.WriteFile(QStringLiteral("site/typed.html"), original);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RECOVERY_CHILD_FILE"), strPath);
+        env.insert(QStringLiteral("RECOVERY_CHILD_ROOT"), CRecoveryStore::DefaultRoot());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("typeUntilKilled")});
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("copy written\n"), 60000);
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(m_fix.ReadFile(strPath), original);
+
+        // The next start offers the page; restored and saved, the file has what was typed.
+        m_fix.Prompts().QueueDialog([](QDialog *) { return int(CRecoverDlg::Restore); });
+        QVERIFY(m_fix.Start({m_fix.WriteFile(QStringLiteral("other.html"), "x")}));
+        QTRY_COMPARE(m_fix.Prompts().Dialogs(), QStringList{kCaption});
+        CDocument *pDoc = App()->DocManager().FindOpenDocument(strPath);
+        QVERIFY(pDoc && pDoc->IsModified());
+        QCOMPARE(BytesOf(pDoc), "typed" + original);
+        QVERIFY(pDoc->DoFileSave());
+        QCOMPARE(m_fix.ReadFile(strPath), "typed" + original);
+    }
+
+    // The child process of killedWhileTypingAndRestored; skipped in a run of its own.
+    void typeUntilKilled()
+    {
+        const QString strPath = qEnvironmentVariable("RECOVERY_CHILD_FILE");
+        if (strPath.isEmpty())
+            QSKIP("runs only as the process killedWhileTypingAndRestored kills");
+        CRecoveryStore::SetDefaultRoot(qEnvironmentVariable("RECOVERY_CHILD_ROOT"));
+        QVERIFY(m_fix.Start());
+        CDocument *pDoc = OpenAndType(strPath);
+        QVERIFY(pDoc);
+        QCOMPARE(DataOf(CopiesIn(SessionDir()).value(0)), BytesOf(pDoc));
+        std::printf("copy written\n");
+        std::fflush(stdout);
+        QTest::qWait(120000);
+        QFAIL("the process was not killed");
     }
 
     void killedProgramLeavesItsSession()
