@@ -64,7 +64,16 @@ QString CRecoveryStore::DefaultRoot()
 {
     if (!RootOverride().isEmpty())
         return RootOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+    // The user's state folder ($XDG_STATE_HOME, else ~/.local/state; tests keep theirs apart).
+    QString strState = qEnvironmentVariable("XDG_STATE_HOME");
+    if (QStandardPaths::isTestModeEnabled())
+        strState = QDir::homePath() + QStringLiteral("/.qttest/state");
+    else if (strState.isEmpty() || QDir::isRelativePath(strState))
+        strState = QDir::homePath() + QStringLiteral("/.local/state");
+    QString strApp = QCoreApplication::applicationName();
+    if (!QCoreApplication::organizationName().isEmpty())
+        strApp.prepend(QCoreApplication::organizationName() + QLatin1Char('/'));
+    return strState + QLatin1Char('/') + strApp + QStringLiteral("/recovery");
 }
 
 void CRecoveryStore::SetDefaultRoot(const QString &strRoot)

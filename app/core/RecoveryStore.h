@@ -24,7 +24,7 @@ public:
     CRecoveryStore(const CRecoveryStore &) = delete;
     CRecoveryStore &operator=(const CRecoveryStore &) = delete;
 
-    // "recovery" in the program's per-user data folder, unless another folder was set.
+    // "<organization>/<application>/recovery" in the user's state folder, unless another folder was set.
     static QString DefaultRoot();
     // Tests keep their copies in their own folder; an empty text goes back to the usual one.
     static void SetDefaultRoot(const QString &strRoot);

@@ -291,6 +291,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("HOME"), strHome);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), strHome + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), strHome + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), strHome + QStringLiteral("/state"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), strHome + QStringLiteral("/cache"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
@@ -299,7 +300,7 @@ private Q_SLOTS:
         program.start(QStringLiteral(TARNBECK_EXE), {strPage});
         QVERIFY(program.waitForStarted());
 
-        const QString strRoot = strHome + QStringLiteral("/data/Kestrelon/Tarnbeck/recovery");
+        const QString strRoot = strHome + QStringLiteral("/state/Kestrelon/Tarnbeck/recovery");
         QString strSession;
         QTRY_VERIFY_WITH_TIMEOUT(
             (strSession = QDir(strRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).filePath(),

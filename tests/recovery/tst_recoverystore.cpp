@@ -52,6 +52,16 @@ private Q_SLOTS:
         m_strRoot = m_pDir->filePath(QStringLiteral("data/recovery"));
     }
 
+    void defaultRootIsInTheStateFolder()
+    {
+        const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_pDir->path()));
+        const QString strRoot = CRecoveryStore::DefaultRoot();
+        qputenv("XDG_STATE_HOME", oldState);
+        QCOMPARE(strRoot,
+                 m_pDir->path() + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("/recovery"));
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QByteArray>("data");
