@@ -14,6 +14,7 @@
 #include "editor/ui/EditorView.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cstdio>
@@ -162,37 +163,58 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("strKind");
         QTest::addColumn<bool>("bTitled");
+        QTest::addColumn<QString>("strButton");
         QTest::addColumn<int>("nAnswer");
-        QTest::newRow("restore a page") << QStringLiteral("HTML") << true << int(CRecoverDlg::Restore);
-        QTest::newRow("restore untitled text") << QStringLiteral("Text") << false << int(CRecoverDlg::Restore);
-        QTest::newRow("discard") << QStringLiteral("HTML") << true << int(CRecoverDlg::Discard);
-        QTest::newRow("later") << QStringLiteral("Text") << true << int(CRecoverDlg::Later);
+        QTest::newRow("restore a page") << QStringLiteral("HTML") << true << QStringLiteral("restore")
+                                        << int(CRecoverDlg::Restore);
+        QTest::newRow("restore untitled text")
+            << QStringLiteral("Text") << false << QStringLiteral("restore") << int(CRecoverDlg::Restore);
+        QTest::newRow("discard") << QStringLiteral("HTML") << true << QStringLiteral("discard")
+                                 << int(CRecoverDlg::Discard);
+        QTest::newRow("later") << QStringLiteral("Text") << true << QStringLiteral("later") << int(CRecoverDlg::Later);
     }
 
     void staleCopiesAreOffered()
     {
         QFETCH(QString, strKind);
         QFETCH(bool, bTitled);
+        QFETCH(QString, strButton);
         QFETCH(int, nAnswer);
         const QByteArray old("old text\n");
         QByteArray recovered("recovered\r\n\0\x01\r", 14);
         const QString strPath = bTitled ? m_fix.WriteFile(QStringLiteral("site/page.html"), old) : QString();
         const QString strStale = WriteStaleSession(CRecoveryStore::DefaultRoot(), strKind, strPath, recovered);
         QVERIFY(!strStale.isEmpty());
+        // A second copy, left unchecked in the dialog: whatever the answer, it is kept.
+        const QString strKeepPath = m_fix.WriteFile(QStringLiteral("keep.html"), old);
+        const QString strKeep =
+            WriteStaleSession(CRecoveryStore::DefaultRoot(), QStringLiteral("HTML"), strKeepPath, QByteArray("kept"));
+        QVERIFY(!strKeep.isEmpty());
 
         QStringList listRows;
         m_fix.Prompts().QueueDialog([&](QDialog *pDialog) {
             auto *pDlg = qobject_cast<CRecoverDlg *>(pDialog);
-            for (int nRow = 0; pDlg && nRow < pDlg->RowCount(); ++nRow)
+            for (int nRow = 0; pDlg && nRow < pDlg->RowCount(); ++nRow) {
                 listRows << pDlg->RowText(nRow, 0) + QLatin1Char('|') + pDlg->RowText(nRow, 2);
-            return nAnswer;
+                if (pDlg->RowText(nRow, 0) == QDir::toNativeSeparators(strKeepPath))
+                    pDlg->SetChecked(nRow, false);
+            }
+            pDialog->findChild<QPushButton *>(strButton)->click();
+            return pDialog->result();
         });
         // A file on the command line: the program starts without its New chooser.
         QVERIFY(m_fix.Start({m_fix.WriteFile(QStringLiteral("other.html"), "x")}));
         QTRY_COMPARE(m_fix.Prompts().Dialogs(), QStringList{kCaption});
         const QString strName = bTitled ? QDir::toNativeSeparators(strPath)
                                         : QStringLiteral("%1 (untitled)").arg(strKind + QStringLiteral("1"));
-        QCOMPARE(listRows, QStringList{strName + QLatin1Char('|') + QLocale().formattedDataSize(recovered.size())});
+        listRows.sort();
+        QStringList listExpected{strName + QLatin1Char('|') + QLocale().formattedDataSize(recovered.size()),
+                                 QDir::toNativeSeparators(strKeepPath) + QLatin1Char('|') +
+                                     QLocale().formattedDataSize(4)};
+        listExpected.sort();
+        QCOMPARE(listRows, listExpected);
+        QVERIFY(!App()->DocManager().FindOpenDocument(strKeepPath));
+        QCOMPARE(CopiesIn(strKeep).size(), 1);
 
         CDocTemplate *pKind =
             strKind == QLatin1String("HTML") ? App()->State().m_pHtmlTemplate : App()->State().m_pTextTemplate;
@@ -207,7 +229,7 @@ private Q_SLOTS:
                 QCOMPARE(m_fix.ReadFile(strPath), old);
             // What was put off is offered at the next start; what was discarded is not.
             CRecoveryStore next(CRecoveryStore::DefaultRoot());
-            QCOMPARE(next.ClaimStaleSessions().size(), nAnswer == CRecoverDlg::Later ? 1 : 0);
+            QCOMPARE(next.ClaimStaleSessions().size(), nAnswer == CRecoverDlg::Later ? 2 : 1);
             return;
         }
         QVERIFY(pRestored);
