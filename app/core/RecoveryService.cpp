@@ -61,6 +61,13 @@ void CRecoveryService::SetDelays(int nIdleMs, int nMaxMs)
     s_nMaxDelay = nMaxMs > 0 ? nMaxMs : kMaxDelay;
 }
 
+int CRecoveryService::WaitBeforeCopy(qint64 nRestedMs, qint64 nWaitedMs)
+{
+    if (nRestedMs >= s_nIdleDelay || nWaitedMs >= s_nMaxDelay)
+        return 0;
+    return int(qMin(s_nIdleDelay - nRestedMs, s_nMaxDelay - nWaitedMs));
+}
+
 void CRecoveryService::Write(CRecoveryEntry entry, const QByteArray &data)
 {
     entry.m_strSessionDir = m_store.SessionDir();

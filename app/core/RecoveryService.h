@@ -25,6 +25,9 @@ public:
     static int MaxDelay();
     // Tests shorten the delays; 0 and 0 give the usual ones back.
     static void SetDelays(int nIdleMs, int nMaxMs);
+    // How much longer to wait before the copy of a document whose text last changed nRestedMs ago and
+    // first changed since its last copy nWaitedMs ago; 0 when the copy is due now.
+    static int WaitBeforeCopy(qint64 nRestedMs, qint64 nWaitedMs);
 
     bool IsKeptKind(const QString &strKind) const { return m_listKinds.contains(strKind); }
     QString NewEntryId() { return m_store.NewEntryId(); }

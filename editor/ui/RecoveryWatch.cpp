@@ -61,15 +61,11 @@ void CRecoveryWatch::OnTextChanged()
 
 void CRecoveryWatch::OnTimer()
 {
-    const qint64 nRested = m_lastChange.elapsed();
-    const qint64 nWaited = m_firstChange.elapsed();
-    const int nIdle = CRecoveryService::IdleDelay();
-    const int nMax = CRecoveryService::MaxDelay();
-    if (nRested < nIdle && nWaited < nMax) {
-        m_timer.start(int(qMin(nIdle - nRested, nMax - nWaited)));
-        return;
-    }
-    WriteNow();
+    const int nWait = CRecoveryService::WaitBeforeCopy(m_lastChange.elapsed(), m_firstChange.elapsed());
+    if (nWait > 0)
+        m_timer.start(nWait);
+    else
+        WriteNow();
 }
 
 void CRecoveryWatch::WriteNow()

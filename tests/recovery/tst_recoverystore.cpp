@@ -1,6 +1,7 @@
 // The recovery folder without windows: entries keep every byte and every field, files and folders
 // are private, a running program's session is never claimed while a dead one's is, and broken or
 // half-written files in a session are passed over.
+#include "app/core/RecoveryService.h"
 #include "app/core/RecoveryStore.h"
 #include "app/core/RecoveryWriter.h"
 
@@ -257,6 +258,27 @@ private Q_SLOTS:
         CRecoveryStore store(m_strRoot);
         QVERIFY(store.ClaimStaleSessions().isEmpty());
         QVERIFY(!QFileInfo::exists(strDir));
+    }
+
+    void copyWaitsForRestOrLongestWait_data()
+    {
+        QTest::addColumn<qint64>("nRested");
+        QTest::addColumn<qint64>("nWaited");
+        QTest::addColumn<int>("nWait");
+        QTest::newRow("just changed") << qint64(0) << qint64(0) << 3000;
+        QTest::newRow("typing on") << qint64(100) << qint64(10000) << 2900;
+        QTest::newRow("rested") << qint64(3000) << qint64(3000) << 0;
+        QTest::newRow("typing near the longest wait") << qint64(100) << qint64(29000) << 1000;
+        QTest::newRow("typing past the longest wait") << qint64(100) << qint64(30000) << 0;
+    }
+
+    void copyWaitsForRestOrLongestWait()
+    {
+        QFETCH(qint64, nRested);
+        QFETCH(qint64, nWaited);
+        QFETCH(int, nWait);
+        CRecoveryService::SetDelays(0, 0);
+        QCOMPARE(CRecoveryService::WaitBeforeCopy(nRested, nWaited), nWait);
     }
 
     void writerKeepsOrderAndLatestCopy()
