@@ -4,6 +4,7 @@
 #include "HtmlSample.h"
 #include "ListBench.h"
 #include "PageBench.h"
+#include "RecoveryBench.h"
 #include "StartupBench.h"
 #include "TreeBench.h"
 #include "app/core/ProfileStore.h"
@@ -204,6 +205,10 @@ int main(int argc, char *argv[])
     if (wanted("panes")) {
         BenchTreeExpand(dir.path());
         BenchListFill(dir.path());
+    }
+    if (wanted("recovery")) {
+        Bench::GiveBackFreeMemory();
+        RecoveryBench::Run(dir.path());
     }
     if (wanted("startup"))
         StartupBench::Run(QStringLiteral(TARNBECK_PROGRAM), dir.path());

@@ -112,7 +112,9 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
     return true;
 }
 
-bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError)
+namespace {
+// ReplaceFile with the mode the new file gets (-1: the usual mode for the user's umask).
+bool ReplaceFileWithMode(const QString &strPath, const QByteArray &data, QString *pstrError, int nMode)
 {
     const QFileInfo info(strPath);
     // A link of that name is replaced (never followed); a folder, pipe or device is left alone.
@@ -128,10 +130,17 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
         Fail(pstrError, strPath, temp.errorString());
         return false;
     }
-    // New files get the usual mode for the user's umask, not the private mode of a temporary file.
-    const mode_t nMask = ::umask(0);
-    ::umask(nMask);
-    ::fchmod(temp.handle(), 0666 & ~nMask);
+    // New files get the usual mode for the user's umask, not the private mode of a temporary file,
+    // unless a mode is asked for.
+    if (nMode < 0) {
+        const mode_t nMask = ::umask(0);
+        ::umask(nMask);
+        nMode = int(0666 & ~nMask);
+    }
+    if (::fchmod(temp.handle(), mode_t(nMode)) != 0) {
+        Fail(pstrError, strPath, ErrnoText(errno));
+        return false;
+    }
     if (!WriteAndSync(temp.handle(), data, strPath, pstrError))
         return false;
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(strPath).constData()) != 0) {
@@ -140,6 +149,17 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
     }
     temp.setAutoRemove(false);
     return true;
+}
+} // namespace
+
+bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError)
+{
+    return ReplaceFileWithMode(strPath, data, pstrError, -1);
+}
+
+bool ReplacePrivateFile(const QString &strPath, const QByteArray &data, QString *pstrError)
+{
+    return ReplaceFileWithMode(strPath, data, pstrError, 0600);
 }
 
 } // namespace FileBytes

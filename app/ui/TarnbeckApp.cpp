@@ -4,6 +4,7 @@
 #include "app/core/FileKinds.h"
 #include "app/core/FileName.h"
 #include "app/core/ProfileStore.h"
+#include "app/core/RecoveryService.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
@@ -12,12 +13,14 @@
 #include "app/ui/ChildFrame.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/PlainTextChildFrame.h"
+#include "app/ui/RecoveryOffer.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "projects/core/RecentProjects.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace {
 const QString kSettings = QStringLiteral("Settings");
@@ -41,6 +44,8 @@ CTarnbeckApp::~CTarnbeckApp()
     // The last changes are written while a failure can still be shown.
     CProfileStore::Instance().Sync();
     CProfileStore::SetFailureHandler(nullptr);
+    // A clean end: the recovery copies of this run go.
+    CRecoveryService::Stop();
 }
 
 CTarnbeckApp *CTarnbeckApp::Get()
@@ -62,6 +67,9 @@ bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
     RunFirstStartStep();
     // Document kinds, in the order that decides which kind takes an extension.
     RegisterDocTemplates();
+    // From here on, the unsaved text of the editors is kept for recovery after a crash.
+    CRecoveryService::Start({State().m_pHtmlTemplate->GetDocString(CDocTemplate::docName),
+                             State().m_pTextTemplate->GetDocString(CDocTemplate::docName)});
     // The main frame with its bars and menus.
     auto *pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
@@ -82,6 +90,8 @@ bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
     pFrame->ShowAtStart();
     pFrame->m_nBrowserLevel = GetBrowserLevel();
     State().m_strPendingPlacement.clear();
+    // Once the window shows: the unsaved work of a run that did not end normally.
+    QTimer::singleShot(0, this, []() { RecoveryOffer::Run(); });
     return true;
 }
 

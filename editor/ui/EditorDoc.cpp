@@ -2,6 +2,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/FileBytes.h"
 #include "editor/ui/EditorView.h"
+#include "editor/ui/RecoveryWatch.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -13,6 +14,8 @@ CEditorDoc::CEditorDoc()
     // Save is enabled only while there is something to save.
     OnUpdate(Cmd::FileSave, [this](CCmdUI &ui) { ui.Enable(IsModified()); });
     OnCommand(Cmd::FileSaveAs, [this]() { DoSave(QString()); });
+    // Unsaved text is kept in the recovery folder while the program runs.
+    CRecoveryWatch::Attach(this);
 }
 
 CEditorView *CEditorDoc::GetView() const

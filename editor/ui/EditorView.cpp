@@ -120,8 +120,13 @@ void CEditorView::ForEachTextPiece(long nFrom, long nTo, const std::function<voi
 QByteArray CEditorView::GetBytes() const
 {
     const long nLength = SendScintilla(SCI_GETLENGTH);
-    const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return QByteArray(p, nLength);
+    QByteArray data;
+    data.reserve(nLength);
+    // Copied in the pieces on either side of the control's gap, which stays where the typing is: a
+    // copy taken while the user types (the recovery copy) does not make the next keystroke move the
+    // text after the caret.
+    ForEachTextPiece(0, nLength, [&data](const char *p, long n) { data.append(p, n); });
+    return data;
 }
 
 QByteArray CEditorView::LineEnd() const

@@ -1,6 +1,6 @@
 // Saves one file with one of the program's writers, for the save-fault test, which runs it under a
 // tracer that fails or kills a chosen system call:
-//   tst_savefault_writer <safe|replace|keywords|template> <target> <file with the new bytes>
+//   tst_savefault_writer <safe|replace|private|keywords|template> <target> <file with the new bytes>
 // Exit 0 when saved, 1 (with the message on standard error) when the writer reported a failure.
 #include "app/core/FileBytes.h"
 #include "projects/core/KeywordFile.h"
@@ -26,6 +26,8 @@ int main(int argc, char *argv[])
         bSaved = FileBytes::SaveFileSafely(strTarget, data, &strError);
     else if (std::strcmp(argv[1], "replace") == 0)
         bSaved = FileBytes::ReplaceFile(strTarget, data, &strError);
+    else if (std::strcmp(argv[1], "private") == 0)
+        bSaved = FileBytes::ReplacePrivateFile(strTarget, data, &strError);
     else if (std::strcmp(argv[1], "keywords") == 0)
         bSaved = CKeywordFile::Write(strTarget, CKeywordFile::ParseLines(data), &strError);
     else if (std::strcmp(argv[1], "template") == 0) {

@@ -67,7 +67,7 @@ void CSaveFaultTest::faultLeavesOldOrNew_data()
     QTest::addColumn<QString>("calls");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("when");
-    for (const char *pszWriter : {"safe", "replace", "keywords", "template"}) {
+    for (const char *pszWriter : {"safe", "replace", "private", "keywords", "template"}) {
         auto row = [pszWriter](const char *pszName, const char *pszCalls, const char *pszFault, int nWhen) {
             QTest::addRow("%s %s", pszWriter, pszName) << pszWriter << pszCalls << pszFault << nWhen;
         };

@@ -1,5 +1,6 @@
 #include "CleanState.h"
 #include "app/core/ProfileStore.h"
+#include "app/core/RecoveryStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,8 @@ CCleanState::CCleanState() : m_strOldDir(QDir::currentPath())
     QDir().mkpath(Path(QStringLiteral("config")));
     ReadStoreAgain();
     QDir::setCurrent(Dir());
+    // Recovery copies of the program's documents stay in this state's folder.
+    CRecoveryStore::SetDefaultRoot(RecoveryRoot());
 }
 
 CCleanState::~CCleanState()
@@ -25,6 +28,8 @@ CCleanState::~CCleanState()
     // file and working folder.
     if (CProfileStore::Instance().FileName() == StoreFile())
         CProfileStore::SetFileName(QString());
+    if (CRecoveryStore::DefaultRoot() == RecoveryRoot())
+        CRecoveryStore::SetDefaultRoot(QString());
     if (QFileInfo(QDir::currentPath()) == QFileInfo(Dir()))
         QDir::setCurrent(m_strOldDir);
 }
