@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,19 +112,11 @@ class TestFileIdentity : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir *m_pDir = nullptr;
+    std::optional<QTemporaryDir> m_dir;
 
 private Q_SLOTS:
-    void init()
-    {
-        m_pDir = new QTemporaryDir;
-        QVERIFY(m_pDir->isValid());
-    }
-    void cleanup()
-    {
-        delete m_pDir;
-        m_pDir = nullptr;
-    }
+    void init() { QVERIFY(m_dir.emplace().isValid()); }
+    void cleanup() { m_dir.reset(); }
 
     void seesWhatAnotherProgramDid_data()
     {
@@ -148,14 +142,14 @@ private Q_SLOTS:
     {
         QFETCH(FnChange, fnChange);
         QFETCH(EFileChange, nExpected);
-        const QString strFile = m_pDir->filePath(QStringLiteral("page.html"));
+        const QString strFile = m_dir->filePath(QStringLiteral("page.html"));
         Write(strFile, kOld);
         // Recorded from the bytes in memory at load, and from the disk: both see the same file.
         const CFileIdentity idLoaded = CFileIdentity::WithBytes(strFile, kOld);
         const CFileIdentity idRead = CFileIdentity::Capture(strFile);
         QCOMPARE(idRead.Hash(), idLoaded.Hash());
         QCOMPARE(idRead.CompareWith(idLoaded), EFileChange::Unchanged);
-        fnChange(strFile, m_pDir->path());
+        fnChange(strFile, m_dir->path());
         const CFileIdentity idNow = CFileIdentity::Capture(strFile);
         QCOMPARE(idNow.CompareWith(idLoaded), nExpected);
         // Once the change is taken as known, the same state is not a change again.
@@ -166,8 +160,8 @@ private Q_SLOTS:
     // staying as it was is no change.
     void linkFromTheStartIsFollowed()
     {
-        const QString strTarget = m_pDir->filePath(QStringLiteral("real.html"));
-        const QString strLink = m_pDir->filePath(QStringLiteral("page.html"));
+        const QString strTarget = m_dir->filePath(QStringLiteral("real.html"));
+        const QString strLink = m_dir->filePath(QStringLiteral("page.html"));
         Write(strTarget, kOld);
         QVERIFY(QFile::link(strTarget, strLink));
         const CFileIdentity idLoaded = CFileIdentity::WithBytes(strLink, kOld);
@@ -182,7 +176,7 @@ private Q_SLOTS:
     // back is a change, nothing there is none.
     void missingFileComingBack()
     {
-        const QString strFile = m_pDir->filePath(QStringLiteral("page.html"));
+        const QString strFile = m_dir->filePath(QStringLiteral("page.html"));
         const CFileIdentity idNone = CFileIdentity::Capture(strFile);
         QCOMPARE(idNone.Kind(), CFileIdentity::Missing);
         QCOMPARE(CFileIdentity::Capture(strFile).CompareWith(idNone), EFileChange::Unchanged);
