@@ -3,10 +3,12 @@
 // one: the main window activated (the user comes back from another program) or another child
 // window activated. The look runs from the event loop, once for any number of activations in the
 // meantime, and only while the main window is active and no modal dialog is open, so that a
-// question about the file appears over the window it concerns.
+// question about the file appears over the window it concerns. The active document's file is also
+// watched: another program writing it while the window is active asks for the same look.
 #include <QObject>
 
 class CMDIFrameWnd;
+class QFileSystemWatcher;
 
 class CFileCheckOnActivation : public QObject
 {
@@ -22,7 +24,11 @@ protected:
 
 private:
     void Run();
+    // Watches the file of the active window's document (and no other).
+    void WatchActiveFile();
+    QString ActiveFile() const;
 
     CMDIFrameWnd *m_pFrame;
+    QFileSystemWatcher *m_pWatcher;
     bool m_bQueued = false;
 };

@@ -103,10 +103,9 @@ bool CFileOnDisk::ConfirmOverwrite(const QString &strPath)
 {
     if (!m_bRecorded || strPath != m_strPath)
         return true;
-    const CFileIdentity idNow = CFileIdentity::Capture(strPath);
-    const EFileChange nChange = idNow.CompareWith(m_idKnown);
-    // A file gone loses nothing when it is written again.
-    if (nChange == EFileChange::Unchanged || nChange == EFileChange::Deleted)
+    // Only other bytes are lost by writing: a file gone is written again, and a folder or other
+    // entry in its place is left to the save, which refuses it with its reason.
+    if (CFileIdentity::Capture(strPath).CompareWith(m_idKnown) != EFileChange::Changed)
         return true;
     return CPrompt::MessageBox(QStringLiteral("%1\n\nThe file was changed by another program since it was opened. "
                                               "Overwrite it?")

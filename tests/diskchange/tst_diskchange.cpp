@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -145,6 +146,23 @@ private Q_SLOTS:
         // The change was dealt with: coming back again asks nothing and reads nothing.
         ComeBack();
         QCOMPARE(View()->GetBytes(), kOld);
+        QVERIFY(m_fix.Prompts().m_listRequests.isEmpty());
+    }
+
+    // Another program writes the file while its window is active: the watch on the file has it read
+    // again, also after a new file was renamed over the name (which ends a watch on the old one).
+    void writeWhileActiveReloads()
+    {
+        OpenPage(kOld);
+        QCoreApplication::processEvents();
+        Rewrite(m_strPath, "first\n");
+        QTRY_COMPARE(View()->GetBytes(), QByteArray("first\n"));
+        const QString strTemp = m_fix.WriteFile(QStringLiteral("page.tmp"), "second\n");
+        QCOMPARE(::rename(QFile::encodeName(strTemp).constData(), QFile::encodeName(m_strPath).constData()), 0);
+        QTRY_COMPARE(View()->GetBytes(), QByteArray("second\n"));
+        Rewrite(m_strPath, "third\n");
+        QTRY_COMPARE(View()->GetBytes(), QByteArray("third\n"));
+        QVERIFY(!Doc()->IsModified());
         QVERIFY(m_fix.Prompts().m_listRequests.isEmpty());
     }
 
