@@ -9,7 +9,10 @@
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/ui/MainFrame.h"
+#include "editor/ui/EditorView.h"
 #include "editor/ui/TarnbeckView.h"
+#include "projects/ui/ProjectCommands.h"
+#include "projects/ui/ProjectDoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,6 +260,25 @@ private Q_SLOTS:
                                                               "it was opened. Overwrite it?")});
         QCOMPARE(CProgramFixture::ReadFile(m_strPath), bOverwrite ? View()->GetBytes() : theirs);
         QCOMPARE(Doc()->IsModified(), !bOverwrite);
+    }
+
+    // The project document is an editor document too: Save Project over a project file another
+    // program changed asks first, and No leaves that program's bytes.
+    void projectSaveAsks()
+    {
+        const QString strProject = m_fix.WriteFile(QStringLiteral("site/Site.qvp"), "Site\r\n");
+        ProjectCommands::OpenProject(strProject);
+        CProjectDoc *pProject = ProjectCommands::FirstProjectDoc();
+        QVERIFY(pProject && pProject->GetView());
+        pProject->GetView()->ReplaceSel("x");
+        Rewrite(strProject, "Site\r\nchanged\r\n");
+        m_fix.Prompts().QueueButton(QMessageBox::No);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::ProjectSave));
+        QCOMPARE(m_fix.Messages(), QStringList{QDir::toNativeSeparators(strProject) +
+                                               QStringLiteral("\n\nThe file was changed by another program since "
+                                                              "it was opened. Overwrite it?")});
+        QCOMPARE(CProgramFixture::ReadFile(strProject), QByteArray("Site\r\nchanged\r\n"));
+        QVERIFY(pProject->IsModified());
     }
 
     // A link to another file put in the page's place: the save asks, and even when told to go on
