@@ -152,6 +152,24 @@ private Q_SLOTS:
         QVERIFY(m_fix.Prompts().m_listRequests.isEmpty());
     }
 
+    // A long page read again is shown where the user was: same first line on the screen, same caret line.
+    void reloadKeepsPlace()
+    {
+        QByteArray old;
+        for (int i = 0; i < 300; ++i)
+            old += "line " + QByteArray::number(i) + '\n';
+        OpenPage(old);
+        View()->setCursorPosition(120, 2);
+        View()->setFirstVisibleLine(100);
+        QByteArray theirs = old;
+        theirs.replace("line 5\n", "line five\n");
+        Rewrite(m_strPath, theirs);
+        ComeBack();
+        QCOMPARE(View()->GetBytes(), theirs);
+        QCOMPARE(CaretLine(), 120);
+        QCOMPARE(View()->firstVisibleLine(), 100);
+    }
+
     // Another program writes the file while its window is active: the watch on the file has it read
     // again, also after a new file was renamed over the name (which ends a watch on the old one).
     void writeWhileActiveReloads()
