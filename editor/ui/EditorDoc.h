@@ -15,6 +15,7 @@ public:
 
     bool OnSaveDocument(const QString &strPath) override;
     void CheckFileOnDisk() override { m_fileOnDisk.Check(); }
+    bool IsModified() const override { return CDocument::IsModified() || m_fileOnDisk.IsKeptWithoutFile(); }
 
 protected:
     // Reads the file into the first view; false with LastError() set on failure.

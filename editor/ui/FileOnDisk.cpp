@@ -6,9 +6,16 @@
 #include "editor/ui/EditorView.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
+// Names are compared as the document keeps its own: absolute.
+bool IsSameName(const QString &strPath, const QString &strRecorded)
+{
+    return !strPath.isEmpty() && QFileInfo(strPath).absoluteFilePath() == strRecorded;
+}
+
 // A question whose Yes and No buttons carry the given texts; QMessageBox::Yes when Yes was chosen.
 int AskWithButtons(const QString &strText, const QString &strYes, const QString &strNo)
 {
@@ -24,7 +31,7 @@ int AskWithButtons(const QString &strText, const QString &strYes, const QString 
 
 void CFileOnDisk::Record(const QString &strPath, const QByteArray &data)
 {
-    m_strPath = strPath;
+    m_strPath = QFileInfo(strPath).absoluteFilePath();
     m_idKnown = CFileIdentity::WithBytes(strPath, data);
     m_bReadThroughLink = m_idKnown.IsLink();
     m_strReadLinkTarget = m_idKnown.LinkTarget();
@@ -101,7 +108,7 @@ void CFileOnDisk::Reload()
 
 bool CFileOnDisk::ConfirmOverwrite(const QString &strPath)
 {
-    if (!m_bRecorded || strPath != m_strPath)
+    if (!m_bRecorded || !IsSameName(strPath, m_strPath))
         return true;
     // Only other bytes are lost by writing: a file gone is written again, and a folder or other
     // entry in its place is left to the save, which refuses it with its reason.
@@ -115,7 +122,7 @@ bool CFileOnDisk::ConfirmOverwrite(const QString &strPath)
 
 bool CFileOnDisk::LinkSwappedIn(const QString &strPath) const
 {
-    if (!m_bRecorded || strPath != m_strPath)
+    if (!m_bRecorded || !IsSameName(strPath, m_strPath))
         return false;
     const CFileIdentity idNow = CFileIdentity::WithBytes(strPath, QByteArray());
     return idNow.IsLink() && (!m_bReadThroughLink || idNow.LinkTarget() != m_strReadLinkTarget);

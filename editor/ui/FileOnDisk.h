@@ -28,6 +28,9 @@ public:
     // True when a link stands at the path that was not there (or pointed elsewhere) when the
     // document last read or wrote the file: a save replaces the link and never writes through it.
     bool LinkSwappedIn(const QString &strPath) const;
+    // True while the text is kept in the editor after its file went (removed, or a folder in its
+    // place) and has not been saved since: the document counts as modified.
+    bool IsKeptWithoutFile() const { return m_bRecorded && m_idKnown.Kind() != CFileIdentity::Regular; }
 
 private:
     // Replaces the text with the file's bytes as one undoable edit; the document is then unmodified.

@@ -250,6 +250,10 @@ private Q_SLOTS:
         }
         QCOMPARE(View()->GetBytes(), kOld);
         QVERIFY(Doc()->IsModified());
+        // Still modified after an edit undone: closing it asks to save it somewhere.
+        View()->ReplaceSel("x");
+        View()->undo();
+        QVERIFY(Doc()->IsModified());
         ComeBack();
         QCOMPARE(m_fix.Prompts().m_listRequests.size(), 1);
     }
