@@ -100,7 +100,9 @@ void CFileOnDisk::Reload()
     pView->ReplaceAllBytes(data);
     pView->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     m_pDoc->SetModifiedFlag(false);
-    Record(m_strPath, data);
+    // The link at the name stays as the user opened or saved it: a link put there by another
+    // program is read from, but a save replaces it rather than write into the file it points to.
+    m_idKnown = CFileIdentity::WithBytes(m_strPath, data);
     if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
         pMain->ShowStatusText(QStringLiteral("%1 was changed by another program and has been reloaded.")
                                   .arg(QDir::toNativeSeparators(m_strPath)));

@@ -26,7 +26,7 @@ public:
     // whether to overwrite it; false when the user says No.
     bool ConfirmOverwrite(const QString &strPath);
     // True when a link stands at the path that was not there (or pointed elsewhere) when the
-    // document last read or wrote the file: a save replaces the link and never writes through it.
+    // document was opened or last saved: a save replaces the link and never writes through it.
     bool LinkSwappedIn(const QString &strPath) const;
     // True while the text is kept in the editor after its file went (removed, or a folder in its
     // place) and has not been saved since: the document counts as modified.
@@ -44,7 +44,7 @@ private:
     QString m_strPath;
     // The file's state known to the user: read, written, or a change they answered.
     CFileIdentity m_idKnown;
-    // The link at the name (if any) when the document last read or wrote the file.
+    // The link at the name (if any) when the document was opened or last saved.
     bool m_bReadThroughLink = false;
     QString m_strReadLinkTarget;
     bool m_bRecorded = false;

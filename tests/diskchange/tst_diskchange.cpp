@@ -304,25 +304,37 @@ private Q_SLOTS:
     }
 
     // A link to another file put in the page's place: the save asks, and even when told to go on
-    // it replaces the link with the page and leaves the other file as it was.
+    // it replaces the link with the page and leaves the other file as it was. An unmodified page
+    // shows what the link leads to, and its next save replaces the link as well.
     void linkSwappedInIsNotWrittenThrough_data()
     {
+        QTest::addColumn<bool>("bReadAgain");
         QTest::addColumn<bool>("bOverwrite");
-        QTest::newRow("No") << false;
-        QTest::newRow("Yes") << true;
+        QTest::newRow("asked at save, No") << false << false;
+        QTest::newRow("asked at save, Yes") << false << true;
+        QTest::newRow("read again, then saved") << true << true;
     }
     void linkSwappedInIsNotWrittenThrough()
     {
+        QFETCH(bool, bReadAgain);
         QFETCH(bool, bOverwrite);
-        const QString strVictim = m_fix.WriteFile(QStringLiteral("victim.txt"), "victim\n");
+        const QByteArray victim = "victim\n";
+        const QString strVictim = m_fix.WriteFile(QStringLiteral("victim.txt"), victim);
         OpenPage(kOld);
-        View()->ReplaceSel("mine ");
+        if (!bReadAgain)
+            View()->ReplaceSel("mine ");
         QVERIFY(QFile::remove(m_strPath));
         QVERIFY(QFile::link(strVictim, m_strPath));
-        m_fix.Prompts().QueueButton(bOverwrite ? QMessageBox::Yes : QMessageBox::No);
+        if (bReadAgain) {
+            ComeBack();
+            QCOMPARE(View()->GetBytes(), victim);
+            View()->ReplaceSel("mine ");
+        } else {
+            m_fix.Prompts().QueueButton(bOverwrite ? QMessageBox::Yes : QMessageBox::No);
+        }
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
-        QCOMPARE(m_fix.Messages().size(), 1);
-        QCOMPARE(CProgramFixture::ReadFile(strVictim), QByteArray("victim\n"));
+        QCOMPARE(m_fix.Messages().size(), bReadAgain ? 0 : 1);
+        QCOMPARE(CProgramFixture::ReadFile(strVictim), victim);
         QCOMPARE(QFileInfo(m_strPath).isSymLink(), !bOverwrite);
         if (bOverwrite)
             QCOMPARE(CProgramFixture::ReadFile(m_strPath), View()->GetBytes());
