@@ -145,6 +145,8 @@ bool CDocument::DoSave(const QString &strPathIn, bool bReplacePath)
         return false;
     if (m_bConfirmReplace && !strPathIn.isEmpty() && !ConfirmReplace(strPath))
         return false;
+    if (!ConfirmOverwrite(strPath))
+        return false;
     m_strLastError.clear();
     if (!OnSaveDocument(strPath)) {
         // The text is still only in the editor: offer to keep it in another file.

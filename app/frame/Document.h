@@ -46,6 +46,10 @@ public:
     bool DoSave(const QString &strPath, bool bReplacePath = true);
     // Offers to save a modified document: false when the user cancels or the save fails.
     virtual bool SaveModified();
+    // Looks whether another program changed, replaced or removed the document's file since the
+    // document read or wrote it, and deals with that (the main window calls it when the document's
+    // window becomes active). A document without a file of its own does nothing.
+    virtual void CheckFileOnDisk() {}
     // Set for a document given a path whose file it has never written: its first save to that path
     // asks before it replaces a file found there.
     void SetConfirmReplaceOnFirstSave(bool bConfirm) { m_bConfirmReplace = bConfirm; }
@@ -67,6 +71,12 @@ protected:
     void SetLastError(const QString &str) { m_strLastError = str; }
     // A view has joined the document.
     virtual void OnViewAdded(CView *pView) { Q_UNUSED(pView); }
+    // Asked before a save writes to the path: false stops the save (nothing is written, nothing shown).
+    virtual bool ConfirmOverwrite(const QString &strPath)
+    {
+        Q_UNUSED(strPath);
+        return true;
+    }
 
 private:
     // The Save As dialog: the path to save to, or an empty text when the user gave up.

@@ -34,6 +34,7 @@ bool CEditorDoc::LoadFile(const QString &strPath)
         }
         if (CEditorView *pView = GetView())
             pView->SetBytes(data);
+        m_fileOnDisk.Record(strPath, data);
     }
 #ifdef __GLIBC__
     // The file's bytes now live in the control; give the read buffer back to the system.
@@ -49,10 +50,15 @@ bool CEditorDoc::OnSaveDocument(const QString &strPath)
     if (!pView)
         return false;
     QString strError;
-    if (!FileBytes::SaveFileSafely(strPath, pView->GetBytes(), &strError)) {
+    const QByteArray data = pView->GetBytes();
+    // A link another program put in place of the file is replaced, never written through.
+    const bool bSaved = m_fileOnDisk.LinkSwappedIn(strPath) ? FileBytes::ReplaceFile(strPath, data, &strError)
+                                                            : FileBytes::SaveFileSafely(strPath, data, &strError);
+    if (!bSaved) {
         SetLastError(strError);
         return false;
     }
+    m_fileOnDisk.Record(strPath, data);
     pView->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     SetModifiedFlag(false);
     return true;

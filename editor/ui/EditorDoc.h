@@ -2,6 +2,7 @@
 // Common ground of the two editor documents: the file's bytes go into the view unchanged and come
 // back out unchanged; saving never damages the old file.
 #include "app/frame/Document.h"
+#include "editor/ui/FileOnDisk.h"
 
 class CEditorView;
 
@@ -13,8 +14,14 @@ public:
     CEditorView *GetView() const;
 
     bool OnSaveDocument(const QString &strPath) override;
+    void CheckFileOnDisk() override { m_fileOnDisk.Check(); }
+    bool IsModified() const override { return CDocument::IsModified() || m_fileOnDisk.IsKeptWithoutFile(); }
 
 protected:
     // Reads the file into the first view; false with LastError() set on failure.
     bool LoadFile(const QString &strPath);
+    bool ConfirmOverwrite(const QString &strPath) override { return m_fileOnDisk.ConfirmOverwrite(strPath); }
+
+private:
+    CFileOnDisk m_fileOnDisk{this};
 };

@@ -91,8 +91,7 @@ void CEditorView::SetBytes(const QByteArray &data)
     MarkTextStyled();
     m_nColumnPos = -1;
     --m_nSilent;
-    const QByteArray eol = LineEnd();
-    setEolMode(eol == "\r\n" ? EolWindows : eol == "\r" ? EolMac : EolUnix);
+    AdoptLineEnd();
     OnTextReplaced();
     Q_EMIT textEdited();
 }

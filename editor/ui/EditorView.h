@@ -37,6 +37,10 @@ public:
     // Replaces the selection as one undoable edit, announced as a replacement by the program; each
     // "\n" becomes the document's line end.
     virtual void ReplaceSel(const QByteArray &text);
+    // Replaces the whole text with the bytes exactly, as one undoable edit announced as a replacement
+    // by the program (the file read again). The caret stays on its line and the first line shown
+    // stays as it was, as far as the new text reaches.
+    void ReplaceAllBytes(const QByteArray &data);
     // Inserts the clipboard's plain text (never rich text), its line ends turned into the document's.
     void PastePlainText();
     // The line end in use: that of the first line, LF when there is none.
@@ -144,6 +148,8 @@ private:
     long CaretLineLength() const;
     bool DeleteBackInLongLine();
     void ReplaceSelBytes(const QByteArray &data);
+    // New line ends follow the text's first line end.
+    void AdoptLineEnd();
     // Puts the one plain selection's bytes on the clipboard; false for a rectangular or multiple
     // selection, which the control copies itself.
     bool CopySelectedBytes();

@@ -1,0 +1,131 @@
+#include "editor/ui/FileOnDisk.h"
+#include "app/core/FileBytes.h"
+#include "app/frame/MDIFrameWnd.h"
+#include "app/frame/Prompt.h"
+#include "editor/ui/EditorDoc.h"
+#include "editor/ui/EditorView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+// Names are compared as the document keeps its own: absolute.
+bool IsSameName(const QString &strPath, const QString &strRecorded)
+{
+    return !strPath.isEmpty() && QFileInfo(strPath).absoluteFilePath() == strRecorded;
+}
+
+// A question whose Yes and No buttons carry the given texts; QMessageBox::Yes when Yes was chosen.
+int AskWithButtons(const QString &strText, const QString &strYes, const QString &strNo)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnbeck"), strText, QMessageBox::Yes | QMessageBox::No,
+                    CPrompt::Parent());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(strYes);
+    box.button(QMessageBox::No)->setText(strNo);
+    box.setDefaultButton(QMessageBox::No);
+    return CPrompt::Exec(box);
+}
+} // namespace
+
+void CFileOnDisk::Record(const QString &strPath, const QByteArray &data)
+{
+    m_strPath = QFileInfo(strPath).absoluteFilePath();
+    m_idKnown = CFileIdentity::WithBytes(strPath, data);
+    m_bReadThroughLink = m_idKnown.IsLink();
+    m_strReadLinkTarget = m_idKnown.LinkTarget();
+    m_bRecorded = true;
+}
+
+void CFileOnDisk::Check()
+{
+    // A document saved as a copy under another name (its own name unchanged) is not watched.
+    if (m_bChecking || !m_bRecorded || m_strPath != m_pDoc->GetPathName())
+        return;
+    m_bChecking = true;
+    const CFileIdentity idNow = CFileIdentity::Capture(m_strPath);
+    switch (idNow.CompareWith(m_idKnown)) {
+    case EFileChange::Unchanged:
+        // Same bytes, maybe another inode or time stamp: the next look compares with these.
+        m_idKnown = idNow;
+        break;
+    case EFileChange::Changed:
+        if (!m_pDoc->IsModified() || AskReload())
+            Reload();
+        else
+            m_idKnown = idNow;
+        break;
+    case EFileChange::Deleted:
+    case EFileChange::NotAFile:
+        if (!AskKeep()) {
+            m_bChecking = false;
+            m_pDoc->OnCloseDocument();
+            return;
+        }
+        m_idKnown = idNow;
+        m_pDoc->SetModifiedFlag(true);
+        break;
+    }
+    m_bChecking = false;
+}
+
+bool CFileOnDisk::AskReload() const
+{
+    return AskWithButtons(QStringLiteral("%1\n\nThis file was changed by another program. Reload it and lose your "
+                                         "changes in Tarnbeck?")
+                              .arg(QDir::toNativeSeparators(m_strPath)),
+                          QStringLiteral("Reload"), QStringLiteral("Keep mine")) == QMessageBox::Yes;
+}
+
+bool CFileOnDisk::AskKeep() const
+{
+    // Any answer but Close keeps the text: nothing is lost by a dialog closed without a choice.
+    return AskWithButtons(QStringLiteral("%1\n\nThis file was deleted or moved by another program. Keep it in the "
+                                         "editor?")
+                              .arg(QDir::toNativeSeparators(m_strPath)),
+                          QStringLiteral("Keep"), QStringLiteral("Close")) != QMessageBox::No;
+}
+
+void CFileOnDisk::Reload()
+{
+    QByteArray data;
+    QString strError;
+    CEditorView *pView = m_pDoc->GetView();
+    if (!pView || !FileBytes::ReadRegularFile(m_strPath, &data, &strError)) {
+        if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
+            pMain->ShowStatusText(strError);
+        return;
+    }
+    pView->ReplaceAllBytes(data);
+    pView->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    m_pDoc->SetModifiedFlag(false);
+    // The link at the name stays as the user opened or saved it: a link put there by another
+    // program is read from, but a save replaces it rather than write into the file it points to.
+    m_idKnown = CFileIdentity::WithBytes(m_strPath, data);
+    if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
+        pMain->ShowStatusText(QStringLiteral("%1 was changed by another program and has been reloaded.")
+                                  .arg(QDir::toNativeSeparators(m_strPath)));
+}
+
+bool CFileOnDisk::ConfirmOverwrite(const QString &strPath)
+{
+    if (!m_bRecorded || !IsSameName(strPath, m_strPath))
+        return true;
+    // Only other bytes are lost by writing: a file gone is written again, and a folder or other
+    // entry in its place is left to the save, which refuses it with its reason.
+    if (CFileIdentity::Capture(strPath).CompareWith(m_idKnown) != EFileChange::Changed)
+        return true;
+    return CPrompt::MessageBox(QStringLiteral("%1\n\nThe file was changed by another program since it was opened. "
+                                              "Overwrite it?")
+                                   .arg(QDir::toNativeSeparators(strPath)),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes;
+}
+
+bool CFileOnDisk::LinkSwappedIn(const QString &strPath) const
+{
+    if (!m_bRecorded || !IsSameName(strPath, m_strPath))
+        return false;
+    const CFileIdentity idNow = CFileIdentity::WithBytes(strPath, QByteArray());
+    return idNow.IsLink() && (!m_bReadThroughLink || idNow.LinkTarget() != m_strReadLinkTarget);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// An editor document's watch over its file: what the file held when the document last read or
+// wrote it, and what to do when another program has changed, replaced or removed it since.
+//
+// A change is dealt with once: reloaded, or answered by the user, it becomes the known state of the
+// file and is not asked about again until the file changes again. An unmodified document reloads
+// quietly (one undoable edit, the status bar says so); a modified one asks "Reload" / "Keep mine".
+// A file gone asks whether to keep the text in the editor (kept, it counts as modified) or close it.
+#include "app/core/FileIdentity.h"
+
+#include <QString>
+
+class CEditorDoc;
+
+class CFileOnDisk
+{
+public:
+    explicit CFileOnDisk(CEditorDoc *pDoc) : m_pDoc(pDoc) {}
+
+    // The document read these bytes from the file, or wrote them to it.
+    void Record(const QString &strPath, const QByteArray &data);
+    // Looks at the document's file and deals with a change made since it was known. Does nothing
+    // while a check of this document is under way (its question is on the screen).
+    void Check();
+    // Before the document writes to the path: when its file changed since it was known, asks
+    // whether to overwrite it; false when the user says No.
+    bool ConfirmOverwrite(const QString &strPath);
+    // True when a link stands at the path that was not there (or pointed elsewhere) when the
+    // document was opened or last saved: a save replaces the link and never writes through it.
+    bool LinkSwappedIn(const QString &strPath) const;
+    // True while the text is kept in the editor after its file went (removed, or a folder in its
+    // place) and has not been saved since: the document counts as modified.
+    bool IsKeptWithoutFile() const { return m_bRecorded && m_idKnown.Kind() != CFileIdentity::Regular; }
+
+private:
+    // Replaces the text with the file's bytes as one undoable edit; the document is then unmodified.
+    void Reload();
+    // "Reload" / "Keep mine" for a modified document: true for Reload.
+    bool AskReload() const;
+    // The file is gone or no longer a file: true when the user keeps the text in the editor.
+    bool AskKeep() const;
+
+    CEditorDoc *m_pDoc;
+    QString m_strPath;
+    // The file's state known to the user: read, written, or a change they answered.
+    CFileIdentity m_idKnown;
+    // The link at the name (if any) when the document was opened or last saved.
+    bool m_bReadThroughLink = false;
+    QString m_strReadLinkTarget;
+    bool m_bRecorded = false;
+    bool m_bChecking = false;
+};
