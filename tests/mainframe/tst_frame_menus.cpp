@@ -64,7 +64,7 @@ QStringList HelpMenu()
 QStringList WindowMenu()
 {
     return Popup(QStringLiteral("&Window"), {{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"},
-                                             {"&Open console window", "&Run console process"}});
+                                             {"&Open console window", "&Run console process", "&Last tool output"}});
 }
 
 QStringList EditorFileMenu(bool bNewFolder)
@@ -190,7 +190,9 @@ private Q_SLOTS:
                       {"E&xit"}}) +
                    ViewMenu() + WizardsMenu(QStringLiteral("&Colors")) +
                    Popup(QStringLiteral("&Settings"), {{"&Java Path", "&Perl Path", "&Syntax Coloring"}}) +
-                   Popup(QStringLiteral("&Window"), {{"&Open console window", "&Run console process"}}) + HelpMenu();
+                   Popup(QStringLiteral("&Window"),
+                         {{"&Open console window", "&Run console process", "&Last tool output"}}) +
+                   HelpMenu();
         QTest::newRow("129 HTML editor") << 129
                                          << EditorFileMenu(true) +
                                                 Popup(QStringLiteral("&Edit"),
