@@ -57,6 +57,7 @@ void CToolCommandsTest::split_data()
     QTest::newRow("redirect") << "-w > out.txt" << true << QStringList{"-w"} << "out.txt";
     QTest::newRow("redirect quoted") << "> " + Q + "o u t" + Q << true << QStringList() << "o u t";
     QTest::newRow("redirect without file") << "-w >" << false << QStringList() << "";
+    QTest::newRow("redirect to an empty name") << "-w > " + Q + Q << false << QStringList() << "";
     QTest::newRow("two redirects") << "> a > b" << false << QStringList() << "";
     QTest::newRow("joined > literal") << ">out 2> err" << true << QStringList{">out", "2>", "err"} << "";
     QTest::newRow("quoted > literal") << Q + ">" + Q + " x" << true << QStringList{">", "x"} << "";

@@ -57,7 +57,8 @@ bool CommandSplitter::Split(const QString &strText, CSplitCommand *pResult, QStr
             pResult->m_listArgs << word.m_strText;
             continue;
         }
-        if (i + 1 == words.size()) {
+        // An empty quoted word names no file either.
+        if (i + 1 == words.size() || words.at(i + 1).m_strText.isEmpty()) {
             *pstrError = QStringLiteral("\">\" is not followed by the name of a file.");
             return false;
         }
