@@ -1,8 +1,8 @@
 #include "editor/ui/RecoveredText.h"
-#include "editor/core/ColoringVerdict.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/RecoveryWatch.h"
+#include "editor/ui/TarnbeckDoc.h"
 #include "editor/ui/TarnbeckView.h"
 
 namespace RecoveredText {
@@ -28,10 +28,11 @@ void Fill(CEditorDoc *pDoc, const QString &strPath, const QByteArray &data)
     CEditorView *pView = pDoc->GetView();
     if (!pView)
         return;
-    // The HTML view colours and shows the text as it would an opened file of that name.
+    // The HTML view colours and shows the text as it would an opened file of that name; the
+    // document keeps the verdict for the windows opened on it later.
     auto *pHtmlView = dynamic_cast<CTarnbeckView *>(pView);
-    if (pHtmlView)
-        pHtmlView->SetColoringLimit(GetSyntaxColoringLimit(strPath));
+    if (auto *pHtmlDoc = dynamic_cast<CTarnbeckDoc *>(pDoc))
+        pHtmlDoc->SetColoringLimitFor(strPath);
     pView->SetBytes(data);
     if (!strPath.isEmpty())
         pDoc->SetPathName(strPath, false);

@@ -20,13 +20,12 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString &strPath) override;
     void SetPathName(const QString &strPath, bool bAddToMRU = true) override;
+    // Decides the colouring verdict for a path and gives it to every view, present and future.
+    void SetColoringLimitFor(const QString &strPath);
 
 protected:
     void OnViewAdded(CView *pView) override;
 
 private:
-    // Decides the colouring verdict for a path and gives it to every view.
-    void SetColoringLimitFor(const QString &strPath);
-
     int m_nColoringLimit = -1;
 };
