@@ -38,7 +38,7 @@ bool CKeywordFile::Read(const QString &strPath, QList<QByteArray> *pList, QStrin
 
 bool CKeywordFile::Write(const QString &strPath, const QList<QByteArray> &listKeywords, QString *pstrError)
 {
-    return FileBytes::ReplaceFile(strPath, Compose(listKeywords), pstrError);
+    return FileBytes::SaveFileSafely(strPath, Compose(listKeywords), pstrError);
 }
 
 QStringList CKeywordFile::KeywordFilesOf(const QString &strFolder)

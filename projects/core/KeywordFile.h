@@ -17,7 +17,8 @@ public:
     // Reads the keywords of a file; false, with the reason in *pstrError, when it cannot be read.
     static bool Read(const QString &strPath, QList<QByteArray> *pList, QString *pstrError);
     // Writes the keywords through a temporary file renamed over the name, so that a failure leaves
-    // the old file as it was (a link of that name is replaced, never followed).
+    // the old file as it was. A keyword file is the user's own: a link keeps pointing at its target,
+    // which receives the bytes, the mode is kept, and a read-only file is refused.
     static bool Write(const QString &strPath, const QList<QByteArray> &listKeywords, QString *pstrError);
 
     // Every ".kwd" file of the folder (the extension in any case), in name order.

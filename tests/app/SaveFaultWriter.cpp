@@ -2,14 +2,11 @@
 // tracer that fails or kills a chosen system call:
 //   tst_savefault_writer <safe|replace|private|keywords|template> <target> <file with the new bytes>
 // Exit 0 when saved, 1 (with the message on standard error) when the writer reported a failure.
-#include "app/core/FileBytes.h"
-#include "projects/core/KeywordFile.h"
-#include "wizards/core/TemplateFile.h"
+#include "WriterChoice.h"
 
 #include <QFile>
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -20,22 +17,10 @@ int main(int argc, char *argv[])
     if (!input.open(QIODevice::ReadOnly))
         return 2;
     const QByteArray data = input.readAll();
-    QString strError;
-    bool bSaved = false;
-    if (std::strcmp(argv[1], "safe") == 0)
-        bSaved = FileBytes::SaveFileSafely(strTarget, data, &strError);
-    else if (std::strcmp(argv[1], "replace") == 0)
-        bSaved = FileBytes::ReplaceFile(strTarget, data, &strError);
-    else if (std::strcmp(argv[1], "private") == 0)
-        bSaved = FileBytes::ReplacePrivateFile(strTarget, data, &strError);
-    else if (std::strcmp(argv[1], "keywords") == 0)
-        bSaved = CKeywordFile::Write(strTarget, CKeywordFile::ParseLines(data), &strError);
-    else if (std::strcmp(argv[1], "template") == 0) {
-        const TemplateFile::SaveResult nResult = TemplateFile::Save(strTarget, data);
-        bSaved = nResult == TemplateFile::Saved;
-        strError = TemplateFile::SaveMessage(nResult);
-    } else
+    if (!WriterChoice::Names().contains(QString::fromLatin1(argv[1])))
         return 2;
+    QString strError;
+    const bool bSaved = WriterChoice::Write(QString::fromLatin1(argv[1]), strTarget, data, &strError);
     if (bSaved)
         return 0;
     std::fprintf(stderr, "%s\n", qPrintable(strError));

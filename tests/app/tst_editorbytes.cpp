@@ -4,6 +4,8 @@
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "RunAsNobody.h"
+#include "tests/support/ByteCorpus.h"
+#include "tests/support/SmallDisk.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
@@ -18,30 +20,6 @@
 #include <unistd.h>
 
 namespace {
-// A 64 KiB file system of its own, mounted for one test and removed after it.
-class CSmallDisk
-{
-public:
-    explicit CSmallDisk(const QString &strDir) : m_strDir(strDir)
-    {
-        QDir().mkpath(strDir);
-        if (::geteuid() != 0)
-            return;
-        m_bMounted = QProcess::execute(QStringLiteral("mount"),
-                                       {"-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", strDir}) == 0;
-    }
-    ~CSmallDisk()
-    {
-        if (m_bMounted)
-            QProcess::execute(QStringLiteral("umount"), {m_strDir});
-    }
-    bool Mounted() const { return m_bMounted; }
-
-private:
-    QString m_strDir;
-    bool m_bMounted = false;
-};
-
 QByteArray Sha(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
@@ -74,28 +52,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("typeToo"); // the control lays a 10 MB line out slowly: only open and save
-        QByteArray all;
-        for (int n = 0; n < 3; ++n)
-            for (int i = 0; i < 256; ++i)
-                all.append(char(i));
-        QTest::newRow("all 256 byte values") << all << true;
-        QTest::newRow("NUL runs") << QByteArray("a") + QByteArray(1000, '\0') + QByteArray("b\0\0c", 4) +
-                                         QByteArray(3, '\0')
-                                  << true;
-        QTest::newRow("CR only") << QByteArray("<p>a\rb\rc\r") << true;
-        QTest::newRow("CR LF") << QByteArray("<p>a\r\nb\r\n") << true;
-        QTest::newRow("LF") << QByteArray("<p>a\nb\n") << true;
-        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\n\r\r\n\n") << true;
-        QTest::newRow("no final line end") << QByteArray("abc\ndef") << true;
-        QTest::newRow("overlong C0 80") << QByteArray("x\xC0\x80y") << true;
-        QTest::newRow("surrogate ED A0 80") << QByteArray("x\xED\xA0\x80y") << true;
-        QTest::newRow("lone 80 and FF") << QByteArray("\x80 x \xFF") << true;
-        QTest::newRow("cut multi-byte at the end") << QByteArray("ab\xE2\x82") << true;
-        QTest::newRow("Latin-1 text") << QByteArray("caf\xE9 na\xEFve\r\n") << true;
-        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>\n") << true;
-        QTest::newRow("UTF-16 LE BOM") << QByteArray("\xFF\xFE<\0p\0>\0\n\0", 10) << true;
-        QTest::newRow("UTF-16 BE BOM") << QByteArray("\xFE\xFF\0<\0p\0>\0\n", 10) << true;
-        QTest::newRow("empty") << QByteArray() << true;
+        for (const auto &[pszName, content] : ByteCorpus())
+            QTest::newRow(pszName) << content << true;
         QByteArray line(10 * 1024 * 1024, 'x');
         for (qsizetype i = 0; i + 20 < line.size(); i += 997)
             memcpy(line.data() + i, "<TD>\"a\"</TD>", 12);

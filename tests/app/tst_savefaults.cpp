@@ -3,8 +3,8 @@
 // process killed at each step. A failure is reported and leaves the old file as it was, with no
 // file left beside it; a kill leaves the old or the new content, never a mix, and at most one
 // temporary file; the next save works.
-#include "projects/core/KeywordFile.h"
-#include "wizards/core/TemplateFile.h"
+#include "WriterChoice.h"
+#include "tests/support/FileContent.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,29 +14,6 @@
 
 namespace {
 const char *const kWriter = TARNBECK_SAVEFAULT_WRITER;
-
-QByteArray ReadAll(const QString &strPath)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &strPath, const QByteArray &data)
-{
-    QFile file(strPath);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(data), data.size());
-}
-
-// What the writer stores for the bytes it is given.
-QByteArray Stored(const QString &strWriter, const QByteArray &data)
-{
-    if (strWriter == QLatin1String("keywords"))
-        return CKeywordFile::Compose(CKeywordFile::ParseLines(data));
-    if (strWriter == QLatin1String("template"))
-        return TemplateFile::WithCrLf(data);
-    return data;
-}
 
 // Bytes of every value and line end, 3 MB, so that a writer needs several writes.
 QByteArray NewBytes()
@@ -67,9 +44,9 @@ void CSaveFaultTest::faultLeavesOldOrNew_data()
     QTest::addColumn<QString>("calls");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("when");
-    for (const char *pszWriter : {"safe", "replace", "private", "keywords", "template"}) {
-        auto row = [pszWriter](const char *pszName, const char *pszCalls, const char *pszFault, int nWhen) {
-            QTest::addRow("%s %s", pszWriter, pszName) << pszWriter << pszCalls << pszFault << nWhen;
+    for (const QString &strWriter : WriterChoice::Names()) {
+        auto row = [strWriter](const char *pszName, const char *pszCalls, const char *pszFault, int nWhen) {
+            QTest::addRow("%s %s", qPrintable(strWriter), pszName) << strWriter << pszCalls << pszFault << nWhen;
         };
         row("ENOSPC at the first write", "write", "error=ENOSPC", 1);
         row("ENOSPC at the second write", "write", "error=ENOSPC", 2);
@@ -91,12 +68,12 @@ void CSaveFaultTest::faultLeavesOldOrNew()
     QTemporaryDir dir;
     QTemporaryDir inputs;
     const QString strTarget = dir.filePath(QStringLiteral("page.html"));
-    const QByteArray old = Stored(writer, "old\r\ncontent\n");
-    WriteAll(strTarget, old);
+    const QByteArray old = WriterChoice::Stored(writer, "old\r\ncontent\n");
+    QVERIFY(PutFileContent(strTarget, old));
     const QString strNew = inputs.filePath(QStringLiteral("new"));
     const QByteArray newBytes = NewBytes();
-    WriteAll(strNew, newBytes);
-    const QByteArray stored = Stored(writer, newBytes);
+    QVERIFY(PutFileContent(strNew, newBytes));
+    const QByteArray stored = WriterChoice::Stored(writer, newBytes);
 
     QProcess process;
     process.start(QStringLiteral("strace"),
@@ -105,7 +82,7 @@ void CSaveFaultTest::faultLeavesOldOrNew()
                    QStringLiteral("inject=%1:%2:when=%3").arg(calls, fault).arg(when), QString::fromLatin1(kWriter),
                    writer, strTarget, strNew});
     QVERIFY(process.waitForFinished(60000));
-    const QByteArray result = ReadAll(strTarget);
+    const QByteArray result = FileContent(strTarget);
     if (fault.startsWith(QLatin1String("error="))) {
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(!process.readAllStandardError().trimmed().isEmpty());
@@ -124,7 +101,7 @@ void CSaveFaultTest::faultLeavesOldOrNew()
     again.start(QString::fromLatin1(kWriter), {writer, strTarget, strNew});
     QVERIFY(again.waitForFinished(60000));
     QCOMPARE(again.exitCode(), 0);
-    QVERIFY(ReadAll(strTarget) == stored);
+    QVERIFY(FileContent(strTarget) == stored);
 }
 
 QTEST_GUILESS_MAIN(CSaveFaultTest)
