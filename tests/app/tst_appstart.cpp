@@ -106,14 +106,21 @@ private Q_SLOTS:
         QTest::newRow("fifo refused without blocking")
             << QStringList{"pipe.html", "a.html"} << QStringList{"a.html"} << QStringList{"pipe.html"};
         QTest::newRow("folder refused") << QStringList{"dir.html"} << QStringList() << QStringList{"dir.html"};
+        QStringList listFifty;
+        for (int i = 0; i < 50; ++i)
+            listFifty << QStringLiteral("p%1.html").arg(i, 2, 10, QLatin1Char('0'));
+        QStringList listArgs = listFifty;
+        listArgs.insert(10, QStringLiteral("nope.html"));
+        listArgs.insert(30, QStringLiteral("dir.html"));
+        QTest::newRow("50 files and two refused") << listArgs << listFifty << QStringList{"nope.html", "dir.html"};
     }
     void commandLine()
     {
         QFETCH(QStringList, args);
         QFETCH(QStringList, opened);
         QFETCH(QStringList, refused);
-        for (const char *psz : {"a.html", "b.css", "notes.txt", "-x.html"})
-            m_fix.WriteFile(QLatin1String(psz), "<p>x</p>");
+        for (const QString &strName : opened)
+            m_fix.WriteFile(strName, "<p>x</p>");
         QCOMPARE(::mkfifo(QFile::encodeName(m_fix.Dir() + QStringLiteral("/pipe.html")).constData(), 0600), 0);
         QVERIFY(QDir(m_fix.Dir()).mkdir(QStringLiteral("dir.html")));
         // Arguments are relative to the working folder, as typed.

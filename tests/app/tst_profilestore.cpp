@@ -2,12 +2,17 @@
 // files, hand-written texts, and the recent lists kept in it.
 #include "app/core/ProfileStore.h"
 #include "app/core/RecentFileList.h"
+#include "RunAsNobody.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
 
 class TestProfileStore : public QObject
 {
@@ -146,6 +151,8 @@ private Q_SLOTS:
             "[Settings]\nSyntaxFileSize=@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1)\n"
             "SyntaxColoringOn=@ByteArray(\\xff\\xfe)\n");
         QTest::newRow("string list") << QByteArray("[Settings]\nSyntaxFileSize=1, 2\nSyntaxColoringOn=a,b\n");
+        QTest::newRow("10 MB value") << QByteArray("[Settings]\nSyntaxFileSize=") + QByteArray(10 << 20, '9') +
+                                            "\nSyntaxColoringOn=1\n";
     }
     void damagedFilesGiveDefaults()
     {
@@ -163,21 +170,66 @@ private Q_SLOTS:
         QCOMPARE(again.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -7), 10000);
     }
 
-    // A store that cannot be written says so once per run, with the file and the reason.
+    // A store that cannot be written says so once per run, with the file and the reason, and the
+    // file keeps what it held.
+    void failedWriteIsReportedOnce_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder is a file") << "file"
+                                          << "%1 is not a folder";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "its folder is not writable";
+        QTest::newRow("unreadable file") << "unreadable"
+                                         << "the file is read-only";
+        QTest::newRow("full disk") << "full"
+                                   << "the disk may be full";
+    }
     void failedWriteIsReportedOnce()
     {
-        // The folder the store wants is a plain file: nothing can be written there, even by root.
-        QFile blocker(m_pDir->filePath(QStringLiteral("Kestrelon")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QFETCH(QString, place);
+        QFETCH(QString, reason);
+        const QString strFolder = m_pDir->filePath(QStringLiteral("Kestrelon"));
+        const QByteArray old("[Settings]\nSyntaxFileSize=5\n");
+        std::unique_ptr<CSmallDisk> pDisk;
+        if (place == QLatin1String("file")) {
+            // Nothing can be written there, even by root.
+            QFile blocker(strFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (place == QLatin1String("full")) {
+            pDisk = std::make_unique<CSmallDisk>(strFolder);
+            if (!pDisk->Mounted())
+                QSKIP("a 64 KiB tmpfs cannot be mounted here (needs root with mount rights)");
+            WriteRaw(old);
+            QFile filler(strFolder + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+            }
+        } else {
+            WriteRaw(old);
+            QVERIFY(QFile::setPermissions(m_pDir->path(), QFile::Permissions::fromInt(0x7755)));
+            QVERIFY(QFile::setPermissions(
+                strFolder, QFile::Permissions::fromInt(place == QLatin1String("read-only") ? 0x5555 : 0x7777)));
+            QVERIFY(QFile::setPermissions(
+                StorePath(), QFile::Permissions::fromInt(place == QLatin1String("read-only") ? 0x6644 : 0)));
+        }
         QStringList reports;
         CProfileStore::ResetFailureReport();
         CProfileStore::SetFailureHandler([&reports](const QString &strPath, const QString &strReason) {
             reports << strPath + QStringLiteral(": ") + strReason;
         });
         {
+            std::optional<CRunAsNobody> nobody;
+            if (place == QLatin1String("read-only") || place == QLatin1String("unreadable")) {
+                nobody.emplace();
+                if (!nobody->Effective())
+                    QSKIP("running as root and the privileges could not be dropped: permissions would not count");
+            }
             CProfileStore store(StorePath());
-            store.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 10000);
+            if (place == QLatin1String("unreadable"))
+                QCOMPARE(store.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -7), -7);
+            store.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Big"),
+                                     QString(20000, QLatin1Char('v')));
             QString strError;
             QVERIFY(!store.Sync(&strError));
             QVERIFY2(strError.contains(StorePath()), qPrintable(strError));
@@ -187,8 +239,18 @@ private Q_SLOTS:
         CProfileStore::SetFailureHandler(nullptr);
         CProfileStore::ResetFailureReport();
         QCOMPARE(reports.size(), 1);
-        QCOMPARE(reports.first(), StorePath() + QStringLiteral(": ") + m_pDir->filePath(QStringLiteral("Kestrelon")) +
-                                      " is not a folder");
+        QCOMPARE(reports.first(), StorePath() + QStringLiteral(": ") +
+                                      (reason.contains(QLatin1String("%1")) ? reason.arg(strFolder) : reason));
+        if (place != QLatin1String("file")) {
+            QVERIFY(QFile::setPermissions(strFolder, QFile::Permissions::fromInt(0x7700)));
+            QVERIFY(QFile::setPermissions(StorePath(), QFile::Permissions::fromInt(0x6600)));
+            QFile file(StorePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+            QCOMPARE(QDir(strFolder).entryList(QDir::Files | QDir::Hidden),
+                     place == QLatin1String("full") ? QStringList({"filler", "Tarnbeck.conf"})
+                                                    : QStringList({"Tarnbeck.conf"}));
+        }
     }
 
     void storeIsPrivateToTheUser()
