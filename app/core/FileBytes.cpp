@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,34 +88,25 @@ bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrErr
     return true;
 }
 
-bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError)
+namespace {
+// The name of the temporary file a save writes beside strPath: hidden, after the file's own name,
+// unless that would be longer than a name may be.
+QString TemporaryPattern(const QFileInfo &info)
 {
-    QFileInfo info(strPath);
-    if (info.isDir()) {
-        Fail(pstrError, strPath, QStringLiteral("a folder of that name exists"));
-        return false;
-    }
-    QSaveFile file(strPath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fail(pstrError, strPath, file.errorString());
-        return false;
-    }
-    if (!WriteAndSync(file.handle(), data, strPath, pstrError)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        Fail(pstrError, strPath, file.errorString());
-        return false;
-    }
-    return true;
+    const QString strSuffix = QStringLiteral(".XXXXXX");
+    QString strName = QStringLiteral(".") + info.fileName();
+    if (QFile::encodeName(strName + strSuffix).size() > NAME_MAX)
+        strName = QStringLiteral(".tarnbeck-save");
+    return info.absolutePath() + QLatin1Char('/') + strName + strSuffix;
 }
 
-namespace {
 // ReplaceFile with the mode the new file gets (-1: the usual mode for the user's umask).
-bool ReplaceFileWithMode(const QString &strPath, const QByteArray &data, QString *pstrError, int nMode)
+// *pbPlacing tells a failure to put the finished file in place from one to write it.
+bool ReplaceFileWithMode(const QString &strPath, const QByteArray &data, QString *pstrError, int nMode,
+                         bool *pbPlacing = nullptr)
 {
+    if (pbPlacing)
+        *pbPlacing = false;
     const QFileInfo info(strPath);
     // A link of that name is replaced (never followed); a folder, pipe or device is left alone.
     struct stat st;
@@ -125,7 +116,7 @@ bool ReplaceFileWithMode(const QString &strPath, const QByteArray &data, QString
                                  : QStringLiteral("this is not a regular file"));
         return false;
     }
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(TemporaryPattern(info));
     if (!temp.open()) {
         Fail(pstrError, strPath, temp.errorString());
         return false;
@@ -145,12 +136,48 @@ bool ReplaceFileWithMode(const QString &strPath, const QByteArray &data, QString
         return false;
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(strPath).constData()) != 0) {
         Fail(pstrError, strPath, ErrnoText(errno));
+        if (pbPlacing)
+            *pbPlacing = true;
         return false;
     }
     temp.setAutoRemove(false);
     return true;
 }
+
+// The file a save of strPath writes: through a chain of symlinks to the file at its end.
+QString LinkedFile(const QString &strPath)
+{
+    QString strFile = QFileInfo(strPath).absoluteFilePath();
+    for (int nHops = 0; nHops < 40 && QFileInfo(strFile).isSymLink(); ++nHops)
+        strFile = QFileInfo(strFile).symLinkTarget();
+    return strFile;
+}
 } // namespace
+
+bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError, bool *pbPlacing)
+{
+    if (pbPlacing)
+        *pbPlacing = false;
+    const QString strFile = LinkedFile(strPath);
+    const QByteArray file = QFile::encodeName(strFile);
+    struct stat st;
+    int nMode = -1;
+    if (::stat(file.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            Fail(pstrError, strPath,
+                 S_ISDIR(st.st_mode) ? QStringLiteral("a folder of that name exists")
+                                     : QStringLiteral("this is not a regular file"));
+            return false;
+        }
+        // A file the user may not write is not replaced behind its back, though its folder would allow it.
+        if (::access(file.constData(), W_OK) != 0) {
+            Fail(pstrError, strPath, ErrnoText(errno));
+            return false;
+        }
+        nMode = int(st.st_mode & 07777);
+    }
+    return ReplaceFileWithMode(strFile, data, pstrError, nMode, pbPlacing);
+}
 
 bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrError)
 {

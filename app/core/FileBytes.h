@@ -10,8 +10,10 @@ bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrErr
 
 // Saves the bytes so that a failure never damages the old file: a temporary file beside it is written,
 // flushed and synced (each step checked), then renamed over the name. A symlink keeps pointing at
-// its target, which receives the bytes; the file's mode is kept.
-bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError);
+// its target, which receives the bytes; the file's mode is kept. A file the user may not write, a
+// folder, pipe, socket or device is refused. *pbPlacing, when given, is true when the bytes were
+// written but could not be put in place.
+bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pstrError, bool *pbPlacing = nullptr);
 
 // Writes a file of a fixed name (such as the preview copy) through a new temporary file renamed over
 // the name: a symlink of that name is replaced, never followed; a folder, pipe or device of that name

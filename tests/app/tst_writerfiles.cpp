@@ -3,16 +3,22 @@
 // exclusively, and on a full disk or in a read-only place a failure that leaves the old file intact.
 #include "RunAsNobody.h"
 #include "WriterChoice.h"
+#include "tests/support/AwkwardNames.h"
 #include "tests/support/ByteCorpus.h"
 #include "tests/support/FileContent.h"
 #include "tests/support/SmallDisk.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const char *const kWriter = TARNBECK_SAVEFAULT_WRITER;
@@ -61,6 +67,12 @@ private slots:
     void fullDisk();
     void readOnlyPlaces_data();
     void readOnlyPlaces();
+    void namesOfEveryKind_data();
+    void namesOfEveryKind();
+    void nonRegularTargets_data();
+    void nonRegularTargets();
+    void killedAtRandomTimes_data();
+    void killedAtRandomTimes();
 };
 
 void CWriterFilesTest::bytesOfEveryKind_data()
@@ -295,6 +307,126 @@ void CWriterFilesTest::readOnlyPlaces()
     QVERIFY(FileContent(strTarget) == old);
     if (writer != QLatin1String("template"))
         QVERIFY2(strError.contains(strTarget), qPrintable(strError));
+}
+
+void CWriterFilesTest::namesOfEveryKind_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("name");
+    for (const QString &strWriter : WriterChoice::Names())
+        for (const QString &strName : AwkwardNames())
+            if (!strName.isEmpty())
+                QTest::addRow("%s %s", qPrintable(strWriter), qPrintable(strName)) << strWriter << strName;
+}
+
+void CWriterFilesTest::namesOfEveryKind()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString strTarget = dir.filePath(name);
+    QString strError;
+    QVERIFY2(WriterChoice::Write(writer, strTarget, "new\r\n", &strError), qPrintable(strError));
+    QVERIFY2(WriterChoice::Write(writer, strTarget, "again\r\n", &strError), qPrintable(strError));
+    QCOMPARE(FolderEntries(dir.path()), QStringList(name));
+    QCOMPARE(FileContent(strTarget), WriterChoice::Stored(writer, "again\r\n"));
+}
+
+void CWriterFilesTest::nonRegularTargets_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("kind");
+    for (const QString &strWriter : WriterChoice::Names())
+        for (const char *pszKind : {"folder", "fifo", "socket"})
+            QTest::addRow("%s %s", qPrintable(strWriter), pszKind) << strWriter << pszKind;
+}
+
+// A folder, pipe or socket of the target's name is refused and left as it is.
+void CWriterFilesTest::nonRegularTargets()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString strTarget = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray target = QFile::encodeName(strTarget);
+    int nSocket = -1;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("page.html")));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(target.constData(), 0600), 0);
+    } else {
+        nSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(nSocket >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(target.size()) < sizeof(address.sun_path));
+        memcpy(address.sun_path, target.constData(), size_t(target.size()));
+        QCOMPARE(::bind(nSocket, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    }
+    struct stat before;
+    QCOMPARE(::lstat(target.constData(), &before), 0);
+    QString strError;
+    const bool bSaved = WriterChoice::Write(writer, strTarget, "new\r\n", &strError);
+    if (nSocket >= 0)
+        ::close(nSocket);
+    QVERIFY(!bSaved);
+    QVERIFY(!strError.isEmpty());
+    struct stat after;
+    QCOMPARE(::lstat(target.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(FolderEntries(dir.path()), QStringList(QStringLiteral("page.html")));
+}
+
+void CWriterFilesTest::killedAtRandomTimes_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (const QString &strWriter : WriterChoice::Names())
+        QTest::newRow(qPrintable(strWriter)) << strWriter;
+}
+
+// Killed at any moment of a save of a large file, the writer leaves the old or the new content,
+// never a mix, and at most one temporary file beside it, which the next save does not trip over.
+void CWriterFilesTest::killedAtRandomTimes()
+{
+    QFETCH(QString, writer);
+    QTemporaryDir dir;
+    const QString strTarget = dir.filePath(QStringLiteral("page.html"));
+    const QString strInput = dir.filePath(QStringLiteral("input"));
+    QByteArray content;
+    for (int i = 0; content.size() < 16 * 1024 * 1024; ++i)
+        content += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+    QVERIFY(PutFileContent(strInput, content));
+    const QByteArray old = WriterChoice::Stored(writer, "old\r\n");
+    const QByteArray stored = WriterChoice::Stored(writer, content);
+    // How long a whole save takes, so that the kills spread over all of it.
+    QVERIFY(PutFileContent(strTarget, old));
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(QProcess::execute(QString::fromLatin1(kWriter), {writer, strTarget, strInput}), 0);
+    const qint64 nSaveMs = qMax<qint64>(timer.elapsed(), 20);
+    QRandomGenerator random(20261217);
+    int nOld = 0;
+    int nNew = 0;
+    for (int nKill = 0; nKill < 40; ++nKill) {
+        QVERIFY(PutFileContent(strTarget, old));
+        for (const QString &strName : FolderEntries(dir.path()))
+            if (strName.startsWith(QLatin1Char('.')))
+                QVERIFY(QFile::remove(dir.filePath(strName)));
+        QProcess process;
+        process.start(QString::fromLatin1(kWriter), {writer, strTarget, strInput});
+        QVERIFY(process.waitForStarted());
+        ::usleep(useconds_t(random.bounded(int(nSaveMs * 1200))));
+        process.kill();
+        QVERIFY(process.waitForFinished());
+        const QByteArray result = FileContent(strTarget);
+        QVERIFY2(result == old || result == stored, "the file holds neither the old nor the new content");
+        (result == old ? nOld : nNew)++;
+        QVERIFY(FolderEntries(dir.path()).size() <= 3);
+    }
+    qInfo("%d kills left the old content, %d the new", nOld, nNew);
+    QCOMPARE(QProcess::execute(QString::fromLatin1(kWriter), {writer, strTarget, strInput}), 0);
+    QVERIFY(FileContent(strTarget) == stored);
 }
 
 QTEST_GUILESS_MAIN(CWriterFilesTest)

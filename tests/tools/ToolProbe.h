@@ -1,6 +1,8 @@
 #pragma once
 // A probe program for the tool tests: a script that writes each of its arguments followed by a NUL
 // byte to standard output, so a test sees exactly what arrived.
+#include "tests/support/AwkwardNames.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -29,31 +31,4 @@ inline QStringList ProbeArguments(const QByteArray &output)
         list << QString::fromUtf8(arg);
     list.removeLast(); // after the last NUL
     return list;
-}
-
-// The names every tool run must hand over as exactly one argument each.
-inline QStringList AwkwardNames()
-{
-    return {"a b",
-            "it's",
-            "say \"hi\"",
-            "`id`",
-            "$(touch m)",
-            "x; touch m",
-            "a|b",
-            "a&b",
-            "*",
-            "?",
-            "[a]",
-            "~",
-            "line\nbreak",
-            "tab\there",
-            "-e",
-            "--help",
-            ".hidden",
-            QString(255, QLatin1Char('n')),
-            "a b\"\"\" -e \"\"\"x.pl",
-            "> out",
-            "2>",
-            ""};
 }

@@ -3,7 +3,6 @@
 #include "app/core/FileBytes.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace TemplateFile {
 
@@ -78,14 +77,10 @@ SaveResult Save(const QString &strPath, const QByteArray &text)
 {
     if (QFileInfo(strPath).isDir())
         return DeleteError;
-    const QByteArray data = WithCrLf(text);
-    QSaveFile file(strPath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || !FileBytes::WriteAndSync(file.handle(), data, strPath, nullptr)) {
-        file.cancelWriting();
-        return FileError;
-    }
-    return file.commit() ? Saved : CloseError;
+    bool bPlacing = false;
+    if (FileBytes::SaveFileSafely(strPath, WithCrLf(text), nullptr, &bPlacing))
+        return Saved;
+    return bPlacing ? CloseError : FileError;
 }
 
 QString SaveMessage(SaveResult nResult)
