@@ -26,6 +26,14 @@ const char *const kWriter = TARNBECK_SAVEFAULT_WRITER;
 // The writers of files the user owns and edits, whose link and mode a save keeps.
 const QStringList kUserFileWriters{QStringLiteral("safe"), QStringLiteral("keywords"), QStringLiteral("template")};
 
+// One row for each writer.
+void AddWriterRows()
+{
+    QTest::addColumn<QString>("writer");
+    for (const QString &strWriter : WriterChoice::Names())
+        QTest::newRow(qPrintable(strWriter)) << strWriter;
+}
+
 int ModeOf(const QString &strPath)
 {
     struct stat st;
@@ -181,9 +189,7 @@ void CWriterFilesTest::createdFileModes()
 
 void CWriterFilesTest::temporaryFilesAreExclusive_data()
 {
-    QTest::addColumn<QString>("writer");
-    for (const QString &strWriter : WriterChoice::Names())
-        QTest::newRow(qPrintable(strWriter)) << strWriter;
+    AddWriterRows();
 }
 
 // Traced, a save creates files only with O_EXCL (so a link planted at a temporary name is never
@@ -222,9 +228,7 @@ void CWriterFilesTest::temporaryFilesAreExclusive()
 
 void CWriterFilesTest::fullDisk_data()
 {
-    QTest::addColumn<QString>("writer");
-    for (const QString &strWriter : WriterChoice::Names())
-        QTest::newRow(qPrintable(strWriter)) << strWriter;
+    AddWriterRows();
 }
 
 // On a full disk the save fails with the reason, the old file keeps its bytes and nothing is left
@@ -380,9 +384,7 @@ void CWriterFilesTest::nonRegularTargets()
 
 void CWriterFilesTest::killedAtRandomTimes_data()
 {
-    QTest::addColumn<QString>("writer");
-    for (const QString &strWriter : WriterChoice::Names())
-        QTest::newRow(qPrintable(strWriter)) << strWriter;
+    AddWriterRows();
 }
 
 // Killed at any moment of a save of a large file, the writer leaves the old or the new content,
