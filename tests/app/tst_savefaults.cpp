@@ -5,6 +5,7 @@
 // temporary file; the next save works.
 #include "WriterChoice.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/Sanitized.h"
 
 #include <QDir>
 #include <QProcess>
@@ -33,6 +34,8 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
             QSKIP("strace is not installed");
+        if (kSanitizedBuild)
+            QSKIP("the sanitizer runtime's own system calls move the injected faults off the writer's calls");
     }
     void faultLeavesOldOrNew_data();
     void faultLeavesOldOrNew();

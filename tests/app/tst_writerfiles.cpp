@@ -206,6 +206,10 @@ void CWriterFilesTest::temporaryFilesAreExclusive()
     QVERIFY(PutFileContent(strTarget, "old\r\n"));
     QVERIFY(PutFileContent(strInput, "new\r\n"));
     QProcess process;
+    // The leak checker cannot run under a tracer.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), strLog,
                                              QStringLiteral("-e"), QStringLiteral("trace=open,openat,openat2,creat"),
                                              QString::fromLatin1(kWriter), writer, strTarget, strInput});
