@@ -59,7 +59,13 @@ CMDIChildWnd::CMDIChildWnd(QWidget *pParent) : QMdiSubWindow(pParent)
     setStyle(ChildWindowStyle());
 }
 
-CMDIChildWnd::~CMDIChildWnd() = default;
+CMDIChildWnd::~CMDIChildWnd()
+{
+    // The view is deleted with the window's children, after this part of the window is gone; the
+    // document it leaves must not retitle the window then.
+    if (m_pTitleDoc)
+        disconnect(m_pTitleDoc, nullptr, this, nullptr);
+}
 
 CMDIChildWnd *CMDIChildWnd::FromView(CView *pView)
 {
@@ -76,6 +82,7 @@ void CMDIChildWnd::SetView(CView *pView)
     m_pView = pView;
     setWidget(pView->GetWidget());
     if (CDocument *pDoc = pView->GetDocument()) {
+        m_pTitleDoc = pDoc;
         connect(pDoc, &CDocument::titleChanged, this, [this]() { UpdateTitle(); });
         connect(pDoc, &CDocument::modifiedChanged, this, [this]() { UpdateTitle(); });
         connect(pDoc, &CDocument::viewsChanged, this, [this]() { UpdateTitle(); });

@@ -4,6 +4,7 @@
 #include "app/frame/CmdTarget.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 class CDocTemplate;
 class CDocument;
@@ -49,6 +50,8 @@ private:
     void UpdateTitle();
 
     CView *m_pView = nullptr;
+    // The document whose changes retitle the window.
+    QPointer<CDocument> m_pTitleDoc;
     CDocTemplate *m_pTemplate = nullptr;
     bool m_bForceClose = false;
     QRect m_rcNormal;

@@ -166,16 +166,22 @@ void CFileTreeCtrl::DeleteChildren(QTreeWidgetItem *pItem)
 {
     if (!pItem)
         return;
+    // Whether pItem is pTop or lies under it.
+    auto within = [](const QTreeWidgetItem *pTop, const QTreeWidgetItem *pItem) {
+        for (; pItem; pItem = pItem->parent())
+            if (pItem == pTop)
+                return true;
+        return false;
+    };
     for (QTreeWidgetItem *pChild : pItem->takeChildren()) {
-        if (m_hSelItem && (m_hSelItem == pChild || pChild->indexOfChild(m_hSelItem) >= 0))
+        // Nothing may keep an item that goes: the selection moves up to the folder.
+        if (within(pChild, m_hSelItem))
             m_hSelItem = pItem;
+        for (QTreeWidgetItem **ppKept : {&m_hOldItem, &m_pDragItem, &m_pDropHilite, &m_pEditItem})
+            if (within(pChild, *ppKept))
+                *ppKept = nullptr;
         delete pChild;
     }
-    // Items further down may have been the selected or previous one.
-    if (m_hOldItem && !m_hOldItem->treeWidget())
-        m_hOldItem = nullptr;
-    if (m_hSelItem && !m_hSelItem->treeWidget())
-        m_hSelItem = pItem;
 }
 
 QTreeWidgetItem *CFileTreeCtrl::CopyBranch(QTreeWidgetItem *pItem, QTreeWidgetItem *pNewParent, int nIndex)

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bKeepTime");
         QTest::newRow("all byte values") << AllByteValues() << false;
         QTest::newRow("CR only") << QByteArray("1\r2\r3\r4\r5\r") << false;
-        QTest::newRow("NUL run, no final line end") << QByteArray("1\n2\n3\n\0\0\0\0x", 13) << false;
+        QTest::newRow("NUL run, no final line end") << QByteArray("1\n2\n3\n\0\0\0\0x", 11) << false;
         QTest::newRow("same size, time stamp put back") << OneLetterChanged() << true;
     }
     void unmodifiedPageReloads()

@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, strName);
         QFETCH(QString, strKind);
-        const QByteArray original("line\r\n\xff\xfe bytes\r\n", 18);
+        const QByteArray original("line\r\n\xff\xfe bytes\r\n");
         QVERIFY(m_fix.Start());
         CDocument *pDoc = OpenAndType(m_fix.WriteFile(strName, original));
         QVERIFY(pDoc && pDoc->IsModified());
