@@ -189,14 +189,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strSaved"); // per page: 1 saved, 0 not
         for (const bool bExit : {true, false}) {
             const QString strRoute = bExit ? QStringLiteral("Exit, ") : QStringLiteral("close box, ");
-            const auto row = [&](const char *pszName) { return qPrintable(strRoute + QLatin1String(pszName)); };
-            QTest::newRow(row("two pages, Yes Yes")) << bExit << false << "YY" << true << "11";
-            QTest::newRow(row("two pages, No No")) << bExit << false << "NN" << true << "00";
-            QTest::newRow(row("two pages, No Cancel")) << bExit << false << "NC" << false << "00";
-            QTest::newRow(row("two pages, Yes Cancel")) << bExit << false << "YC" << false << "10";
-            QTest::newRow(row("two windows, Yes")) << bExit << true << "Y" << true << "1";
-            QTest::newRow(row("two windows, No")) << bExit << true << "N" << true << "0";
-            QTest::newRow(row("two windows, Cancel")) << bExit << true << "C" << false << "0";
+            const auto row = [&](const char *pszName) -> QTestData & {
+                return QTest::addRow("%s%s", qPrintable(strRoute), pszName);
+            };
+            row("two pages, Yes Yes") << bExit << false << "YY" << true << "11";
+            row("two pages, No No") << bExit << false << "NN" << true << "00";
+            row("two pages, No Cancel") << bExit << false << "NC" << false << "00";
+            row("two pages, Yes Cancel") << bExit << false << "YC" << false << "10";
+            row("two windows, Yes") << bExit << true << "Y" << true << "1";
+            row("two windows, No") << bExit << true << "N" << true << "0";
+            row("two windows, Cancel") << bExit << true << "C" << false << "0";
         }
     }
     void closingAsksAboutEveryDocumentFirst()
