@@ -112,6 +112,17 @@ CFontToolBar::CFontToolBar(int nBarId, QWidget *pParent) : QToolBar(pParent), m_
         pObject->installEventFilter(this);
 }
 
+CFontToolBar::~CFontToolBar()
+{
+    // The boxes are deleted with the bar's children, after this part of the bar is gone; a box that
+    // commits its text as it loses the focus then must not reach the bar.
+    for (QComboBox *pBox : {m_wndFaceBox, m_wndSizeBox}) {
+        disconnect(pBox, nullptr, this, nullptr);
+        pBox->removeEventFilter(this);
+    }
+    m_wndSizeBox->lineEdit()->removeEventFilter(this);
+}
+
 void CFontToolBar::FillBoxes()
 {
     QStringList listFamilies;

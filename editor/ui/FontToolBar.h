@@ -19,6 +19,7 @@ public:
     enum { IDC_FACEBOX = 113, IDC_SIZEBOX = 114 };
 
     CFontToolBar(int nBarId, QWidget *pParent);
+    ~CFontToolBar() override;
 
     void ApplyFace();
     void ApplySize();
