@@ -175,6 +175,10 @@ bool SaveFileSafely(const QString &strPath, const QByteArray &data, QString *pst
             return false;
         }
         nMode = int(st.st_mode & 07777);
+    } else if (errno != ENOENT) {
+        // A loop of links, or a folder on the way that cannot be searched.
+        Fail(pstrError, strPath, ErrnoText(errno));
+        return false;
     }
     return ReplaceFileWithMode(strFile, data, pstrError, nMode, pbPlacing);
 }

@@ -345,11 +345,13 @@ void CWriterFilesTest::nonRegularTargets_data()
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QString>("kind");
     for (const QString &strWriter : WriterChoice::Names())
-        for (const char *pszKind : {"folder", "fifo", "socket"})
-            QTest::addRow("%s %s", qPrintable(strWriter), pszKind) << strWriter << pszKind;
+        for (const char *pszKind : {"folder", "fifo", "socket", "link loop"})
+            // Fixed-name outputs replace a link of their name, loop or not, and never follow it.
+            if (strcmp(pszKind, "link loop") != 0 || kUserFileWriters.contains(strWriter))
+                QTest::addRow("%s %s", qPrintable(strWriter), pszKind) << strWriter << pszKind;
 }
 
-// A folder, pipe or socket of the target's name is refused and left as it is.
+// A folder, pipe, socket or loop of links of the target's name is refused and left as it is.
 void CWriterFilesTest::nonRegularTargets()
 {
     QFETCH(QString, writer);
@@ -360,6 +362,8 @@ void CWriterFilesTest::nonRegularTargets()
     int nSocket = -1;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("page.html")));
+    } else if (kind == QLatin1String("link loop")) {
+        QVERIFY(QFile::link(QStringLiteral("page.html"), strTarget));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(target.constData(), 0600), 0);
     } else {
