@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tarnbeck needs to build, run and test, when any is missing.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev qt6-webengine-dev
+PKGS=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
       libgl-dev xvfb xauth fonts-dejavu-core libbenchmark-dev locales perl default-jdk-headless clang libclang-rt-dev xdotool strace)
 missing=()
 for p in "${PKGS[@]}"; do
