@@ -190,7 +190,8 @@ void CMainFrame::ShowCaretPosition(int nLine, int nColumn)
 
 void CMainFrame::ShowLongLines(bool bLongLines)
 {
-    // A pane beside the caret's, made when first needed.
+    // A pane just before the caret's (after the status text, the bar's one ordinary widget), made when
+    // first needed.
     auto *pPane = m_wndStatusBar->findChild<QLabel *>(QStringLiteral("longLines"));
     if (!pPane && bLongLines) {
         pPane = new QLabel(QStringLiteral("Long lines"), m_wndStatusBar);
@@ -198,7 +199,7 @@ void CMainFrame::ShowLongLines(bool bLongLines)
         pPane->setToolTip(QStringLiteral("This page has very long lines. Their colours are brought up to date when "
                                          "typing pauses, and the busy cursor shows while the longest are laid out."));
         pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_wndStatusBar->insertPermanentWidget(0, pPane);
+        m_wndStatusBar->insertPermanentWidget(1, pPane);
     }
     if (pPane)
         pPane->setVisible(bLongLines);

@@ -95,6 +95,8 @@ private:
     long Length() const { return m_pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH); }
     void GoTo(long nPos);
     void WaitForStyles();
+    void TypeKeys(const QString &strKeys);
+    QList<long> LineXs(long nLineStart, long nLineEnd, long nAround);
 
     std::unique_ptr<CCleanState> m_pState;
     std::unique_ptr<CStatusRecorder> m_pFrame;
@@ -107,6 +109,8 @@ private slots:
     void longLineModeFromTheThreshold();
     void editedLongLineIsUpdated_data();
     void editedLongLineIsUpdated();
+    void editedLongLineIsLaidOutAsAWhole_data();
+    void editedLongLineIsLaidOutAsAWhole();
     void uncolouredLongLineKeepsPlainColours();
     void backspaceDeletesOneCharacter();
     void caretColumnAsTheControlCountsIt();
@@ -162,6 +166,38 @@ void TestLongLines::WaitForStyles()
     QTRY_VERIFY(!m_pView->IsRestylePending() && !m_pView->IsColoringPending());
 }
 
+void TestLongLines::TypeKeys(const QString &strKeys)
+{
+    for (QChar ch : strKeys) {
+        if (ch == QLatin1Char('\r'))
+            QTest::keyClick(m_pView.get(), Qt::Key_Return);
+        else if (ch == QLatin1Char('\b'))
+            QTest::keyClick(m_pView.get(), Qt::Key_Backspace);
+        else if (ch == QChar(0x7f))
+            QTest::keyClick(m_pView.get(), Qt::Key_Delete);
+        else if (ch.unicode() > 0x7f)
+            QTest::sendKeyEvent(QTest::Click, m_pView.get(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        else
+            QTest::keyClicks(m_pView.get(), QString(ch));
+    }
+}
+
+// Where the control shows positions of a line: every 61st, those near nAround, and the line's end.
+QList<long> TestLongLines::LineXs(long nLineStart, long nLineEnd, long nAround)
+{
+    QList<long> listX;
+    auto add = [&](long nPos) {
+        if (nPos >= nLineStart && nPos <= nLineEnd)
+            listX.append(m_pView->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, nPos));
+    };
+    for (long nPos = nLineStart; nPos < nLineEnd; nPos += 61)
+        add(nPos);
+    for (long nPos = nAround - 40; nPos < nAround + 40; ++nPos)
+        add(nPos);
+    add(nLineEnd);
+    return listX;
+}
+
 void TestLongLines::longLineModeFromTheThreshold_data()
 {
     QTest::addColumn<long>("lineLength");
@@ -209,14 +245,7 @@ void TestLongLines::editedLongLineIsUpdated()
     const QByteArray original = PageLine(3 * kLong) + "\nend\n";
     Open(original);
     GoTo(Pos(pos));
-    for (QChar ch : keys) {
-        if (ch == QLatin1Char('\r'))
-            QTest::keyClick(m_pView.get(), Qt::Key_Return);
-        else if (ch == QLatin1Char('\b'))
-            QTest::keyClick(m_pView.get(), Qt::Key_Backspace);
-        else
-            QTest::keyClicks(m_pView.get(), QString(ch));
-    }
+    TypeKeys(keys);
     if (!replacement.isEmpty())
         m_pView->ReplaceSel(replacement);
     WaitForStyles();
@@ -231,6 +260,80 @@ void TestLongLines::editedLongLineIsUpdated()
     WaitForStyles();
     QCOMPARE(m_pView->GetBytes(), original);
     QCOMPARE(ViewStyles(), ExpectedStyles(original, true));
+}
+
+void TestLongLines::editedLongLineIsLaidOutAsAWhole_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<long>("pos");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QByteArray>("paste");
+    const QByteArray page = PageLine(3 * kLong);
+    QTest::newRow("letters in the middle") << page << 3 * kLong / 2 << "abc TABLE" << QByteArray();
+    QTest::newRow("Backspace and Delete") << page << 3 * kLong / 2 << "\b\b\x7f\x7f" << QByteArray();
+    QTest::newRow("at the start") << page << 0L << "<B>" << QByteArray();
+    QTest::newRow("at the end") << page << long(page.size()) << "x\bend" << QByteArray();
+    QTest::newRow("pasted text") << page << 1000L << QString() << PageLine(500);
+    QTest::newRow("paste of a string") << page << 1000L << QString() << QByteArray("\"a long string");
+    const QByteArray tabs = ("\t" + PageLine(300)).repeated(20);
+    QTest::newRow("tabs after the edit") << tabs << 100L << "xyz" << QByteArray();
+    QTest::newRow("tabs before the edit") << tabs << long(tabs.size() - 50) << "xyz\b" << QByteArray();
+    const QByteArray utf8 = ("\xc3\xa9t\xc3\xa9 \xe2\x82\xac " + PageLine(200)).repeated(30);
+    QTest::newRow("multibyte characters")
+        << utf8 << 2000L << QString::fromUtf8("\xc3\xa9\xe2\x82\xac\b") << QByteArray();
+    QTest::newRow("control bytes") << page << 3 * kLong / 2 << QString() << QByteArray("\x01\x02\x80\xff");
+}
+
+void TestLongLines::editedLongLineIsLaidOutAsAWhole()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(long, pos);
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, paste);
+    // Lines in CR LF, so that the line end follows the edited text too.
+    Open("<P>\r\n" + line + "\r\nend\r\n");
+    const long nLineStart = 5;
+    GoTo(nLineStart + pos);
+    m_pView->viewport()->repaint();
+    // The control brings the layout of an edited long line up to date by measuring only what
+    // changed; a layout made afresh must show every character at the same place.
+    const long nLevel = m_pView->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE);
+    auto compareWithFreshLayout = [&]() {
+        const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        const long nLineEnd = m_pView->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 1UL);
+        const QList<long> listKept = LineXs(nLineStart, nLineEnd, nCaret);
+        m_pView->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, (unsigned long)QsciScintillaBase::SC_CACHE_NONE);
+        m_pView->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, (unsigned long)nLevel);
+        const QList<long> listFresh = LineXs(nLineStart, nLineEnd, nCaret);
+        QCOMPARE(listKept.size(), listFresh.size());
+        for (qsizetype i = 0; i < listKept.size(); ++i) {
+            if (qAbs(listKept[i] - listFresh[i]) > 1)
+                QFAIL(qPrintable(QStringLiteral("sample %1 of %2: x %3, afresh %4")
+                                     .arg(i)
+                                     .arg(listKept.size())
+                                     .arg(listKept[i])
+                                     .arg(listFresh[i])));
+        }
+    };
+    TypeKeys(keys);
+    if (!paste.isEmpty())
+        m_pView->ReplaceSel(paste);
+    m_pView->viewport()->repaint();
+    compareWithFreshLayout();
+    if (QTest::currentTestFailed())
+        return;
+    // Then with the colours the line gets when typing pauses, and after more typing.
+    WaitForStyles();
+    m_pView->viewport()->repaint();
+    compareWithFreshLayout();
+    if (QTest::currentTestFailed())
+        return;
+    TypeKeys(QStringLiteral("q\"r"));
+    WaitForStyles();
+    compareWithFreshLayout();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_pView->GetBytes().left(5), QByteArray("<P>\r\n"));
 }
 
 void TestLongLines::uncolouredLongLineKeepsPlainColours()

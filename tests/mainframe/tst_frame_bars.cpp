@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <Qsci/qsciscintilla.h>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -301,6 +302,18 @@ private Q_SLOTS:
                                      QStringLiteral("SCRL")}));
         for (const QString &strName : names)
             QCOMPARE(pBar->findChild<QLabel *>(strName)->text(), QString());
+        // The long-line pane, made when a page with long lines is first shown, comes just before the
+        // caret's.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QStatusBar")));
+        m_pFrame->ShowLongLines(true);
+        auto *pLong = pBar->findChild<QLabel *>(QStringLiteral("longLines"));
+        QVERIFY(pLong);
+        QTRY_VERIFY(pLong->isVisible());
+        auto *pCaret = pBar->findChild<QLabel *>(QStringLiteral("caret"));
+        QTRY_VERIFY(m_pFrame->m_pStatusText->geometry().right() < pLong->geometry().left() &&
+                    pLong->geometry().right() < pCaret->geometry().left());
+        m_pFrame->ShowLongLines(false);
+        QVERIFY(!pLong->isVisible());
     }
 
     // The caret pane shows where the caret of the active editor is, and nothing without an editor.
