@@ -44,6 +44,9 @@ void OneLine(const QString &strDir, qsizetype nBytes, const QByteArray &suffix, 
     // Typing in the middle of the line.
     PlaceCaret(page, page.View()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2);
     Bench::Print("keystroke_oneline_" + suffix + "_ms", MedianKeystroke(page, Qt::Key_X, 11), "ms");
+    // And at its start, where the whole line after the caret moves.
+    PlaceCaret(page, 0);
+    Bench::Print("keystroke_start_oneline_" + suffix + "_ms", MedianKeystroke(page, Qt::Key_X, 11), "ms");
     if (!bCaretEnd)
         return;
     // Ctrl+End from the start of the line.

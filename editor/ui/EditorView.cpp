@@ -23,6 +23,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cstring>
 
 CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
 {
@@ -237,8 +241,8 @@ int CEditorView::OnFontBarNotify(int nCode, CCharFormat &cf)
 
 void CEditorView::RunEdit(const QList<EEditRequest> &listRequests, const std::function<void()> &fnEdit)
 {
-    // The control lays out the caret's whole line after an edit: a very long one takes a while.
-    const CBusyCursor busy(m_nEditDepth == 0 && CaretLineLength() >= kBusyLine);
+    // An edit that makes the control lay out a very long line again takes a while.
+    const CBusyCursor busy(m_nEditDepth == 0 && CaretLineLength() >= kBusyLine && EditLaysOutLine(listRequests));
     if (m_nEditDepth == 0 && !m_bAnnounced)
         m_listRequests = listRequests;
     ++m_nEditDepth;
@@ -343,6 +347,7 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
         pEvent->accept();
         return;
     }
+    const QScopedValueRollback<int> key(m_nKeyCommand, nCommand);
     RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
 }
 
@@ -351,6 +356,42 @@ long CEditorView::CaretLineLength() const
     const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)SendScintilla(SCI_GETCURRENTPOS));
     return SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)nLine) -
            SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
+}
+
+bool CEditorView::TabFollows(long nPos) const
+{
+    const long nLineEnd =
+        SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos));
+    if (nLineEnd <= nPos)
+        return false;
+    const char *p =
+        reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nPos, nLineEnd - nPos));
+    return std::memchr(p, '\t', size_t(nLineEnd - nPos)) != nullptr;
+}
+
+bool CEditorView::EditLaysOutLine(const QList<EEditRequest> &listRequests) const
+{
+    // After a typed character or a deletion within a long line the control measures only what
+    // changed; line ends that come or go, or a tab after the change, make it lay the whole line out.
+    const bool bWithinLine = std::all_of(listRequests.begin(), listRequests.end(), [](EEditRequest nRequest) {
+        return nRequest == EditRequestChar || nRequest == EditRequestBackspace || nRequest == EditRequestDelete;
+    });
+    if (!bWithinLine || m_nKeyCommand == SCI_NEWLINE || SendScintilla(SCI_GETSELECTIONS) != 1)
+        return true;
+    const long nStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long nEnd = SendScintilla(SCI_GETSELECTIONEND);
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nStart);
+    if (SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nEnd) != nLine)
+        return true;
+    if (nStart == nEnd) {
+        if (listRequests.contains(EditRequestBackspace) &&
+            nStart == SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine))
+            return true;
+        if (listRequests.contains(EditRequestDelete) &&
+            nEnd == SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)nLine))
+            return true;
+    }
+    return TabFollows(nStart);
 }
 
 bool CEditorView::DeleteBackInLongLine()

@@ -146,6 +146,8 @@ private:
 
     void RegisterEditCommands();
     long CaretLineLength() const;
+    bool TabFollows(long nPos) const;
+    bool EditLaysOutLine(const QList<EEditRequest> &listRequests) const;
     bool DeleteBackInLongLine();
     void ReplaceSelBytes(const QByteArray &data);
     // New line ends follow the text's first line end.
@@ -164,6 +166,7 @@ private:
     bool SearchFrom(const QByteArray &pattern, int nFlags, long nFrom, long nTo, long *pnStart, long *pnEnd);
 
     int m_nEditDepth = 0;
+    int m_nKeyCommand = 0; // the control's command of the key being handled
     QList<EEditRequest> m_listRequests;
     bool m_bAnnounced = false;
     bool m_bOtherAnnounced = false;

@@ -281,6 +281,10 @@ void TestLongLines::editedLongLineIsLaidOutAsAWhole_data()
     const QByteArray utf8 = ("\xc3\xa9t\xc3\xa9 \xe2\x82\xac " + PageLine(200)).repeated(30);
     QTest::newRow("multibyte characters")
         << utf8 << 2000L << QString::fromUtf8("\xc3\xa9\xe2\x82\xac\b") << QByteArray();
+    // Each key moves the positions after it by the width typed: those far along a line of a megabyte
+    // must not drift.
+    QTest::newRow("many keys in a megabyte line")
+        << PageLine(1024 * 1024) << 1000L << QString(300, QLatin1Char('x')) << QByteArray();
     QTest::newRow("control bytes") << page << 3 * kLong / 2 << QString() << QByteArray("\x01\x02\x80\xff");
 }
 
@@ -388,18 +392,28 @@ void TestLongLines::caretColumnAsTheControlCountsIt()
 
 void TestLongLines::busyCursorOnlyForVeryLongLines()
 {
-    Open(PageLine(CTarnbeckView::kBusyLine) + "\nshort\n");
+    // A very long line, a short one, and a very long one that ends in a tab.
+    const QByteArray busyLine = PageLine(CTarnbeckView::kBusyLine);
+    Open(busyLine + "\nshort\n" + busyLine + "\t\n");
     // The cursor the program shows while the control changes the text.
     QList<bool> listBusy;
     connect(m_pView.get(), &QsciScintillaBase::SCN_MODIFIED, this, [&listBusy]() {
         const QCursor *pCursor = QGuiApplication::overrideCursor();
         listBusy.append(pCursor && pCursor->shape() == Qt::WaitCursor);
     });
-    GoTo(Length() - 3);
+    const long nThird = m_pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2UL);
+    // Typing in a short line, and in a very long one where the control measures only what changed.
+    GoTo(nThird - 3);
     QTest::keyClicks(m_pView.get(), QStringLiteral("x"));
     GoTo(CTarnbeckView::kBusyLine / 2);
     QTest::keyClicks(m_pView.get(), QStringLiteral("y"));
-    QCOMPARE(listBusy, (QList<bool>{false, true}));
+    QTest::keyClick(m_pView.get(), Qt::Key_Delete);
+    // The whole line is laid out again before a tab, and when a line end comes.
+    GoTo(nThird + CTarnbeckView::kBusyLine / 2);
+    QTest::keyClicks(m_pView.get(), QStringLiteral("z"));
+    GoTo(CTarnbeckView::kBusyLine / 2);
+    QTest::keyClick(m_pView.get(), Qt::Key_Return);
+    QCOMPARE(listBusy, (QList<bool>{false, false, false, true, true}));
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

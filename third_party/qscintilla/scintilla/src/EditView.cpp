@@ -470,7 +470,6 @@ void EditView::LayoutLine(const EditModel &model, Sci::Line line, Surface *surfa
 		ll->numCharsBeforeEOL = numCharsBeforeEOL;
 		ll->validity = LineLayout::llPositions;
 		ll->ClearChange();
-		ll->changesApplied = 0;
 	}
 	// Hard to cope when too narrow, so just assume there is space
 	if (width < 20) {
@@ -689,7 +688,6 @@ bool EditView::LayoutChangedPart(const EditModel &model, Sci::Line line, Surface
 	ll->numCharsInLine = numCharsInLine;
 	ll->numCharsBeforeEOL = numCharsBeforeEOL;
 	ll->xHighlightGuide = 0;
-	ll->changesApplied++;
 	return true;
 }
 

@@ -66,8 +66,7 @@ LineLayout::LineLayout(int maxLineLength_) :
 	changePending(false),
 	changeStart(0),
 	changeEndOld(0),
-	changeEndNew(0),
-	changesApplied(0) {
+	changeEndNew(0) {
 	Resize(maxLineLength_);
 }
 
@@ -107,7 +106,7 @@ void LineLayout::Invalidate(validLevel validity_) {
 // A change can be noted while the layout is that of the line's text, or that text with the
 // changes noted so far.
 bool LineLayout::CanNoteChange() const {
-	return (numCharsInLine >= lengthLongLine) && (changesApplied < changesBeforeFullLayout) &&
+	return (numCharsInLine >= lengthLongLine) &&
 		((validity >= llPositions) || (changePending && validity == llCheckTextAndStyle));
 }
 

@@ -82,12 +82,11 @@ public:
 	// changeEndOld of the laid-out text on, the text and its styles are unchanged; the part
 	// from changeEndOld is now at changeEndNew. EditView::LayoutLine then measures only the
 	// changed part and moves the rest, instead of measuring the whole line again.
-	enum { lengthLongLine = 4096, changesBeforeFullLayout = 4096 };
+	enum { lengthLongLine = 4096 };
 	bool changePending;
 	int changeStart;
 	int changeEndOld;
 	int changeEndNew;
-	int changesApplied;
 
 	explicit LineLayout(int maxLineLength_);
 	// Deleted so LineLayout objects can not be copied.
