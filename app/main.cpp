@@ -7,8 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication::setOrganizationName(QStringLiteral("Kestrelon"));
     QApplication::setApplicationName(QStringLiteral("Tarnbeck"));
-    // The on-board browser shares its drawing contexts with the windows; it must be said before start.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     CTarnbeckApp app;
     const QStringList args = qapp.arguments().mid(1);

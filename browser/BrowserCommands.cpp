@@ -8,26 +8,26 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
-#include "browser/BrowserView.h"
+#include "browser/BrowserViewBase.h"
 #include "browser/ChildBrowseFrame.h"
-#include "browser/LivePreview.h"
+#include "browser/LivePreviewSetting.h"
 #include "browser/ShowInBrowser.h"
 
 #include <QDir>
 
 namespace {
-CBrowserView *FirstBrowserView()
+CBrowserViewBase *FirstBrowserView()
 {
     const CAppState *pState = AppState();
     CDocTemplate *pTemplate = pState ? pState->m_pBrowserTemplate : nullptr;
     CDocument *pDoc = pTemplate ? pTemplate->GetDocuments().value(0) : nullptr;
-    return pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
+    return pDoc ? dynamic_cast<CBrowserViewBase *>(pDoc->GetFirstView()) : nullptr;
 }
 
 bool ActiveViewIsBrowser()
 {
     const CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    return pMain && dynamic_cast<CBrowserView *>(pMain->GetActiveView());
+    return pMain && dynamic_cast<CBrowserViewBase *>(pMain->GetActiveView());
 }
 
 // The first open HTML editor document whose title is the browser's caption (compared with case).
@@ -71,20 +71,20 @@ void RegisterBrowserCommands(CCmdTarget &target)
         ui.Enable(pMain && qobject_cast<CChildBrowseFrame *>(pMain->MDIGetActive()) && DocumentOfBrowserTitle());
     });
     target.OnCommand(Cmd::BrowserBack, [] {
-        if (CBrowserView *pView = FirstBrowserView())
-            pView->back();
+        if (CBrowserViewBase *pView = FirstBrowserView())
+            pView->GoBack();
     });
     target.OnCommand(Cmd::BrowserForward, [] {
-        if (CBrowserView *pView = FirstBrowserView())
-            pView->forward();
+        if (CBrowserViewBase *pView = FirstBrowserView())
+            pView->GoForward();
     });
     for (int nID : {int(Cmd::BrowserBack), int(Cmd::BrowserForward)})
         target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(ActiveViewIsBrowser()); });
     target.OnCommand(Cmd::LivePreview, [] {
-        const bool bOn = !CLivePreview::IsOn();
-        CLivePreview::SetOn(bOn);
-        if (CBrowserView *pView = FirstBrowserView(); pView && bOn)
-            pView->LivePreview()->Resume();
+        const bool bOn = !LivePreviewSetting::IsOn();
+        LivePreviewSetting::SetOn(bOn);
+        if (CBrowserViewBase *pView = FirstBrowserView(); pView && bOn)
+            pView->ResumeLivePreview();
     });
-    target.OnUpdate(Cmd::LivePreview, [](CCmdUI &ui) { ui.SetCheck(CLivePreview::IsOn()); });
+    target.OnUpdate(Cmd::LivePreview, [](CCmdUI &ui) { ui.SetCheck(LivePreviewSetting::IsOn()); });
 }

@@ -7,8 +7,7 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/WinApp.h"
-#include "browser/BrowserView.h"
-#include "browser/LivePreview.h"
+#include "browser/BrowserViewBase.h"
 #include "browser/core/PreviewContent.h"
 
 void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
@@ -28,11 +27,15 @@ void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
     if (pTemplate->GetDocuments().isEmpty())
         CWinApp::Get()->DocManager().OpenDocumentFile(pTemplate, QString());
     CDocument *pDoc = pTemplate->GetDocuments().value(0);
-    auto *pView = pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
+    CView *pView = pDoc ? pDoc->GetFirstView() : nullptr;
     if (!pView)
         return;
-    pView->Navigate(strUrl);
-    pView->LivePreview()->Follow(PreviewContent::FollowedPath(strUrl, strSourcePath));
+    // Without the browser library the window says why it shows nothing; it is brought forward all
+    // the same.
+    if (auto *pBrowser = dynamic_cast<CBrowserViewBase *>(pView)) {
+        pBrowser->Navigate(strUrl);
+        pBrowser->FollowPage(PreviewContent::FollowedPath(strUrl, strSourcePath));
+    }
     if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pView)) {
         if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
             pMain->MDIActivate(pFrame);

@@ -5,7 +5,7 @@
 #include "app/ui/PlainTextChildFrame.h"
 #include "app/ui/TarnbeckApp.h"
 #include "browser/BrowserDoc.h"
-#include "browser/BrowserView.h"
+#include "browser/BrowserLibrary.h"
 #include "browser/ChildBrowseFrame.h"
 #include "editor/ui/PlainTextDoc.h"
 #include "editor/ui/PlainTextView.h"
@@ -26,7 +26,7 @@ void CreateAppDocTemplates(CTarnbeckApp &app)
         MenuResources::BrowserMenu,
         QStringLiteral("\nBrowser\nFile in Browser\nInternet Files (*.html )\n.html\nInternet.Document\nqv Document"),
         [] { return new CBrowserDoc; }, [] { return new CChildBrowseFrame; },
-        [](CDocument *) { return new CBrowserView; });
+        [](CDocument *) { return BrowserLibrary::CreateView(); });
     state.m_pProjectTemplate = new CDocTemplate(
         MenuResources::ProjectMenu,
         QStringLiteral(

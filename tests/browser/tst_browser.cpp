@@ -11,9 +11,9 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
-#include "browser/BrowserView.h"
+#include "browser/engine/BrowserView.h"
 #include "browser/ChildBrowseFrame.h"
-#include "browser/PreviewProfile.h"
+#include "browser/engine/PreviewProfile.h"
 
 #include <QDesktopServices>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include "app/frame/PrintSetup.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
-#include "browser/BrowserView.h"
+#include "browser/engine/BrowserView.h"
 #include "browser/ShowInBrowser.h"
 
 #include <QPageLayout>

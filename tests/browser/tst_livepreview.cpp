@@ -10,8 +10,9 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
-#include "browser/BrowserView.h"
-#include "browser/LivePreview.h"
+#include "browser/engine/BrowserView.h"
+#include "browser/LivePreviewSetting.h"
+#include "browser/engine/LivePreview.h"
 #include "browser/ShowInBrowser.h"
 #include "editor/ui/TarnbeckView.h"
 #include "tests/support/ProgramFixture.h"
@@ -221,7 +222,7 @@ private Q_SLOTS:
     void theCommandTurnsItOffAndOn()
     {
         // On by default, shown checked on the Browse bar.
-        QVERIFY(CLivePreview::IsOn());
+        QVERIFY(LivePreviewSetting::IsOn());
         QVERIFY(Checked(Cmd::LivePreview));
         auto *pBar = m_fix.Frame()->findChild<QToolBar *>(QStringLiteral("132"));
         QVERIFY(pBar);
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(!Checked(Cmd::LivePreview));
         m_fix.Stop();
         QVERIFY(m_fix.Start());
-        QVERIFY(!CLivePreview::IsOn());
+        QVERIFY(!LivePreviewSetting::IsOn());
         QVERIFY(!Checked(Cmd::LivePreview));
     }
 };

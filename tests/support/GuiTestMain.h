@@ -1,7 +1,7 @@
 #pragma once
-// The main of the tests that show windows: the browser engine needs its shared drawing contexts
-// before the application object exists, and, when the tests run as root, its sandbox switched off
-// (tests only); sizes are laid out for 96 dots per inch whatever the display says.
+// The main of the tests that show windows, started as the program is started (the browser engine is
+// loaded when a page is first shown); when the tests run as root, the engine's sandbox is switched
+// off (tests only); sizes are laid out for 96 dots per inch whatever the display says.
 #include <QApplication>
 #include <QtTest>
 
@@ -12,7 +12,6 @@
     {                                                                                       \
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) \
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                    \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                         \
         QApplication app(argc, argv);                                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                            \
         TestClass tc;                                                                       \

@@ -1,9 +1,9 @@
-#include "browser/BrowserView.h"
+#include "browser/engine/BrowserView.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
 #include "app/frame/MDIFrameWnd.h"
-#include "browser/BrowserPage.h"
-#include "browser/LivePreview.h"
+#include "browser/engine/BrowserPage.h"
+#include "browser/engine/LivePreview.h"
 #include "browser/core/PreviewContent.h"
 
 CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
@@ -29,6 +29,16 @@ void CBrowserView::OnInitialUpdate()
 void CBrowserView::Navigate(const QString &strUrl)
 {
     load(PreviewContent::AddressOfText(strUrl));
+}
+
+void CBrowserView::FollowPage(const QString &strPagePath)
+{
+    m_pLivePreview->Follow(strPagePath);
+}
+
+void CBrowserView::ResumeLivePreview()
+{
+    m_pLivePreview->Resume();
 }
 
 void CBrowserView::OnNavigateComplete(bool)

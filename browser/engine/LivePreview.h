@@ -4,8 +4,8 @@
 // it goes on), no more than twice a second, at the same scroll position, with the page's relative
 // style sheets, pictures and scripts taken from the page's own folder. Nothing is written beside
 // the page: the text is shown from a copy in a private temporary folder that names the page as its
-// base address (the history keeps one entry for all the showings of a page). The setting
-// "Settings" / "LivePreview" (default on) turns it on and off for every browser window.
+// base address (the history keeps one entry for all the showings of a page). LivePreviewSetting
+// turns it on and off for every browser window.
 #include "browser/core/PreviewPacer.h"
 
 #include <QElapsedTimer>
@@ -27,9 +27,6 @@ class CLivePreview : public QObject
 public:
     explicit CLivePreview(QWebEngineView *pView);
     ~CLivePreview() override;
-
-    static bool IsOn();
-    static void SetOn(bool bOn);
 
     // Follows the open HTML editor document of the page ("": follows none). A document opened
     // later is taken up when a window becomes active or the browser finishes loading the page.

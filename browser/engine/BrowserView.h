@@ -3,14 +3,14 @@
 // the link under the mouse in the status bar, and puts the page title into the main window's caption.
 // It prints the shown page (Print, Print Preview) from the program's printer settings, and shows
 // the unsaved text of the page's editor as the user types (CLivePreview).
-#include "app/frame/View.h"
+#include "browser/BrowserViewBase.h"
 
 #include <QWebEngineView>
 
 class CLivePreview;
 class QPrinter;
 
-class CBrowserView : public QWebEngineView, public CView
+class CBrowserView : public QWebEngineView, public CBrowserViewBase
 {
     Q_OBJECT
 public:
@@ -18,8 +18,11 @@ public:
     QWidget *GetWidget() override { return this; }
     // First showing: the application's current file.
     void OnInitialUpdate() override;
-    // Shows a local path (as a file address, whatever characters its name holds) or an address.
-    void Navigate(const QString &strUrl);
+    void Navigate(const QString &strUrl) override;
+    void FollowPage(const QString &strPagePath) override;
+    void GoBack() override { back(); }
+    void GoForward() override { forward(); }
+    void ResumeLivePreview() override;
     // Shows the text of the page's open editor as it changes.
     CLivePreview *LivePreview() const { return m_pLivePreview; }
 

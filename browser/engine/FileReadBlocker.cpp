@@ -1,4 +1,4 @@
-#include "browser/FileReadBlocker.h"
+#include "browser/engine/FileReadBlocker.h"
 
 void CFileReadBlocker::interceptRequest(QWebEngineUrlRequestInfo &info)
 {

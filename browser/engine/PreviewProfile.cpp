@@ -1,5 +1,5 @@
-#include "browser/PreviewProfile.h"
-#include "browser/FileReadBlocker.h"
+#include "browser/engine/PreviewProfile.h"
+#include "browser/engine/FileReadBlocker.h"
 
 #include <QCoreApplication>
 #include <QWebEngineDownloadRequest>

@@ -1,5 +1,5 @@
-#include "browser/BrowserPage.h"
-#include "browser/PreviewProfile.h"
+#include "browser/engine/BrowserPage.h"
+#include "browser/engine/PreviewProfile.h"
 
 #include <QWebEngineNewWindowRequest>
 

@@ -1,9 +1,9 @@
-#include "browser/LivePreview.h"
-#include "app/core/ProfileStore.h"
+#include "browser/engine/LivePreview.h"
 #include "app/frame/AppState.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIFrameWnd.h"
+#include "browser/LivePreviewSetting.h"
 #include "browser/core/PreviewContent.h"
 #include "editor/ui/EditorView.h"
 
@@ -17,9 +17,6 @@
 #include <QWebEngineView>
 
 namespace {
-const QString kSection = QStringLiteral("Settings");
-const QString kKey = QStringLiteral("LivePreview");
-
 // The open HTML editor of the page, or none.
 CEditorView *EditorOfPage(const QString &strPagePath)
 {
@@ -47,16 +44,6 @@ CLivePreview::CLivePreview(QWebEngineView *pView) : QObject(pView), m_pView(pVie
 }
 
 CLivePreview::~CLivePreview() = default;
-
-bool CLivePreview::IsOn()
-{
-    return GetProfileInt(kSection, kKey, 1) != 0;
-}
-
-void CLivePreview::SetOn(bool bOn)
-{
-    WriteProfileInt(kSection, kKey, bOn ? 1 : 0);
-}
 
 void CLivePreview::Follow(const QString &strPagePath)
 {
@@ -100,7 +87,7 @@ void CLivePreview::Attach()
 
 void CLivePreview::OnTextEdited()
 {
-    if (!IsOn())
+    if (!LivePreviewSetting::IsOn())
         return;
     m_pacer.OnChange(m_clock.elapsed());
     Schedule();
@@ -117,7 +104,7 @@ void CLivePreview::Refresh()
 {
     if (m_nStep != StepIdle)
         return;
-    if (!IsOn() || !m_pEditor || !ShowsFollowedPage()) {
+    if (!LivePreviewSetting::IsOn() || !m_pEditor || !ShowsFollowedPage()) {
         m_pacer.Forget();
         return;
     }

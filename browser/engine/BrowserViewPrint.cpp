@@ -1,7 +1,7 @@
 // Printing of the shown page: one print dialog, or the print preview, from the program's printer
 // settings.
 #include "app/frame/PrintSetup.h"
-#include "browser/BrowserView.h"
+#include "browser/engine/BrowserView.h"
 
 #include <QEventLoop>
 #include <QPointer>

@@ -1,0 +1,115 @@
+#include "browser/BrowserLibrary.h"
+#include "app/frame/View.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibrary>
+
+namespace {
+// Made by the library: a new browser view, the engine started before the first.
+using CreateViewFn = CView *(*)();
+constexpr const char *kEntry = "TarnbeckCreateBrowserView";
+
+// The browser window when the library cannot be loaded: it says so and why.
+class CBrowserUnavailableView : public QLabel, public CView
+{
+public:
+    explicit CBrowserUnavailableView(const QString &strReason)
+        : QLabel(QStringLiteral("The on-board browser could not be started.\n\n%1").arg(strReason))
+    {
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    QWidget *GetWidget() override { return this; }
+};
+
+// The engine is started after the program's windows, on purpose; the notes it prints about that
+// (it would rather share the drawing contexts from the start) say nothing to the user.
+QtMessageHandler g_fnPrevious = nullptr;
+
+void DropStartNotes(QtMsgType nType, const QMessageLogContext &context, const QString &strMessage)
+{
+    static const char *const kNotes[] = {"Qt WebEngine seems to be initialized from a plugin",
+                                         "QtWebEngineQuick::initialize() called with QCoreApplication",
+                                         "Attribute Qt::AA_ShareOpenGLContexts must be set before"};
+    for (const char *pszNote : kNotes)
+        if (strMessage.startsWith(QLatin1String(pszNote)))
+            return;
+    if (g_fnPrevious)
+        g_fnPrevious(nType, context, strMessage);
+}
+
+struct CLoaded
+{
+    bool m_bTried = false;
+    CreateViewFn m_fnCreate = nullptr;
+    QString m_strError;
+};
+CLoaded g_loaded;
+
+// Loads the library on the first call.
+const CLoaded &Library()
+{
+    CLoaded &loaded = g_loaded;
+    if (loaded.m_bTried)
+        return loaded;
+    loaded.m_bTried = true;
+    QStringList listErrors;
+    for (const QString &strPath : BrowserLibrary::Candidates()) {
+        if (!QFileInfo::exists(strPath))
+            continue;
+        // Every symbol is bound at once, so that a library that does not fit the program is refused
+        // here, with its reason, rather than failing when a page is shown.
+        QLibrary library(strPath);
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (library.load()) {
+            loaded.m_fnCreate = reinterpret_cast<CreateViewFn>(library.resolve(kEntry));
+            if (loaded.m_fnCreate)
+                return loaded;
+            listErrors.append(QStringLiteral("%1 has no browser in it.").arg(strPath));
+        } else {
+            listErrors.append(library.errorString());
+        }
+    }
+    if (listErrors.isEmpty())
+        listErrors.append(QStringLiteral("The browser library was not found (looked for %1).")
+                              .arg(BrowserLibrary::Candidates().join(QStringLiteral(", "))));
+    loaded.m_strError = listErrors.join(QLatin1Char('\n'));
+    return loaded;
+}
+} // namespace
+
+namespace BrowserLibrary {
+
+QStringList Candidates()
+{
+    const QString strBuilt = QStringLiteral(TARNBECK_BROWSER_LIBRARY);
+    const QString strBeside =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(strBuilt).fileName();
+    return strBeside == strBuilt ? QStringList{strBuilt} : QStringList{strBeside, strBuilt};
+}
+
+bool IsLoaded()
+{
+    return g_loaded.m_fnCreate != nullptr;
+}
+
+CView *CreateView()
+{
+    // The first view loads the library and starts the engine, which takes a moment.
+    const bool bFirst = !g_loaded.m_bTried;
+    if (bFirst)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    g_fnPrevious = qInstallMessageHandler(DropStartNotes);
+    const CLoaded &loaded = Library();
+    CView *pView = loaded.m_fnCreate ? loaded.m_fnCreate() : nullptr;
+    qInstallMessageHandler(g_fnPrevious);
+    if (bFirst)
+        QGuiApplication::restoreOverrideCursor();
+    return pView ? pView : new CBrowserUnavailableView(loaded.m_strError);
+}
+
+} // namespace BrowserLibrary

@@ -1,0 +1,16 @@
+// What the program calls in the browser library: a new browser view. The library is loaded after
+// the program's windows exist, so the engine's drawing context shared with them is made here,
+// before the first view.
+#include "browser/engine/BrowserView.h"
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+extern "C" Q_DECL_EXPORT CView *TarnbeckCreateBrowserView()
+{
+    static bool bStarted = false;
+    if (!bStarted) {
+        QtWebEngineQuick::initialize();
+        bStarted = true;
+    }
+    return new CBrowserView;
+}
