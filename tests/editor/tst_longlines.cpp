@@ -296,6 +296,11 @@ void TestLongLines::editedLongLineIsLaidOutAsAWhole()
     QFETCH(QByteArray, paste);
     // Lines in CR LF, so that the line end follows the edited text too.
     Open("<P>\r\n" + line + "\r\nend\r\n");
+    // Strings in bold, so that a change of colours that opens or closes a string moves the
+    // characters after it, as far as it reaches.
+    for (int nStyle = 0; nStyle < 256; ++nStyle)
+        if (CDisplaySegmenter::TokenStyle(quint8(nStyle)) == StyleString)
+            m_pView->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, (unsigned long)nStyle, 1L);
     const long nLineStart = 5;
     GoTo(nLineStart + pos);
     m_pView->viewport()->repaint();

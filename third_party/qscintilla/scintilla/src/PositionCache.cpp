@@ -126,6 +126,13 @@ void LineLayout::NoteChange(int position, int lengthOld, int lengthNew) {
 	changeStart = std::min(changeStart, position);
 }
 
+void LineLayout::NoteChangeOrDrop(int position, int lengthOld, int lengthNew) {
+	if (CanNoteChange())
+		NoteChange(position, lengthOld, lengthNew);
+	else
+		ClearChange();
+}
+
 void LineLayout::ClearChange() {
 	changePending = false;
 	changeStart = changeEndOld = changeEndNew = 0;
@@ -340,30 +347,27 @@ void LineLayoutCache::Invalidate(LineLayout::validLevel validity_) {
 
 void LineLayoutCache::NoteTextChange(Sci::Line lineNumber, int position, int lengthOld, int lengthNew) {
 	for (const std::unique_ptr<LineLayout> &ll : cache) {
-		if (ll && ll->lineNumber == lineNumber) {
-			if (ll->CanNoteChange())
-				ll->NoteChange(position, lengthOld, lengthNew);
-			else
-				ll->ClearChange();
-		}
+		if (ll && ll->lineNumber == lineNumber)
+			ll->NoteChangeOrDrop(position, lengthOld, lengthNew);
 	}
 }
 
 void LineLayoutCache::NoteStyleChange(const Document *pdoc, Sci::Position position, Sci::Position length) {
-	const Sci::Line lines = pdoc->LinesTotal();
+	if (length <= 0)
+		return;
+	// The lines the range touches are found once; only the layouts of those lines are looked at.
+	const Sci::Line lineFirst = pdoc->SciLineFromPosition(position);
+	const Sci::Line lineLast = pdoc->SciLineFromPosition(position + length - 1);
 	for (const std::unique_ptr<LineLayout> &ll : cache) {
-		if (!ll || !(ll->changePending || ll->validity >= LineLayout::llPositions) || ll->lineNumber >= lines)
+		if (!ll || ll->lineNumber < lineFirst || ll->lineNumber > lineLast ||
+		        !(ll->changePending || ll->validity >= LineLayout::llPositions))
 			continue;
 		const Sci::Position lineStart = pdoc->LineStart(ll->lineNumber);
 		const Sci::Position lineEnd = pdoc->LineStart(ll->lineNumber + 1);
 		const Sci::Position start = std::max(position, lineStart);
 		const Sci::Position end = std::min(position + length, lineEnd);
-		if (start >= end)
-			continue;
-		if (ll->CanNoteChange())
-			ll->NoteChange(static_cast<int>(start - lineStart), static_cast<int>(end - start), static_cast<int>(end - start));
-		else
-			ll->ClearChange();
+		if (start < end)
+			ll->NoteChangeOrDrop(static_cast<int>(start - lineStart), static_cast<int>(end - start), static_cast<int>(end - start));
 	}
 }
 

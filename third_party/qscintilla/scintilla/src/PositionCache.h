@@ -100,6 +100,9 @@ public:
 	void Invalidate(validLevel validity_);
 	bool CanNoteChange() const;
 	void NoteChange(int position, int lengthOld, int lengthNew);
+	// Notes the change when the layout can take it, else drops every note (the line is then laid
+	// out again as a whole).
+	void NoteChangeOrDrop(int position, int lengthOld, int lengthNew);
 	void ClearChange();
 	int LineStart(int line) const;
 	enum class Scope { visibleOnly, includeEnd };
