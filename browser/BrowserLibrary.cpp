@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLibrary>
 
+#include <algorithm>
+
 namespace {
 // Made by the library: a new browser view, the engine started before the first.
 using CreateViewFn = CView *(*)();
@@ -90,6 +92,13 @@ QStringList Candidates()
     const QString strBeside =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(strBuilt).fileName();
     return strBeside == strBuilt ? QStringList{strBuilt} : QStringList{strBeside, strBuilt};
+}
+
+bool IsPresent()
+{
+    const QStringList listPaths = Candidates();
+    return std::any_of(listPaths.begin(), listPaths.end(),
+                       [](const QString &strPath) { return QFileInfo::exists(strPath); });
 }
 
 bool IsLoaded()

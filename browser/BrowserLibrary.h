@@ -11,6 +11,8 @@ namespace BrowserLibrary {
 CView *CreateView();
 // True once the library is loaded.
 bool IsLoaded();
+// True when the library is there to be loaded (it is not loaded to find out).
+bool IsPresent();
 // Where the library is looked for: the program's folder, then the folder it was built in.
 QStringList Candidates();
 } // namespace BrowserLibrary

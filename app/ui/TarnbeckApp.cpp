@@ -14,6 +14,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/PlainTextChildFrame.h"
 #include "app/ui/RecoveryOffer.h"
+#include "browser/BrowserLibrary.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "projects/core/RecentProjects.h"
 
@@ -219,6 +220,7 @@ QString CTarnbeckApp::GetOsName() const
 
 int CTarnbeckApp::GetBrowserLevel() const
 {
-    // The embedded web engine is always part of the program.
-    return 2;
+    // The embedded web engine is there when its library is beside the program (it is loaded only
+    // when a page is first shown).
+    return BrowserLibrary::IsPresent() ? 2 : 0;
 }
