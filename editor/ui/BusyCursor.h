@@ -1,7 +1,7 @@
 #pragma once
 // The busy cursor over the program's windows while the object lives, for work that keeps the window
 // from answering for a noticeable time. It shows at once: the window system hears of it before the
-// work starts.
+// work starts (no events are handled to show it).
 class CBusyCursor
 {
 public:

@@ -9,6 +9,7 @@
 #include "editor/ui/TarnbeckView.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +116,7 @@ private slots:
     void backspaceDeletesOneCharacter();
     void caretColumnAsTheControlCountsIt();
     void busyCursorOnlyForVeryLongLines();
+    void clickOnAVeryLongLineEndsWithTheRelease();
 };
 
 void TestLongLines::init()
@@ -420,6 +422,27 @@ void TestLongLines::busyCursorOnlyForVeryLongLines()
     QTest::keyClick(m_pView.get(), Qt::Key_Return);
     QCOMPARE(listBusy, (QList<bool>{false, false, false, true, true}));
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestLongLines::clickOnAVeryLongLineEndsWithTheRelease()
+{
+    // A click through the display server, as a user makes it: the release is already waiting when
+    // the press is handled (the window is kept busy while the click is sent). Showing the busy
+    // cursor for the press must not handle the release first, or the control would go on selecting
+    // as if the button were held.
+    Open(PageLine(CTarnbeckView::kBusyLine) + "\nend\n");
+    m_pView->viewport()->repaint();
+    const QPoint ptGlobal = m_pView->viewport()->mapToGlobal(QPoint(200, 5));
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(ptGlobal.x()),
+                                              QString::number(ptGlobal.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0, "xdotool did not click");
+    QTRY_VERIFY(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS) > 0);
+    // The caret then goes to the end with the keyboard and stays there, with nothing selected.
+    QTest::keyClick(m_pView.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(400);
+    QCOMPARE(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), Length());
+    QCOMPARE(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), Length());
 }
 
 QTEST_MAIN(TestLongLines)
