@@ -241,8 +241,7 @@ int CEditorView::OnFontBarNotify(int nCode, CCharFormat &cf)
 
 void CEditorView::RunEdit(const QList<EEditRequest> &listRequests, const std::function<void()> &fnEdit)
 {
-    // An edit that makes the control lay out a very long line again takes a while.
-    const CBusyCursor busy(m_nEditDepth == 0 && CaretLineLength() >= kBusyLine && EditLaysOutLine(listRequests));
+    const CBusyCursor busy(m_nEditDepth == 0 && EditTakesAWhile(listRequests));
     if (m_nEditDepth == 0 && !m_bAnnounced)
         m_listRequests = listRequests;
     ++m_nEditDepth;
@@ -367,6 +366,21 @@ bool CEditorView::TabFollows(long nPos) const
     const char *p =
         reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nPos, nLineEnd - nPos));
     return std::memchr(p, '\t', size_t(nLineEnd - nPos)) != nullptr;
+}
+
+bool CEditorView::EditTakesAWhile(const QList<EEditRequest> &listRequests) const
+{
+    // An edit that makes the control lay out a very long line again takes a while; so does one that
+    // replaces a selection of that size, and an undo or redo in a page of that size (what it brings
+    // back is not known before it is done).
+    if (CaretLineLength() >= kBusyLine && EditLaysOutLine(listRequests))
+        return true;
+    // (Keys that move the caret only drop the selection.)
+    if (!listRequests.contains(EditRequestOtherKey) &&
+        SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART) >= kBusyLine)
+        return true;
+    const bool bUndoRedo = m_bUndoRedo || m_nKeyCommand == SCI_UNDO || m_nKeyCommand == SCI_REDO;
+    return bUndoRedo && SendScintilla(SCI_GETLENGTH) >= kBusyLine;
 }
 
 bool CEditorView::EditLaysOutLine(const QList<EEditRequest> &listRequests) const
@@ -516,12 +530,18 @@ void CEditorView::paste()
 
 void CEditorView::undo()
 {
-    RunEdit({EditRequestOther}, [this]() { QsciScintilla::undo(); });
+    UndoOrRedo(false);
 }
 
 void CEditorView::redo()
 {
-    RunEdit({EditRequestOther}, [this]() { QsciScintilla::redo(); });
+    UndoOrRedo(true);
+}
+
+void CEditorView::UndoOrRedo(bool bRedo)
+{
+    const QScopedValueRollback<bool> undoRedo(m_bUndoRedo, true);
+    RunEdit({EditRequestOther}, [this, bRedo]() { bRedo ? QsciScintilla::redo() : QsciScintilla::undo(); });
 }
 
 void CEditorView::removeSelectedText()

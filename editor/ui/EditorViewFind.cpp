@@ -1,6 +1,7 @@
 // Find, Replace and Repeat of the editor view.
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
+#include "editor/ui/BusyCursor.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/FindReplaceDlg.h"
 
@@ -25,7 +26,9 @@ void ShowNotFound(const CFindOptions &options)
 
 bool CEditorView::SearchFrom(const QByteArray &pattern, int nFlags, long nFrom, long nTo, long *pnStart, long *pnEnd)
 {
-    // A range whose end lies before its start is searched backwards.
+    // A range whose end lies before its start is searched backwards. A search through megabytes
+    // takes a noticeable time.
+    const CBusyCursor busy(qAbs(nTo - nFrom) >= kBusyLine);
     SendScintilla(SCI_SETSEARCHFLAGS, (unsigned long)nFlags);
     SendScintilla(SCI_SETTARGETRANGE, (unsigned long)nFrom, nTo);
     const long nPos = SendScintilla(SCI_SEARCHINTARGET, (unsigned long)pattern.size(), pattern.constData());
@@ -90,6 +93,7 @@ int CEditorView::ReplaceAll(const CFindOptions &options)
     // The caret goes to the first match before the edit, so that the lines recoloured after it run
     // from the first replacement to the last. All replacements are one undoable edit.
     SendScintilla(SCI_SETSEL, (unsigned long)nStart, nStart);
+    const CBusyCursor busy(SendScintilla(SCI_GETLENGTH) >= kBusyLine);
     int nCount = 0;
     RunEdit({EditRequestReplaceSel}, [&]() {
         SendScintilla(SCI_BEGINUNDOACTION);

@@ -420,7 +420,16 @@ void TestLongLines::busyCursorOnlyForVeryLongLines()
     QTest::keyClicks(m_pView.get(), QStringLiteral("z"));
     GoTo(CTarnbeckView::kBusyLine / 2);
     QTest::keyClick(m_pView.get(), Qt::Key_Return);
-    QCOMPARE(listBusy, (QList<bool>{false, false, false, true, true}));
+    // A selection of that size deleted (the two halves of the first line, neither of that size
+    // itself), and the undo that brings it back, in a page of that size.
+    m_pView->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL,
+                           m_pView->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 1UL));
+    QTest::keyClick(m_pView.get(), Qt::Key_Delete);
+    QTest::keyClick(m_pView.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(listBusy, (QList<bool>{false, false, false, true, true, true, true}));
+    // Moving the caret off a selection of that size is no edit and shows nothing.
+    QTest::keyClick(m_pView.get(), Qt::Key_Right);
+    QCOMPARE(listBusy.size(), 7);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -434,8 +443,9 @@ void TestLongLines::clickOnAVeryLongLineEndsWithTheRelease()
     m_pView->viewport()->repaint();
     const QPoint ptGlobal = m_pView->viewport()->mapToGlobal(QPoint(200, 5));
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(ptGlobal.x()),
-                                              QString::number(ptGlobal.y()), QStringLiteral("click"), QStringLiteral("1")});
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(ptGlobal.x()), QString::number(ptGlobal.y()),
+                   QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0, "xdotool did not click");
     QTRY_VERIFY(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS) > 0);
     // The caret then goes to the end with the keyboard and stays there, with nothing selected.
