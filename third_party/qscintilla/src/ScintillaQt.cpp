@@ -106,9 +106,75 @@ enum
 };
 
 
+// Tarnbeck: the desktop's selection as offered to other programs. It stands for the selection
+// made in the editor and copies its text only when its data is asked for (or before the text can
+// change, see TakeLazySelection), so that selecting costs the same whatever the selection's size.
+class QsciLazySelection : public QMimeData
+{
+public:
+    QsciLazySelection(QsciScintillaQt *owner_, const Scintilla::Selection &selection_)
+        : owner(owner_), selection(selection_), taken(false)
+    {
+    }
+
+    ~QsciLazySelection() override
+    {
+        if (owner && owner->lazySelection == this)
+            owner->lazySelection = nullptr;
+    }
+
+    // Copies the text of the selection it stands for, once.
+    void Take()
+    {
+        if (taken || !owner)
+            return;
+        taken = true;
+        Scintilla::Selection current = owner->sel;
+        owner->sel = selection;
+        Scintilla::SelectionText text;
+        owner->CopySelectionRange(&text);
+        owner->sel = current;
+        QMimeData *made = owner->mimeSelection(text);
+        for (const QString &format : made->formats())
+            setData(format, made->data(format));
+        delete made;
+        if (owner->lazySelection == this)
+            owner->lazySelection = nullptr;
+        owner = nullptr;
+    }
+
+    QStringList formats() const override
+    {
+        const_cast<QsciLazySelection *>(this)->Take();
+        return QMimeData::formats();
+    }
+
+    bool hasFormat(const QString &mimeType) const override
+    {
+        // Asked when a paste is offered: the text is there without being copied yet.
+        if (!taken && mimeType == QLatin1String("text/plain"))
+            return true;
+        return formats().contains(mimeType);
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        const_cast<QsciLazySelection *>(this)->Take();
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    friend class QsciScintillaQt;
+    QsciScintillaQt *owner;
+    Scintilla::Selection selection;
+    bool taken;
+};
+
+
 // The ctor.
 QsciScintillaQt::QsciScintillaQt(QsciScintillaBase *qsb_)
-    : vMax(0), hMax(0), vPage(0), hPage(0), capturedMouse(false), qsb(qsb_)
+    : lazySelection(nullptr), vMax(0), hMax(0), vPage(0), hPage(0), capturedMouse(false), qsb(qsb_)
 {
     wMain = qsb->viewport();
 
@@ -130,7 +196,26 @@ QsciScintillaQt::QsciScintillaQt(QsciScintillaBase *qsb_)
 // The dtor.
 QsciScintillaQt::~QsciScintillaQt()
 { 
+    // Tarnbeck: the desktop's selection keeps its text after the editor has gone.
+    TakeLazySelection();
     Finalise();
+}
+
+
+// Tarnbeck: the text of the offered selection is copied now, before it can change.
+void QsciScintillaQt::TakeLazySelection()
+{
+    if (lazySelection)
+        lazySelection->Take();
+}
+
+
+// Tarnbeck: before the text changes, the offered selection takes its text.
+void QsciScintillaQt::NotifyModified(Scintilla::Document *document, Scintilla::DocModification mh, void *userData)
+{
+    if (lazySelection && (mh.modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        TakeLazySelection();
+    ScintillaBase::NotifyModified(document, mh, userData);
 }
 
 
@@ -185,6 +270,12 @@ sptr_t QsciScintillaQt::WndProc(unsigned int iMessage, uptr_t wParam,
     
     case SCI_GETDIRECTPOINTER:
         return reinterpret_cast<sptr_t>(this);
+
+    // Tarnbeck: the offered selection stands for this text and its encoding.
+    case SCI_SETDOCPOINTER:
+    case SCI_SETCODEPAGE:
+        TakeLazySelection();
+        break;
     }
 
     return ScintillaBase::WndProc(iMessage, wParam, lParam);
@@ -583,12 +674,10 @@ void QsciScintillaQt::ClaimSelection()
     {
         if (isSel)
         {
-            Scintilla::SelectionText text;
-
-            CopySelectionRange(&text);
-
-            if (text.Data())
-                cb->setMimeData(mimeSelection(text), QClipboard::Selection);
+            // Tarnbeck: offered without copying the text (QsciLazySelection).
+            QsciLazySelection *offered = new QsciLazySelection(this, sel);
+            lazySelection = offered;
+            cb->setMimeData(offered, QClipboard::Selection);
 
             primarySelection = true;
         }
