@@ -1,9 +1,9 @@
 #include "browser/BrowserLibrary.h"
 #include "app/frame/View.h"
+#include "editor/ui/BusyCursor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
 
@@ -109,15 +109,11 @@ bool IsLoaded()
 CView *CreateView()
 {
     // The first view loads the library and starts the engine, which takes a moment.
-    const bool bFirst = !g_loaded.m_bTried;
-    if (bFirst)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const CBusyCursor busy(!g_loaded.m_bTried);
     g_fnPrevious = qInstallMessageHandler(DropStartNotes);
     const CLoaded &loaded = Library();
     CView *pView = loaded.m_fnCreate ? loaded.m_fnCreate() : nullptr;
     qInstallMessageHandler(g_fnPrevious);
-    if (bFirst)
-        QGuiApplication::restoreOverrideCursor();
     return pView ? pView : new CBrowserUnavailableView(loaded.m_strError);
 }
 
