@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLibrary>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 // Made by the library: a new browser view, the engine started before the first.
@@ -44,25 +44,36 @@ void DropStartNotes(QtMsgType nType, const QMessageLogContext &context, const QS
         g_fnPrevious(nType, context, strMessage);
 }
 
+// Where the library is looked for: the program's folder, then the folder it was built in.
+QStringList Candidates()
+{
+    const QString strBuilt = QStringLiteral(TARNBECK_BROWSER_LIBRARY);
+    const QString strBeside =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(strBuilt).fileName();
+    return strBeside == strBuilt ? QStringList{strBuilt} : QStringList{strBeside, strBuilt};
+}
+
+// The candidates that are there, in the order they are tried.
+QStringList PresentCandidates()
+{
+    QStringList listPaths = Candidates();
+    listPaths.removeIf([](const QString &strPath) { return !QFileInfo::exists(strPath); });
+    return listPaths;
+}
+
 struct CLoaded
 {
-    bool m_bTried = false;
     CreateViewFn m_fnCreate = nullptr;
     QString m_strError;
 };
-CLoaded g_loaded;
+// Set once the library has been loaded, or tried.
+std::optional<CLoaded> g_loaded;
 
-// Loads the library on the first call.
-const CLoaded &Library()
+CLoaded Load()
 {
-    CLoaded &loaded = g_loaded;
-    if (loaded.m_bTried)
-        return loaded;
-    loaded.m_bTried = true;
+    CLoaded loaded;
     QStringList listErrors;
-    for (const QString &strPath : BrowserLibrary::Candidates()) {
-        if (!QFileInfo::exists(strPath))
-            continue;
+    for (const QString &strPath : PresentCandidates()) {
         // Every symbol is bound at once, so that a library that does not fit the program is refused
         // here, with its reason, rather than failing when a page is shown.
         QLibrary library(strPath);
@@ -78,7 +89,7 @@ const CLoaded &Library()
     }
     if (listErrors.isEmpty())
         listErrors.append(QStringLiteral("The browser library was not found (looked for %1).")
-                              .arg(BrowserLibrary::Candidates().join(QStringLiteral(", "))));
+                              .arg(Candidates().join(QStringLiteral(", "))));
     loaded.m_strError = listErrors.join(QLatin1Char('\n'));
     return loaded;
 }
@@ -86,35 +97,26 @@ const CLoaded &Library()
 
 namespace BrowserLibrary {
 
-QStringList Candidates()
-{
-    const QString strBuilt = QStringLiteral(TARNBECK_BROWSER_LIBRARY);
-    const QString strBeside =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(strBuilt).fileName();
-    return strBeside == strBuilt ? QStringList{strBuilt} : QStringList{strBeside, strBuilt};
-}
-
 bool IsPresent()
 {
-    const QStringList listPaths = Candidates();
-    return std::any_of(listPaths.begin(), listPaths.end(),
-                       [](const QString &strPath) { return QFileInfo::exists(strPath); });
+    return !PresentCandidates().isEmpty();
 }
 
 bool IsLoaded()
 {
-    return g_loaded.m_fnCreate != nullptr;
+    return g_loaded && g_loaded->m_fnCreate;
 }
 
 CView *CreateView()
 {
     // The first view loads the library and starts the engine, which takes a moment.
-    const CBusyCursor busy(!g_loaded.m_bTried);
+    const CBusyCursor busy(!g_loaded);
     g_fnPrevious = qInstallMessageHandler(DropStartNotes);
-    const CLoaded &loaded = Library();
-    CView *pView = loaded.m_fnCreate ? loaded.m_fnCreate() : nullptr;
+    if (!g_loaded)
+        g_loaded = Load();
+    CView *pView = g_loaded->m_fnCreate ? g_loaded->m_fnCreate() : nullptr;
     qInstallMessageHandler(g_fnPrevious);
-    return pView ? pView : new CBrowserUnavailableView(loaded.m_strError);
+    return pView ? pView : new CBrowserUnavailableView(g_loaded->m_strError);
 }
 
 } // namespace BrowserLibrary

@@ -1,7 +1,6 @@
 #pragma once
 // The browser library: the on-board browser and the web engine under it, loaded from the program's
 // folder the first time a browser view is made. Until then none of the engine is in memory.
-#include <QString>
 
 class CView;
 
@@ -11,8 +10,7 @@ namespace BrowserLibrary {
 CView *CreateView();
 // True once the library is loaded.
 bool IsLoaded();
-// True when the library is there to be loaded (it is not loaded to find out).
+// True when the library is there to be loaded (it is not loaded to find out): in the program's
+// folder, or in the folder it was built in.
 bool IsPresent();
-// Where the library is looked for: the program's folder, then the folder it was built in.
-QStringList Candidates();
 } // namespace BrowserLibrary

@@ -7,10 +7,7 @@
 
 extern "C" Q_DECL_EXPORT CView *TarnbeckCreateBrowserView()
 {
-    static bool bStarted = false;
-    if (!bStarted) {
-        QtWebEngineQuick::initialize();
-        bStarted = true;
-    }
+    static const bool bStarted = (QtWebEngineQuick::initialize(), true);
+    Q_UNUSED(bStarted);
     return new CBrowserView;
 }

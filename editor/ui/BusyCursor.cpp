@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-CBusyCursor::CBusyCursor(bool bShow) : m_bShown(bShow)
+CBusyCursor::CBusyCursor(bool bShow) : m_bShown(bShow && !IsShown())
 {
     if (!m_bShown)
         return;
@@ -12,6 +12,12 @@ CBusyCursor::CBusyCursor(bool bShow) : m_bShown(bShow)
     // release of a click before its press was done, leaving the control selecting as if the button
     // were held).
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+bool CBusyCursor::IsShown()
+{
+    const QCursor *pCursor = QGuiApplication::overrideCursor();
+    return pCursor && pCursor->shape() == Qt::WaitCursor;
 }
 
 CBusyCursor::~CBusyCursor()

@@ -379,8 +379,7 @@ bool CEditorView::EditTakesAWhile(const QList<EEditRequest> &listRequests) const
     if (!listRequests.contains(EditRequestOtherKey) &&
         SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART) >= kBusyLine)
         return true;
-    const bool bUndoRedo = m_bUndoRedo || m_nKeyCommand == SCI_UNDO || m_nKeyCommand == SCI_REDO;
-    return bUndoRedo && SendScintilla(SCI_GETLENGTH) >= kBusyLine;
+    return (m_nKeyCommand == SCI_UNDO || m_nKeyCommand == SCI_REDO) && SendScintilla(SCI_GETLENGTH) >= kBusyLine;
 }
 
 bool CEditorView::EditLaysOutLine(const QList<EEditRequest> &listRequests) const
@@ -530,18 +529,14 @@ void CEditorView::paste()
 
 void CEditorView::undo()
 {
-    UndoOrRedo(false);
+    const QScopedValueRollback<int> command(m_nKeyCommand, int(SCI_UNDO));
+    RunEdit({EditRequestOther}, [this]() { QsciScintilla::undo(); });
 }
 
 void CEditorView::redo()
 {
-    UndoOrRedo(true);
-}
-
-void CEditorView::UndoOrRedo(bool bRedo)
-{
-    const QScopedValueRollback<bool> undoRedo(m_bUndoRedo, true);
-    RunEdit({EditRequestOther}, [this, bRedo]() { bRedo ? QsciScintilla::redo() : QsciScintilla::undo(); });
+    const QScopedValueRollback<int> command(m_nKeyCommand, int(SCI_REDO));
+    RunEdit({EditRequestOther}, [this]() { QsciScintilla::redo(); });
 }
 
 void CEditorView::removeSelectedText()

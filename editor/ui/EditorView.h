@@ -149,7 +149,6 @@ private:
     bool TabFollows(long nPos) const;
     bool EditLaysOutLine(const QList<EEditRequest> &listRequests) const;
     bool EditTakesAWhile(const QList<EEditRequest> &listRequests) const;
-    void UndoOrRedo(bool bRedo);
     bool DeleteBackInLongLine();
     void ReplaceSelBytes(const QByteArray &data);
     // New line ends follow the text's first line end.
@@ -168,8 +167,7 @@ private:
     bool SearchFrom(const QByteArray &pattern, int nFlags, long nFrom, long nTo, long *pnStart, long *pnEnd);
 
     int m_nEditDepth = 0;
-    int m_nKeyCommand = 0;    // the control's command of the key being handled
-    bool m_bUndoRedo = false; // an undo or redo is being done
+    int m_nKeyCommand = 0; // the control's command of the key (or of Undo, Redo) being handled
     QList<EEditRequest> m_listRequests;
     bool m_bAnnounced = false;
     bool m_bOtherAnnounced = false;

@@ -113,7 +113,7 @@ class QsciLazySelection : public QMimeData
 {
 public:
     QsciLazySelection(QsciScintillaQt *owner_, const Scintilla::Selection &selection_)
-        : owner(owner_), selection(selection_), taken(false)
+        : owner(owner_), selection(selection_)
     {
     }
 
@@ -123,12 +123,11 @@ public:
             owner->lazySelection = nullptr;
     }
 
-    // Copies the text of the selection it stands for, once.
+    // Copies the text of the selection it stands for, once (the owner is let go then).
     void Take()
     {
-        if (taken || !owner)
+        if (!owner)
             return;
-        taken = true;
         Scintilla::Selection current = owner->sel;
         owner->sel = selection;
         Scintilla::SelectionText text;
@@ -152,7 +151,7 @@ public:
     bool hasFormat(const QString &mimeType) const override
     {
         // Asked when a paste is offered: the text is there without being copied yet.
-        if (!taken && mimeType == QLatin1String("text/plain"))
+        if (owner && mimeType == QLatin1String("text/plain"))
             return true;
         return formats().contains(mimeType);
     }
@@ -165,10 +164,8 @@ protected:
     }
 
 private:
-    friend class QsciScintillaQt;
-    QsciScintillaQt *owner;
+    QsciScintillaQt *owner; // until the text is taken
     Scintilla::Selection selection;
-    bool taken;
 };
 
 
@@ -213,7 +210,7 @@ void QsciScintillaQt::TakeLazySelection()
 // Tarnbeck: before the text changes, the offered selection takes its text.
 void QsciScintillaQt::NotifyModified(Scintilla::Document *document, Scintilla::DocModification mh, void *userData)
 {
-    if (lazySelection && (mh.modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+    if (mh.modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
         TakeLazySelection();
     ScintillaBase::NotifyModified(document, mh, userData);
 }
