@@ -1,4 +1,5 @@
 #include "app/frame/MDIFrameWnd.h"
+#include "app/core/ItemDrag.h"
 #include "app/frame/FileCheckOnActivation.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/WinApp.h"
@@ -39,13 +40,24 @@ QStringList DroppedFiles(const QMimeData *pData)
 
 void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent *pEvent)
 {
-    if (!DroppedFiles(pEvent->mimeData()).isEmpty())
+    const QMimeData *pMime = pEvent->mimeData();
+    if (ItemDrag::IsItemDrag(pMime) ? !ItemDrag::DraggedItem(pMime).isEmpty() : !DroppedFiles(pMime).isEmpty())
         pEvent->acceptProposedAction();
 }
 
 void CMDIFrameWnd::dropEvent(QDropEvent *pEvent)
 {
-    const QStringList listFiles = DroppedFiles(pEvent->mimeData());
+    const QMimeData *pMime = pEvent->mimeData();
+    if (ItemDrag::IsItemDrag(pMime)) {
+        // Rows of the List bar or a tree item: only the one item the drag is about.
+        const QString strItem = ItemDrag::DraggedItem(pMime);
+        if (strItem.isEmpty())
+            return;
+        pEvent->acceptProposedAction();
+        OpenDroppedItem(strItem);
+        return;
+    }
+    const QStringList listFiles = DroppedFiles(pMime);
     if (listFiles.isEmpty() || !CWinApp::Get())
         return;
     pEvent->acceptProposedAction();

@@ -42,11 +42,15 @@ public:
     // Shows a folder's files in the List bar (the trees call it when a folder is selected); the base
     // shows nothing.
     virtual void ShowFolderInListBar(const QString &strPath) { Q_UNUSED(strPath); }
+    // A List bar row or a tree item dropped on the main window: the main window opens it when it is
+    // a text file; the base opens nothing.
+    virtual void OpenDroppedItem(const QString &strPath) { Q_UNUSED(strPath); }
     // The main window's caption ("Tarnbeck - <title>").
     void SetCaptionTitle(const QString &strTitle);
 
 protected:
-    // Files dropped from the desktop open as files named on the command line do.
+    // Files dropped from the desktop open as files named on the command line do; the program's own
+    // items go to OpenDroppedItem.
     void dragEnterEvent(QDragEnterEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
 

@@ -48,6 +48,8 @@ public:
     CMDIChildWnd *GetNextMDIChild();
     // Shows a folder's files in the List bar.
     void ShowFolderInListBar(const QString &strPath) override;
+    // A List bar row or tree item dropped here opens as the List bar opens a row, never run.
+    void OpenDroppedItem(const QString &strPath) override;
 
     int m_nBrowserLevel = 2;
     QPointer<CMDIChildWnd> m_pWalkChild;

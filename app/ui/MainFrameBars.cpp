@@ -144,7 +144,6 @@ void CMainFrame::CreateDockingBars()
     m_linkListBar.m_fnStepAndOpen = [pListBar](const QString &strItem, bool bUp, bool bBrowse) {
         pListBar->StepAndOpen(strItem, bUp, bBrowse);
     };
-    m_linkListBar.m_fnRemoveCutRows = [pListBar]() { pListBar->List()->RemoveCutRows(); };
     // The List bar's first place is left of the Project bar, at the rectangle one Project bar width
     // further left: the two bars stand side by side in the left dock site.
     addDockWidget(Qt::LeftDockWidgetArea, m_wndProjectBar);
@@ -255,4 +254,10 @@ void CMainFrame::AllowDocking(QDockWidget *pBar)
         pBar->setAllowedAreas(Qt::NoDockWidgetArea);
     else
         pBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+}
+
+void CMainFrame::OpenDroppedItem(const QString &strPath)
+{
+    // A text file opens in its editor (by OpenFileByKind); pictures, programs and folders do nothing.
+    CFileListCtrl::OpenItem(strPath, false);
 }

@@ -1,6 +1,7 @@
 // Files dragged onto the HTML view from the file panes or a file manager, and keywords dragged from
 // the keyword library.
 #include "editor/ui/TarnbeckView.h"
+#include "app/core/ItemDrag.h"
 #include "app/frame/WinApp.h"
 
 #include <QDropEvent>
@@ -101,16 +102,18 @@ void CTarnbeckView::dropEvent(QDropEvent *pEvent)
         CEditorView::dropEvent(pEvent);
         return;
     }
-    // Pages and pictures become tags; every other file, and a folder, opens as from the command
-    // line does (a folder then gets the open's message saying it is not a file).
+    // Pages and pictures become tags. Of rows dragged from the List bar nothing else is used; from
+    // another program every other file, and a folder, opens as from the command line does (a
+    // folder then gets the open's message saying it is not a file).
+    const bool bListRows = ItemDrag::IsListRows(pEvent->mimeData());
     QList<QByteArray> listTags;
     QStringList listToOpen;
     for (const QString &strPath : listFiles) {
         const QString strTag = TagFor(strPath);
-        if (strTag.isEmpty())
-            listToOpen.append(strPath);
-        else
+        if (!strTag.isEmpty())
             listTags.append(strTag.toUtf8());
+        else if (!bListRows)
+            listToOpen.append(strPath);
     }
     // The tags go where the files were dropped.
     if (!listTags.isEmpty())

@@ -1,4 +1,5 @@
 #include "panes/core/FileListRules.h"
+#include "app/core/FileName.h"
 #include "editor/core/SyntaxDictionary.h"
 
 #include <QFile>
@@ -127,6 +128,14 @@ OpenKind OpenKindOf(const QString &strPath)
     if (info.isFile() && info.isExecutable())
         return OpenByRunning;
     return OpenNothing;
+}
+
+bool IsEditableText(const QString &strPath)
+{
+    if (OpenKindOf(strPath) == OpenInEditor)
+        return true;
+    // Only a regular file is read to see whether it holds text.
+    return QFileInfo(strPath).isFile() && CFileName::IsTextFile(strPath);
 }
 
 bool CanEditItem(const QString &strPath)

@@ -35,6 +35,9 @@ int StepTarget(const QStringList &listNames, const QString &strName, bool bUp);
 // an execute bit and no text-file extension), or not at all.
 enum OpenKind { OpenNothing, OpenInEditor, OpenByRunning };
 OpenKind OpenKindOf(const QString &strPath);
+// What Edit Item opens in an editor: a file with a text-file extension, or a regular file that
+// holds text (a script such as form.cgi, deploy.sh or one without an extension). Nothing else.
+bool IsEditableText(const QString &strPath);
 // Edit Item is offered unless the extension is one of the executable ones.
 bool CanEditItem(const QString &strPath);
 } // namespace FileListRules

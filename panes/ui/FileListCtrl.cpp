@@ -8,7 +8,9 @@
 #include "app/frame/WinApp.h"
 #include "browser/ShowInBrowser.h"
 #include "panes/core/FileListRules.h"
+#include "panes/core/FolderTreeRules.h"
 #include "panes/ui/FileListModel.h"
+#include "panes/ui/RenameNotice.h"
 #include "panes/ui/ShellFileOps.h"
 
 #include <QApplication>
@@ -70,6 +72,7 @@ CFileListCtrl::CFileListCtrl(QWidget *pParent) : QTreeView(pParent), m_pModel(ne
     m_timerRefresh.setInterval(150);
     connect(&m_timerRefresh, &QTimer::timeout, this, &CFileListCtrl::OnFolderChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_timerRefresh, qOverload<>(&QTimer::start));
+    connect(&CRenameNotice::Instance(), &CRenameNotice::Renamed, this, &CFileListCtrl::FollowRename);
 }
 
 void CFileListCtrl::LoadColumnWidths()
@@ -143,6 +146,34 @@ void CFileListCtrl::OnFolderChanged()
         Refresh();
 }
 
+void CFileListCtrl::FollowRename(const QString &strOld, const QString &strNew)
+{
+    // Changes a path that lay at or below strOld; true when it did.
+    const auto follow = [&](QString &strPath) {
+        const QString strClean = QDir::cleanPath(strPath);
+        const QString strMoved = FolderTreeRules::MovedPath(strClean, QDir::cleanPath(strOld), QDir::cleanPath(strNew));
+        if (strMoved == strClean)
+            return false;
+        strPath = strMoved;
+        return true;
+    };
+    if (CAppState *pState = AppState()) {
+        for (QString &strPath : pState->m_listCut)
+            follow(strPath);
+        if (pState->m_pCopyList)
+            for (QString &strPath : *pState->m_pCopyList)
+                follow(strPath);
+        follow(pState->m_strSelectedTreePath);
+    }
+    if (!follow(m_strFolder))
+        return;
+    // The same folder under its new name: the rows, the selection and the cut look stay.
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    m_watcher.addPath(m_strFolder);
+    Refresh();
+}
+
 QString CFileListCtrl::FullPath(const QString &strName) const
 {
     return FileListRules::FullPath(m_strFolder, strName);
@@ -189,13 +220,24 @@ void CFileListCtrl::SelectNames(const QStringList &listNames)
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+namespace {
+void OpenInItsEditor(const QString &strPath)
+{
+    if (CWinApp *pApp = CWinApp::Get())
+        pApp->OpenFileByKind(strPath, false);
+}
+} // namespace
+
+void CFileListCtrl::EditItem(const QString &strPath)
+{
+    if (IsEditableText(strPath))
+        OpenInItsEditor(strPath);
+}
+
 void CFileListCtrl::OpenItem(const QString &strPath, bool bAllowRun)
 {
     switch (OpenKindOf(strPath)) {
-    case OpenInEditor:
-        if (CWinApp *pApp = CWinApp::Get())
-            pApp->OpenFileByKind(strPath, false);
-        break;
+    case OpenInEditor: OpenInItsEditor(strPath); break;
     case OpenByRunning:
         // Started directly, never through a shell, so that no name is read as a command; a program
         // that does not start is let be.
@@ -264,15 +306,28 @@ void CFileListCtrl::RemoveCutRows()
     CAppState *pState = AppState();
     if (!pState)
         return;
+    // Only the files that really went leave the cut list; the others stay cut for the next paste,
+    // and the move stays pending while any is left.
+    const QString strShown = QFileInfo(m_strFolder).absoluteFilePath();
     QStringList listGone;
-    for (const QString &strPath : pState->m_listCut) {
+    QStringList listLeft;
+    QSet<QString> setStillCut;
+    for (const QString &strPath : std::as_const(pState->m_listCut)) {
         const QFileInfo info(strPath);
-        if (info.absolutePath() == QFileInfo(m_strFolder).absoluteFilePath() && IsGone(strPath))
-            listGone << info.fileName();
+        const bool bShown = info.absolutePath() == strShown;
+        if (IsGone(strPath)) {
+            if (bShown)
+                listGone << info.fileName();
+        } else {
+            listLeft << strPath;
+            if (bShown)
+                setStillCut.insert(info.fileName());
+        }
     }
     m_pModel->RemoveNames(listGone);
-    m_pModel->SetCutNames({});
-    pState->m_listCut.clear();
+    m_pModel->SetCutNames(setStillCut);
+    pState->m_listCut = listLeft;
+    pState->m_bMovePending = !listLeft.isEmpty();
 }
 
 void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
@@ -283,7 +338,9 @@ void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
         UpdateState();
         return;
     }
-    const QString strPath = FullPath(m_pModel->Name(nTarget));
+    const QString strTarget = m_pModel->Name(nTarget);
+    const QString strFolder = m_strFolder;
+    const QString strPath = FullPath(strTarget);
     if (bBrowse) {
         CAppState *pState = AppState();
         if (IsListBrowsable(strPath, pState ? pState->m_strExtraBrowseExt : QString()))
@@ -291,12 +348,19 @@ void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
     } else {
         OpenItem(strPath, false);
     }
+    // While an open showed a message the folder may have been read again or changed: the target is
+    // found again by its name, and is left alone when it is gone.
+    const int nRow = strFolder == m_strFolder ? m_pModel->RowOfName(strTarget) : -1;
+    if (nRow < 0) {
+        UpdateState();
+        return;
+    }
     m_bStepping = true;
-    SelectNames({m_pModel->Name(nTarget)});
+    SelectNames({strTarget});
     m_bStepping = false;
-    scrollTo(m_pModel->index(nTarget, 0));
-    m_state.m_bAtBottom = !bUp && nTarget == m_pModel->rowCount() - 1;
-    m_state.m_bAtTop = bUp && nTarget == 0;
+    scrollTo(m_pModel->index(nRow, 0));
+    m_state.m_bAtBottom = !bUp && nRow == m_pModel->rowCount() - 1;
+    m_state.m_bAtTop = bUp && nRow == 0;
     UpdateState();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The List bar's list: the files of one folder in four columns ("Name", "Size", "Type",
 // "Modified"), sub-folders first, sorted by a click on a column. From it files are opened, run,
-// copied, cut for a move, deleted and dragged: onto a tree (copy), an editor (a link or image tag)
-// or another window (the file opens). Files dragged in from a file manager are copied into the
-// folder shown. The list follows changes on disk.
+// copied, cut for a move, deleted and dragged: onto a tree (copy), an editor (link or image tags)
+// or another window (the row the drag started from opens). Files dragged in from a file manager
+// are copied into the folder shown. The list follows changes on disk and the program's renames of
+// the folder shown.
 #include "panes/core/ListBarState.h"
 
 #include <QElapsedTimer>
@@ -40,8 +41,12 @@ public:
     void SelectNames(const QStringList &listNames);
 
     // Opens a text file in its editor; with bAllowRun starts a runnable file, with its own path as
-    // the only argument and its folder as working directory. Anything else is left alone.
-    void OpenItem(const QString &strPath, bool bAllowRun);
+    // the only argument and its folder as working directory. Anything else is left alone. Also the
+    // main window's way with a row or tree item dropped on it (nothing is run then).
+    static void OpenItem(const QString &strPath, bool bAllowRun);
+    // Edit Item: opens the file in its editor when it is text (a script without a text-file
+    // extension too); it never starts anything.
+    static void EditItem(const QString &strPath);
     // One selected row: its path on the clipboard. Several: the pending copy list. Gives the number
     // of selected rows. A pending move is given up.
     int CopySelection();
@@ -51,9 +56,11 @@ public:
     // The selected files become the pending move: their paths on the clipboard, one per line, and
     // the rows greyed. The command sets the pending-move flag.
     void MoveCutSelection();
-    // After a paste moved the cut files: removes the rows of the moved files and ends the cut look.
+    // After a paste moved cut files: the moved files leave the cut list and their rows go; files
+    // that stayed (skipped, failed) stay cut, and the move stays pending while any is left.
     void RemoveCutRows();
-    // What dragging the selected rows carries: their files' addresses, and the list as their source.
+    // What dragging the selected rows carries: their files' addresses, and which of them is the
+    // current row (the one the drag starts from).
     QMimeData *CreateDragData() const;
     // Selects the row below (above) the row named exactly strName and opens its file: in browse mode
     // in the browser (pages and pictures only), else text files in their editor.
@@ -84,14 +91,15 @@ private:
     void LoadColumnWidths();
     void SaveColumnWidth(int nColumn, int nWidth);
     void OnFolderChanged();
-    bool IsOwnDrag(const QDropEvent *pEvent) const;
+    // The program renamed strOld to strNew: a shown folder at or below strOld is shown under its new
+    // name, and the pending copy and move lists and the tree's folder follow.
+    void FollowRename(const QString &strOld, const QString &strNew);
 
     CFileListModel *m_pModel = nullptr;
     QString m_strFolder;
     CListBarState m_state;
     bool m_bStepping = false; // the list itself is choosing rows: the step flags stay
     QElapsedTimer m_timerClick;
-    QString m_strDragName; // the row a drag started from, while it runs
     QFileSystemWatcher m_watcher;
     QTimer m_timerRefresh;
 };

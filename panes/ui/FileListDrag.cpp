@@ -1,6 +1,8 @@
 // Dragging rows of the list: the files go along as addresses, so that a tree copies them into its
-// folder, an editor makes a link or image tag and the main window opens them. Files dragged in from
-// another program are copied into the folder shown.
+// folder and an editor makes link or image tags of them; the main window opens the row the drag
+// started from. Files dragged in from another program are copied into the folder shown; the
+// program's own items dropped on it open.
+#include "app/core/ItemDrag.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
@@ -12,7 +14,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-const char *const CFileListCtrl::kListRowsMime = "application/x-tarnbeck-list-rows";
+const char *const CFileListCtrl::kListRowsMime = ItemDrag::kListRows;
 
 void CFileListCtrl::mousePressEvent(QMouseEvent *pEvent)
 {
@@ -22,12 +24,12 @@ void CFileListCtrl::mousePressEvent(QMouseEvent *pEvent)
 
 QMimeData *CFileListCtrl::CreateDragData() const
 {
-    QList<QUrl> listUrls;
-    for (const QString &strPath : SelectedPaths())
-        listUrls << QUrl::fromLocalFile(strPath);
+    // The row the drag starts from is the current one (the press made it so).
+    const QModelIndex current = currentIndex();
+    const QStringList listNames = SelectedNames();
+    const int nDragRow = current.isValid() ? int(listNames.indexOf(m_pModel->Name(current.row()))) : -1;
     auto *pMime = new QMimeData;
-    pMime->setUrls(listUrls);
-    pMime->setData(QLatin1String(kListRowsMime), QByteArray::number(quintptr(this)));
+    ItemDrag::SetListRows(pMime, SelectedPaths(), nDragRow);
     return pMime;
 }
 
@@ -37,23 +39,14 @@ void CFileListCtrl::startDrag(Qt::DropActions)
     if (!m_timerClick.isValid() || m_timerClick.elapsed() < 80)
         return;
     const QModelIndex current = currentIndex();
-    const QStringList listPaths = SelectedPaths();
-    if (!current.isValid() || listPaths.isEmpty())
+    if (!current.isValid() || SelectedNames().isEmpty())
         return;
     auto *pDrag = new QDrag(this);
     pDrag->setMimeData(CreateDragData());
     pDrag->setPixmap(
         m_pModel->data(m_pModel->index(current.row(), 0), Qt::DecorationRole).value<QIcon>().pixmap(16, 16));
     pDrag->setHotSpot(QPoint(8, 8));
-    m_strDragName = m_pModel->Name(current.row());
     pDrag->exec(Qt::CopyAction, Qt::CopyAction);
-    m_strDragName.clear();
-}
-
-bool CFileListCtrl::IsOwnDrag(const QDropEvent *pEvent) const
-{
-    return !m_strDragName.isEmpty() &&
-           pEvent->mimeData()->data(QLatin1String(kListRowsMime)) == QByteArray::number(quintptr(this));
 }
 
 namespace {
@@ -72,7 +65,10 @@ QStringList DroppedFiles(const QMimeData *pMime)
 
 void CFileListCtrl::dragEnterEvent(QDragEnterEvent *pEvent)
 {
-    if (IsOwnDrag(pEvent) || (!m_strFolder.isEmpty() && !DroppedFiles(pEvent->mimeData()).isEmpty())) {
+    const QMimeData *pMime = pEvent->mimeData();
+    const bool bItem = ItemDrag::IsItemDrag(pMime);
+    if ((bItem && !ItemDrag::DraggedItem(pMime).isEmpty()) ||
+        (!bItem && !m_strFolder.isEmpty() && !DroppedFiles(pMime).isEmpty())) {
         pEvent->setDropAction(Qt::CopyAction);
         pEvent->accept();
     } else {
@@ -90,12 +86,14 @@ void CFileListCtrl::dropEvent(QDropEvent *pEvent)
 {
     pEvent->setDropAction(Qt::CopyAction);
     pEvent->accept();
-    if (IsOwnDrag(pEvent)) {
-        // Rows dropped back on the list: the file the drag started from opens (nothing is run).
-        OpenItem(FullPath(m_strDragName), false);
+    const QMimeData *pMime = pEvent->mimeData();
+    if (ItemDrag::IsItemDrag(pMime)) {
+        // The program's own items (rows of the list, an item of a tree) are not copied here: the
+        // row the drag started from, or the tree's item, opens when it is a text file.
+        OpenItem(ItemDrag::DraggedItem(pMime), false);
         return;
     }
-    const QStringList listFiles = DroppedFiles(pEvent->mimeData());
+    const QStringList listFiles = DroppedFiles(pMime);
     if (listFiles.isEmpty() || m_strFolder.isEmpty())
         return;
     CShellFileOps::ShellCopyFiles(this, listFiles, m_strFolder);

@@ -39,9 +39,10 @@ void EnableWithSelection(CCmdTarget &target, int nID)
 void RegisterListBarCommands(CCmdTarget &target)
 {
     target.OnCommand(Cmd::ListEditItem, []() {
+        // Edit Item opens; only a double-click runs a program.
         const QString strPath = SelectedPath();
         if (!strPath.isEmpty())
-            List()->OpenItem(strPath, true);
+            CFileListCtrl::EditItem(strPath);
     });
     target.OnUpdate(Cmd::ListEditItem, [](CCmdUI &ui) {
         const QString strPath = SelectedPath();

@@ -5,6 +5,7 @@
 #include "panes/core/FileRename.h"
 #include "panes/core/FileTrash.h"
 #include "panes/ui/FileOpPrompts.h"
+#include "panes/ui/RenameNotice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,8 +42,10 @@ bool CShellFileOps::MoveDirectory(QWidget *pOwner, const QString &strFrom, const
 bool CShellFileOps::ShellRenameFiles(QWidget *, const QString &strFrom, const QString &strTo)
 {
     QString strError;
-    if (FileRename::Rename(strFrom, strTo, &strError))
+    if (FileRename::Rename(strFrom, strTo, &strError)) {
+        emit CRenameNotice::Instance().Renamed(strFrom, strTo);
         return true;
+    }
     CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
     return false;
 }

@@ -1,4 +1,5 @@
 #include "projects/ui/FileTreeCtrl.h"
+#include "app/core/ItemDrag.h"
 #include "projects/core/FolderListing.h"
 #include "panes/ui/LabelEditDelegate.h"
 #include "projects/ui/TreeImages.h"
@@ -11,7 +12,7 @@
 #include <QScopedPointer>
 #include <QSignalBlocker>
 
-const char *const CFileTreeCtrl::kTreeItemMime = "application/x-tarnbeck-tree-item";
+const char *const CFileTreeCtrl::kTreeItemMime = ItemDrag::kTreeItem;
 
 CFileTreeCtrl::CFileTreeCtrl(QWidget *pParent) : QTreeWidget(pParent)
 {

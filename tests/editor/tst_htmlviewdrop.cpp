@@ -1,7 +1,9 @@
-// Files dropped from a file manager onto an HTML editor: pages and pictures become tags, every
-// other file opens as a file named on the command line does, and a folder is named in a message.
+// Files dropped onto an HTML editor: pages and pictures become tags. From a file manager every other
+// file opens as a file named on the command line does, and a folder is named in a message; of rows
+// dragged from the List bar nothing else is used.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "app/core/ItemDrag.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
@@ -25,7 +27,17 @@ private:
         CDocument *pDoc = App()->DocManager().FindOpenDocument(strPath);
         return pDoc && pDoc->GetDocTemplate() ? pDoc->GetDocTemplate()->GetResourceId() : 0;
     }
-    // As from a file manager: the view accepts the drag as it enters, then takes the drop.
+    // The view accepts the drag as it enters, then takes the drop.
+    static void Drop(CTarnbeckView *pView, const QMimeData &mime)
+    {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pView->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pView->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    // As from a file manager.
     static void Drop(CTarnbeckView *pView, const QStringList &listPaths)
     {
         QMimeData mime;
@@ -33,12 +45,7 @@ private:
         for (const QString &strPath : listPaths)
             urls << QUrl::fromLocalFile(strPath);
         mime.setUrls(urls);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(pView->viewport(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(pView->viewport(), &drop);
-        QVERIFY(drop.isAccepted());
+        Drop(pView, mime);
     }
 
 private Q_SLOTS:
@@ -80,6 +87,38 @@ private Q_SLOTS:
         QCOMPARE(pView->GetBytes(), QByteArray("<IMG SRC=\"a.gif\" BORDER=\"0\">"));
         QCOMPARE(KindOf(strText), 136);
         QCOMPARE(KindOf(strPicture), 0);
+    }
+
+    // Rows of the List bar give their tags; the other rows open nothing and say nothing.
+    void listRowsGiveTagsOnly_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("png picture") << QStringList{"logo.png"} << QByteArray();
+        QTest::newRow("text file") << QStringList{"notes.txt"} << QByteArray();
+        QTest::newRow("program") << QStringList{"run"} << QByteArray();
+        QTest::newRow("folder") << QStringList{"pictures.gif"} << QByteArray();
+        QTest::newRow("picture and text file")
+            << QStringList{"a.gif", "notes.txt"} << QByteArray("<IMG SRC=\"a.gif\" BORDER=\"0\">");
+    }
+    void listRowsGiveTagsOnly()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QByteArray, page);
+        CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("page.html"), QByteArray()));
+        QVERIFY(pView);
+        QVERIFY(QDir().mkpath(m_fix.Path(QStringLiteral("pictures.gif"))));
+        const QString strProgram = m_fix.WriteFile(QStringLiteral("run"), "#!/bin/sh\n");
+        QFile::setPermissions(strProgram, QFile::permissions(strProgram) | QFile::ExeOwner);
+        QStringList listPaths;
+        for (const QString &strRow : rows)
+            listPaths << (QFileInfo::exists(m_fix.Path(strRow)) ? m_fix.Path(strRow) : m_fix.WriteFile(strRow, "x\n"));
+        QMimeData mime;
+        ItemDrag::SetListRows(&mime, listPaths, 0);
+        Drop(pView, mime);
+        QCOMPARE(pView->GetBytes(), page);
+        QCOMPARE(m_fix.Frame()->ChildFrames().size(), 1);
+        QCOMPARE(m_fix.Messages(), QStringList());
     }
 
     // A folder is not a file: the open says so, nothing is inserted and no window opens.

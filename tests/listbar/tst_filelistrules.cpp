@@ -126,32 +126,44 @@ private slots:
         QCOMPARE(IsListBrowsable(path, extra), browsable);
     }
 
+    // How a row opens (double-click) and whether Edit Item opens it.
     void openKind_data()
     {
         // clang-format off
+        const QByteArray script("#!/bin/sh\necho hi\n");
+        const QByteArray program = QByteArray::fromHex("7f454c46020101000000");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("executable");
         QTest::addColumn<int>("kind");
-        QTest::newRow("page") << "page.HTML" << false << int(OpenInEditor);
-        QTest::newRow("script with the bit") << "tool" << true << int(OpenByRunning);
-        QTest::newRow("text with the bit") << "notes.txt" << true << int(OpenInEditor);
-        QTest::newRow("exe without the bit") << "tool.exe" << false << int(OpenNothing);
-        QTest::newRow("picture") << "photo.gif" << false << int(OpenNothing);
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("page") << "page.HTML" << QByteArray("<p>") << false << int(OpenInEditor) << true;
+        QTest::newRow("script with the bit") << "tool" << script << true << int(OpenByRunning) << true;
+        QTest::newRow("cgi script") << "form.cgi" << QByteArray("#!perl\n") << true << int(OpenByRunning) << true;
+        QTest::newRow("program") << "prog" << program << true << int(OpenByRunning) << false;
+        QTest::newRow("text with the bit") << "notes.txt" << script << true << int(OpenInEditor) << true;
+        QTest::newRow("exe without the bit") << "tool.exe" << program << false << int(OpenNothing) << false;
+        QTest::newRow("picture") << "photo.gif" << QByteArray("GIF89a") << false << int(OpenNothing) << false;
         // clang-format on
     }
     void openKind()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, content);
         QFETCH(bool, executable);
         QFETCH(int, kind);
+        QFETCH(bool, editable);
         QTemporaryDir dir;
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
         file.close();
         if (executable)
             QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
         QCOMPARE(int(OpenKindOf(file.fileName())), kind);
+        QCOMPARE(IsEditableText(file.fileName()), editable);
         QCOMPARE(OpenKindOf(dir.path()), OpenNothing);
+        QVERIFY(!IsEditableText(dir.path()));
     }
 
     void editItem()

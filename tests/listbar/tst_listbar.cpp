@@ -1,9 +1,12 @@
 // The List bar in the running program: the rows of a folder, sorting, the commands on the
 // selection, opening and running files, stepping through the folder and files dropped on it.
 #include "tests/panes/TmpfsMount.h"
+#include "tests/support/ConflictAnswer.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/TreeItems.h"
 #include "app/core/CommandIds.h"
+#include "app/core/ItemDrag.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
@@ -15,6 +18,9 @@
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
 #include "panes/ui/ListBar.h"
+#include "panes/ui/ShellFileOps.h"
+#include "projects/ui/KeywordTreeCtrl.h"
+#include "projects/ui/ProjectBar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +32,11 @@
 #include <QtTest>
 
 using namespace FileListRules;
+
+namespace {
+// Run, it leaves a mark named after the path it was started as.
+const QByteArray kMarkingScript("#!/bin/sh\ntouch \"$1.ran\"\n");
+} // namespace
 
 class TestListBar : public QObject
 {
@@ -57,6 +68,28 @@ private:
         CMDIChildWnd *pChild = m_fix.Frame()->MDIGetActive();
         CDocument *pDoc = pChild ? pChild->GetActiveDocument() : nullptr;
         return pDoc ? pDoc->GetPathName() : QString();
+    }
+    // Drags the data onto the list and drops it there; false when the list refused the drag.
+    static bool DropOnList(const QMimeData &mime)
+    {
+        QWidget *pViewport = List()->viewport();
+        const QPoint pt(10, 10);
+        QDragEnterEvent enter(pt, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(pt), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &drop);
+        return true;
+    }
+    // Selects a folder of the keyword library as a user clicks it (the List bar shows it too).
+    static void SelectKeywordFolder(const QString &strPath)
+    {
+        CKeywordTreeCtrl *pTree = CProjectBar::Get()->KeywordTree();
+        QTreeWidgetItem *pItem = TreeItems::ItemAt(pTree->RootItem(), strPath);
+        QVERIFY(pItem);
+        pTree->setCurrentItem(pItem);
+        pTree->m_hSelItem = pItem;
     }
     static QString Trash()
     {
@@ -164,6 +197,32 @@ private slots:
         List()->RemoveCutRows();
         QCOMPARE(Column(NameColumn), QStringList({"c.txt"}));
         QVERIFY(AppState()->m_listCut.isEmpty());
+        QVERIFY(!AppState()->m_bMovePending);
+    }
+
+    void partlyFailedMoveKeepsTheFilesLeft()
+    {
+        const QString strDir = Show(QStringLiteral("cut"), {"a.txt", "b.txt"});
+        m_fix.WriteFile(QStringLiteral("Keywords/k/b.txt"), "theirs");
+        m_fix.WriteFile(QStringLiteral("Keywords/k2/k2.kwd"), "");
+        CProjectBar::Get()->KeywordTree()->LoadKeywordLibrary();
+        List()->SelectNames({"a.txt", "b.txt"});
+        CCommandRouter::Instance().Execute(Cmd::ListMoveCut);
+        // A paste where b.txt exists: it is skipped and stays cut.
+        SelectKeywordFolder(QStringLiteral("k"));
+        QueueConflictAnswer(m_fix.Prompts(), CConflictAnswer::Skip);
+        CCommandRouter::Instance().Execute(Cmd::KwdPaste);
+        QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("Keywords/k/a.txt"))), QByteArray("a.txt"));
+        QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("Keywords/k/b.txt"))), QByteArray("theirs"));
+        QCOMPARE(AppState()->m_listCut, QStringList({strDir + QStringLiteral("/b.txt")}));
+        QVERIFY(AppState()->m_bMovePending);
+        // The next paste moves it.
+        SelectKeywordFolder(QStringLiteral("k2"));
+        CCommandRouter::Instance().Execute(Cmd::KwdPaste);
+        QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("Keywords/k2/b.txt"))), QByteArray("b.txt"));
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/b.txt")));
+        QVERIFY(AppState()->m_listCut.isEmpty());
+        QVERIFY(!AppState()->m_bMovePending);
     }
 
     void deleteToTrash()
@@ -215,19 +274,40 @@ private slots:
         QTRY_COMPARE(ActivePath(), strDir + QStringLiteral("/page.HTML"));
     }
 
-    void runsProgramWithoutShell()
+    void doubleClickRunsProgramWithoutShell()
     {
         // The script leaves a mark named after the path it was started as.
         const QString strDir = Show(QStringLiteral("r"), {});
-        const QString strProgram = m_fix.WriteFile(QStringLiteral("r/x; touch m"), "#!/bin/sh\ntouch \"$1.ran\"\n");
+        const QString strProgram = m_fix.WriteFile(QStringLiteral("r/x; touch m"), kMarkingScript);
         QFile::setPermissions(strProgram, QFile::permissions(strProgram) | QFile::ExeOwner);
         List()->Refresh();
         List()->SelectNames({"x; touch m"});
-        QVERIFY(Enabled(Cmd::ListEditItem));
-        CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        const QRect rc = List()->visualRect(List()->Model()->index(0, 0));
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, rc.center());
         QTRY_VERIFY(QFile::exists(strProgram + QStringLiteral(".ran")));
         QVERIFY(!QFile::exists(strDir + QStringLiteral("/m")));
         QVERIFY(!QFile::exists(m_fix.Path(QStringLiteral("m"))));
+    }
+
+    void editItemOpensScriptsAndRunsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cgi script") << "form.cgi";
+        QTest::newRow("shell script") << "deploy.sh";
+        QTest::newRow("no extension") << "deploy";
+    }
+    void editItemOpensScriptsAndRunsNothing()
+    {
+        QFETCH(QString, name);
+        Show(QStringLiteral("s"), {});
+        const QString strScript = m_fix.WriteFile(QStringLiteral("s/") + name, kMarkingScript);
+        QFile::setPermissions(strScript, QFile::permissions(strScript) | QFile::ExeOwner);
+        List()->Refresh();
+        List()->SelectNames({name});
+        QVERIFY(Enabled(Cmd::ListEditItem));
+        CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        QTRY_COMPARE(ActivePath(), strScript);
+        QVERIFY(!QFile::exists(strScript + QStringLiteral(".ran")));
     }
 
     void stepAndOpen_data()
@@ -256,6 +336,39 @@ private slots:
         QCOMPARE(List()->GetSelectedName(), opened);
         QCOMPARE(Enabled(command), !atEnd);
         QCOMPARE(command == Cmd::DirectoryUp ? List()->State().m_bAtTop : List()->State().m_bAtBottom, atEnd);
+    }
+
+    void stepFindsItsTargetAgainAfterTheFolderChanged_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("a row above the target goes") << QStringList{"a.html"} << QStringList{"b.html"};
+        QTest::newRow("the target goes: the row stepped from stays") << QStringList{"b.html"} << QStringList{"a.html"};
+        QTest::newRow("every row goes") << QStringList{"a.html", "b.html", "c.html"} << QStringList();
+    }
+    void stepFindsItsTargetAgainAfterTheFolderChanged()
+    {
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, selected);
+        const QString strDir = Show(QStringLiteral("q"), {"a.html", "c.html"});
+        // b.html names no file: opening it shows a message.
+        QVERIFY(QFile::link(strDir + QStringLiteral("/gone.html"), strDir + QStringLiteral("/b.html")));
+        List()->Refresh();
+        List()->SelectNames({"a.html"});
+        // While the message is up the folder changes and the list reads it again.
+        const int nLeft = 3 - int(removed.size());
+        bool bReadAgain = false;
+        m_fix.Prompts().Queue([&](const CPromptRequest &req) {
+            for (const QString &strName : removed)
+                QFile::remove(strDir + QLatin1Char('/') + strName);
+            bReadAgain = QTest::qWaitFor([nLeft] { return List()->Model()->rowCount() == nLeft; });
+            return CPromptRecorder::AnswerOk(req);
+        });
+        CCommandRouter::Instance().Execute(Cmd::DirectoryDown);
+        QCOMPARE(m_fix.Messages().size(), 1);
+        QVERIFY(bReadAgain);
+        QCOMPARE(List()->SelectedNames(), selected);
+        QVERIFY(!List()->State().m_bAtBottom);
     }
 
     void commandsEnabledByRow_data()
@@ -300,10 +413,13 @@ private slots:
     {
         const QString strDir = Show(QStringLiteral("g"), {"a #1.html", "b.gif", "c.txt"});
         List()->SelectNames({"a #1.html", "b.gif"});
+        List()->selectionModel()->setCurrentIndex(List()->Model()->index(1, 0), QItemSelectionModel::NoUpdate);
         QScopedPointer<QMimeData> pMime(List()->CreateDragData());
         QCOMPARE(pMime->urls(),
                  (QList<QUrl>{QUrl::fromLocalFile(strDir + "/a #1.html"), QUrl::fromLocalFile(strDir + "/b.gif")}));
         QVERIFY(pMime->hasFormat(QLatin1String(CFileListCtrl::kListRowsMime)));
+        // The current row is the one the drag starts from.
+        QCOMPARE(ItemDrag::DraggedItem(pMime.data()), strDir + QStringLiteral("/b.gif"));
     }
 
     void filesDroppedInAreCopied()
@@ -312,15 +428,63 @@ private slots:
         const QString strOther = m_fix.WriteFile(QStringLiteral("elsewhere/new file.txt"), "new");
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(strOther)});
-        QWidget *pViewport = List()->viewport();
-        const QPoint pt(10, 10);
-        QDragEnterEvent enter(pt, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(pt), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pViewport, &drop);
+        QVERIFY(DropOnList(mime));
         QCOMPARE(m_fix.ReadFile(strDir + QStringLiteral("/new file.txt")), QByteArray("new"));
         QCOMPARE(Column(NameColumn), QStringList({"a.txt", "new file.txt"}));
+    }
+
+    void treeItemDroppedOnTheListOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("text file") << "notes.txt" << true;
+        QTest::newRow("picture") << "logo.png" << false;
+    }
+    void treeItemDroppedOnTheListOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        Show(QStringLiteral("l"), {"a.txt"});
+        const QString strItem = m_fix.WriteFile(QStringLiteral("project/") + name, "x");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(strItem)});
+        mime.setData(QLatin1String(ItemDrag::kTreeItem), "1");
+        QVERIFY(DropOnList(mime));
+        // Nothing is copied into the folder shown.
+        QCOMPARE(Column(NameColumn), QStringList({"a.txt"}));
+        if (opens)
+            QTRY_COMPARE(ActivePath(), strItem);
+        QCOMPARE(m_fix.Frame()->ChildFrames().size(), opens ? 1 : 0);
+    }
+
+    void followsARenamedFolder_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the folder shown") << "site/docs" << "site/pages" << "site/pages";
+        QTest::newRow("a folder above it") << "site" << "web" << "web/docs";
+        // clang-format on
+    }
+    void followsARenamedFolder()
+    {
+        QFETCH(QString, renamed);
+        QFETCH(QString, newName);
+        QFETCH(QString, shown);
+        AppState()->m_strSelectedTreePath = Show(QStringLiteral("site/docs"), {"a.html", "b.html"});
+        List()->SelectNames({"b.html"});
+        // Every rename of the program's trees goes through this one operation.
+        QVERIFY(CShellFileOps::ShellRenameFiles(nullptr, m_fix.Path(renamed), m_fix.Path(newName)));
+        QCOMPARE(List()->Folder(), m_fix.Path(shown));
+        QCOMPARE(List()->SelectedNames(), QStringList({"b.html"}));
+        // The tree's folder went along: the focus does not bring the old name back.
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(List(), &focus);
+        QCOMPARE(List()->Folder(), m_fix.Path(shown));
+        CCommandRouter::Instance().Execute(Cmd::ListEditItem);
+        QTRY_COMPARE(ActivePath(), m_fix.Path(shown + QStringLiteral("/b.html")));
+        QCOMPARE(m_fix.Messages(), QStringList());
     }
 
     void followsTheDisk()

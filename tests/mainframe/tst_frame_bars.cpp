@@ -3,8 +3,10 @@
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/core/CommandIds.h"
+#include "app/core/ItemDrag.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
+#include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/View.h"
@@ -13,6 +15,8 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QScreen>
 #include <Qsci/qsciscintilla.h>
 #include <QRegularExpression>
@@ -285,6 +289,63 @@ private Q_SLOTS:
         m_pFrame->m_linkListBar.m_fnSetFolder = [&strShown](const QString &strFolder) { strShown = strFolder; };
         m_pFrame->ShowFolderInListBar(QStringLiteral("/w/my site"));
         QCOMPARE(strShown, QStringLiteral("/w/my site"));
+    }
+
+    // What opens when files are dropped on the main window: of List bar rows only the row the drag
+    // started from and of a tree its item, each only when it is a text file and in its editor; from a
+    // file manager every file, as from the command line.
+    void droppedOnTheMainWindow_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("dragRow");
+        QTest::addColumn<QStringList>("opened"); // name and editor kind
+        QTest::newRow("rows: the drag's row") << "rows" << QStringList{"a.html", "b.txt", "c.png"} << 1
+                                              << QStringList{"b.txt 136"};
+        QTest::newRow("rows: a keyword file") << "rows" << QStringList{"k.kwd", "a.html"} << 0
+                                              << QStringList{"k.kwd 136"};
+        QTest::newRow("rows: a picture") << "rows" << QStringList{"c.png", "a.html"} << 0 << QStringList();
+        QTest::newRow("tree: a settings file") << "tree" << QStringList{"site.ini"} << 0 << QStringList{"site.ini 136"};
+        QTest::newRow("tree: a page") << "tree" << QStringList{"a.html"} << 0 << QStringList{"a.html 129"};
+        QTest::newRow("tree: a picture") << "tree" << QStringList{"c.png"} << 0 << QStringList();
+        QTest::newRow("file manager: every file") << "file manager" << QStringList{"a.html", "b.txt"} << 0
+                                                  << QStringList{"a.html 129", "b.txt 136"};
+        // clang-format on
+    }
+    void droppedOnTheMainWindow()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, files);
+        QFETCH(int, dragRow);
+        QFETCH(QStringList, opened);
+        QStringList listPaths;
+        for (const QString &strName : files)
+            listPaths << m_fix.WriteFile(QStringLiteral("d/") + strName, "x\n");
+        QMimeData mime;
+        if (source == QLatin1String("rows")) {
+            ItemDrag::SetListRows(&mime, listPaths, dragRow);
+        } else {
+            QList<QUrl> listUrls;
+            for (const QString &strPath : std::as_const(listPaths))
+                listUrls << QUrl::fromLocalFile(strPath);
+            mime.setUrls(listUrls);
+            if (source == QLatin1String("tree"))
+                mime.setData(QLatin1String(ItemDrag::kTreeItem), "1");
+        }
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pFrame, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pFrame, &drop);
+        QStringList listOpened;
+        for (CDocument *pDoc : m_fix.App()->DocManager().AllDocuments())
+            listOpened << QStringLiteral("%1 %2")
+                              .arg(QFileInfo(pDoc->GetPathName()).fileName())
+                              .arg(pDoc->GetDocTemplate()->GetResourceId());
+        listOpened.sort();
+        QCOMPARE(listOpened, opened);
+        QCOMPARE(m_fix.Messages(), QStringList());
     }
 
     void statusBarPanes()

@@ -1,0 +1,7 @@
+#include "panes/ui/RenameNotice.h"
+
+CRenameNotice &CRenameNotice::Instance()
+{
+    static CRenameNotice notice;
+    return notice;
+}
