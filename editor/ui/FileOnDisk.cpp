@@ -65,17 +65,15 @@ int CFileOnDisk::Check()
         return 0;
     const CFileIdentity idNow = CFileIdentity::Capture(m_strPath);
     const EFileChange nChange = idNow.CompareWith(m_idKnown);
-    if (nChange == EFileChange::Unchanged) {
-        // Same bytes, maybe another inode or time stamp: the next look compares with these.
-        m_idKnown = idNow;
-        m_settling.Reset();
-        return 0;
-    }
-    if (const qint64 nWait = m_settling.WaitBeforeUse(idNow))
+    // Another program may be writing the file still: a change is dealt with once it is left alone.
+    if (const qint64 nWait = nChange == EFileChange::Unchanged ? 0 : m_settling.WaitBeforeUse(idNow))
         return int(nWait);
     m_bChecking = true;
     switch (nChange) {
     case EFileChange::Unchanged:
+        // Same bytes, maybe another inode or time stamp: the next look compares with these.
+        m_idKnown = idNow;
+        m_settling.Reset();
         break;
     case EFileChange::Changed:
         if (!m_pDoc->IsModified() || AskReload())
