@@ -95,7 +95,8 @@ CFileIdentity CFileIdentity::WithBytes(const QString &strPath, const QByteArray 
 
 bool CFileIdentity::SameStat(const CFileIdentity &other) const
 {
-    return m_nDev == other.m_nDev && m_nInode == other.m_nInode && m_nSize == other.m_nSize &&
+    return m_nKind == other.m_nKind && m_bLink == other.m_bLink && m_strLinkTarget == other.m_strLinkTarget &&
+           m_nDev == other.m_nDev && m_nInode == other.m_nInode && m_nSize == other.m_nSize &&
            m_nMTimeNs == other.m_nMTimeNs;
 }
 

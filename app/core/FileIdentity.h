@@ -42,12 +42,14 @@ public:
     const QByteArray &Hash() const { return m_hash; }
 
     static QByteArray HashOf(const QByteArray &data);
+    // Whether the two looks saw the same entry at the name: kind, link, which file, size and time
+    // stamp (the bytes are not compared).
+    bool SameStat(const CFileIdentity &other) const;
 
 private:
     // Fills the kind, link and stat fields from the name; returns an open descriptor of a regular
     // file when bOpen is set (else -1).
     static CFileIdentity Look(const QString &strPath, bool bOpen, int *pnFd);
-    bool SameStat(const CFileIdentity &other) const;
 
     EKind m_nKind = Missing;
     bool m_bLink = false;

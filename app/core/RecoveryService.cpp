@@ -4,8 +4,10 @@
 #include <memory>
 
 namespace {
-constexpr int kIdleDelay = 3000;
-constexpr int kMaxDelay = 30000;
+// A crash loses at most about the last second of typing after a pause, and at most five seconds
+// of typing that goes on without one.
+constexpr int kIdleDelay = 1000;
+constexpr int kMaxDelay = 5000;
 int s_nIdleDelay = kIdleDelay;
 int s_nMaxDelay = kMaxDelay;
 

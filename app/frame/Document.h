@@ -48,8 +48,9 @@ public:
     virtual bool SaveModified();
     // Looks whether another program changed, replaced or removed the document's file since the
     // document read or wrote it, and deals with that (the main window calls it when the document's
-    // window becomes active). A document without a file of its own does nothing.
-    virtual void CheckFileOnDisk() {}
+    // window becomes active). A document without a file of its own does nothing. Returns 0 when
+    // done, or how many milliseconds to wait before looking again (the file is still being written).
+    virtual int CheckFileOnDisk() { return 0; }
     // Set for a document given a path whose file it has never written: its first save to that path
     // asks before it replaces a file found there.
     void SetConfirmReplaceOnFirstSave(bool bConfirm) { m_bConfirmReplace = bConfirm; }

@@ -19,6 +19,8 @@ CFileCheckOnActivation::CFileCheckOnActivation(CMDIFrameWnd *pFrame)
     });
     // A file replaced by renaming another over it is no longer watched: the look watches its name again.
     connect(m_pWatcher, &QFileSystemWatcher::fileChanged, this, [this]() { Request(); });
+    m_timerAgain.setSingleShot(true);
+    connect(&m_timerAgain, &QTimer::timeout, this, &CFileCheckOnActivation::Request);
 }
 
 QString CFileCheckOnActivation::ActiveFile() const
@@ -61,7 +63,9 @@ void CFileCheckOnActivation::Run()
     if (!m_pFrame->isActiveWindow() || QApplication::activeModalWidget())
         return;
     CMDIChildWnd *pChild = m_pFrame->MDIGetActive();
-    if (CDocument *pDoc = pChild ? pChild->GetActiveDocument() : nullptr)
-        pDoc->CheckFileOnDisk();
+    CDocument *pDoc = pChild ? pChild->GetActiveDocument() : nullptr;
+    const int nAgainMs = pDoc ? pDoc->CheckFileOnDisk() : 0;
+    if (nAgainMs > 0)
+        m_timerAgain.start(nAgainMs);
     WatchActiveFile();
 }

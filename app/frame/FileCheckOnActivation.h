@@ -4,8 +4,10 @@
 // window activated. The look runs from the event loop, once for any number of activations in the
 // meantime, and only while the main window is active and no modal dialog is open, so that a
 // question about the file appears over the window it concerns. The active document's file is also
-// watched: another program writing it while the window is active asks for the same look.
+// watched: another program writing it while the window is active asks for the same look. A file
+// still being written is looked at again a moment later.
 #include <QObject>
+#include <QTimer>
 
 class CMDIFrameWnd;
 class QFileSystemWatcher;
@@ -30,5 +32,6 @@ private:
 
     CMDIFrameWnd *m_pFrame;
     QFileSystemWatcher *m_pWatcher;
+    QTimer m_timerAgain;
     bool m_bQueued = false;
 };

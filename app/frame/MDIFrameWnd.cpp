@@ -113,6 +113,11 @@ void CMDIFrameWnd::ShowStatusText(const QString &strText)
     statusBar()->showMessage(strText);
 }
 
+QString CMDIFrameWnd::StatusText() const
+{
+    return statusBar()->currentMessage();
+}
+
 void CMDIFrameWnd::SetCaptionTitle(const QString &strTitle)
 {
     setWindowTitle(QStringLiteral("Tarnbeck - %1").arg(strTitle));

@@ -28,6 +28,7 @@ public:
 
     // The text of the status bar's message pane.
     virtual void ShowStatusText(const QString &strText);
+    virtual QString StatusText() const;
     // Where the caret of the editor with the focus is: line and column, both counted from 1 (the
     // column counts characters, a tab up to its next stop). The main window shows it; the base
     // shows nothing.

@@ -183,6 +183,11 @@ void CMainFrame::ShowStatusText(const QString &strText)
     m_pStatusText->setText(strText);
 }
 
+QString CMainFrame::StatusText() const
+{
+    return m_pStatusText->text();
+}
+
 void CMainFrame::ShowCaretPosition(int nLine, int nColumn)
 {
     m_pCaretPane->setText(QStringLiteral("Ln %1, Col %2").arg(nLine).arg(nColumn));

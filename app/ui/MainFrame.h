@@ -35,6 +35,7 @@ public:
     void ShowAtStart();
 
     void ShowStatusText(const QString &strText) override;
+    QString StatusText() const override;
     void ShowCaretPosition(int nLine, int nColumn) override;
     void ShowLongLines(bool bLongLines) override;
     // The command chain: active view, its document, the child frame, this frame, the application.

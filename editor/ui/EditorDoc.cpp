@@ -44,6 +44,12 @@ bool CEditorDoc::LoadFile(const QString &strPath)
     return true;
 }
 
+void CEditorDoc::SetPathName(const QString &strPath, bool bAddToMRU)
+{
+    CDocument::SetPathName(strPath, bAddToMRU);
+    m_fileOnDisk.FollowPath(GetPathName());
+}
+
 bool CEditorDoc::OnSaveDocument(const QString &strPath)
 {
     CEditorView *pView = GetView();

@@ -14,7 +14,10 @@ public:
     CEditorView *GetView() const;
 
     bool OnSaveDocument(const QString &strPath) override;
-    void CheckFileOnDisk() override { m_fileOnDisk.Check(); }
+    // Every new name (Save As, a rename or move in a tree, a link update) is followed by the watch
+    // over the file (CFileOnDisk::FollowPath).
+    void SetPathName(const QString &strPath, bool bAddToMRU = true) override;
+    int CheckFileOnDisk() override { return m_fileOnDisk.Check(); }
     bool IsModified() const override { return CDocument::IsModified() || m_fileOnDisk.IsKeptWithoutFile(); }
 
 protected:

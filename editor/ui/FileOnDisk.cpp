@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
+// How long the status bar tells of a reload.
+constexpr int kNoticeMs = 4000;
+
 // Names are compared as the document keeps its own: absolute.
 bool IsSameName(const QString &strPath, const QString &strRecorded)
 {
@@ -35,20 +39,41 @@ void CFileOnDisk::Record(const QString &strPath, const QByteArray &data)
     m_idKnown = CFileIdentity::WithBytes(strPath, data);
     m_bReadThroughLink = m_idKnown.IsLink();
     m_strReadLinkTarget = m_idKnown.LinkTarget();
+    m_settling.Reset();
     m_bRecorded = true;
 }
 
-void CFileOnDisk::Check()
+void CFileOnDisk::FollowPath(const QString &strPath)
+{
+    // Save As wrote the file under the new name and recorded it already.
+    if (!m_bRecorded || strPath == m_strPath)
+        return;
+    const CFileIdentity idNow = CFileIdentity::Capture(strPath);
+    if (idNow.CompareWith(m_idKnown) == EFileChange::Unchanged)
+        m_idKnown = idNow;
+    m_strPath = strPath;
+    // The name was chosen by the user: a link standing there is theirs, as one opened is.
+    m_bReadThroughLink = idNow.IsLink();
+    m_strReadLinkTarget = idNow.LinkTarget();
+    m_settling.Reset();
+}
+
+int CFileOnDisk::Check()
 {
     // A document saved as a copy under another name (its own name unchanged) is not watched.
     if (m_bChecking || !m_bRecorded || m_strPath != m_pDoc->GetPathName())
-        return;
-    m_bChecking = true;
+        return 0;
     const CFileIdentity idNow = CFileIdentity::Capture(m_strPath);
-    switch (idNow.CompareWith(m_idKnown)) {
+    const EFileChange nChange = idNow.CompareWith(m_idKnown);
+    // Another program may be writing the file still: a change is dealt with once it is left alone.
+    if (const qint64 nWait = nChange == EFileChange::Unchanged ? 0 : m_settling.WaitBeforeUse(idNow))
+        return int(nWait);
+    m_bChecking = true;
+    switch (nChange) {
     case EFileChange::Unchanged:
         // Same bytes, maybe another inode or time stamp: the next look compares with these.
         m_idKnown = idNow;
+        m_settling.Reset();
         break;
     case EFileChange::Changed:
         if (!m_pDoc->IsModified() || AskReload())
@@ -61,13 +86,14 @@ void CFileOnDisk::Check()
         if (!AskKeep()) {
             m_bChecking = false;
             m_pDoc->OnCloseDocument();
-            return;
+            return 0;
         }
         m_idKnown = idNow;
         m_pDoc->SetModifiedFlag(true);
         break;
     }
     m_bChecking = false;
+    return 0;
 }
 
 bool CFileOnDisk::AskReload() const
@@ -103,9 +129,17 @@ void CFileOnDisk::Reload()
     // The link at the name stays as the user opened or saved it: a link put there by another
     // program is read from, but a save replaces it rather than write into the file it points to.
     m_idKnown = CFileIdentity::WithBytes(m_strPath, data);
-    if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
-        pMain->ShowStatusText(QStringLiteral("%1 was changed by another program and has been reloaded.")
-                                  .arg(QDir::toNativeSeparators(m_strPath)));
+    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+    if (!pMain)
+        return;
+    const QString strNotice = QStringLiteral("%1 was changed by another program and has been reloaded.")
+                                  .arg(QDir::toNativeSeparators(m_strPath));
+    pMain->ShowStatusText(strNotice);
+    // The notice is news for a few seconds; a text shown after it stays.
+    QTimer::singleShot(kNoticeMs, pMain, [pMain, strNotice]() {
+        if (pMain->StatusText() == strNotice)
+            pMain->ShowStatusText(QString());
+    });
 }
 
 bool CFileOnDisk::ConfirmOverwrite(const QString &strPath)

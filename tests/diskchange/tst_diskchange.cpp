@@ -11,13 +11,17 @@
 #include "app/ui/MainFrame.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/TarnbeckView.h"
+#include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/ProjectDoc.h"
+#include "projects/ui/ProjectTreeCtrl.h"
+#include "tests/support/TreeItems.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -49,6 +53,14 @@ void Rewrite(const QString &strPath, const QByteArray &data, bool bKeepTime = fa
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(strPath).constData(), times, 0), 0);
     }
+}
+
+// The other program adds to the end of the file.
+void Append(const QString &strPath, const QByteArray &data)
+{
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    QCOMPARE(file.write(data), data.size());
 }
 
 // The same page with one letter changed: same size.
@@ -106,8 +118,24 @@ private:
             return int(nButton);
         });
         ComeBack();
-        QCOMPARE(strText, QDir::toNativeSeparators(m_strPath) + QStringLiteral("\n\n") + strQuestion);
+        // The file is dealt with once the other program has left it alone for a moment.
+        QTRY_COMPARE(strText, QDir::toNativeSeparators(m_strPath) + QStringLiteral("\n\n") + strQuestion);
         QCOMPARE(strShownButtons, strButtons);
+    }
+    static CProjectTreeCtrl *Tree() { return CProjectBar::Get()->ProjectTree(); }
+    static QTreeWidgetItem *TreeItem(const QString &strPath) { return TreeItems::ItemAt(Tree()->RootItem(), strPath); }
+    // Renames the item in the project tree as the user does: Rename, the new label, Enter.
+    static void RenameInTree(const QString &strPath, const QString &strLabel)
+    {
+        Tree()->setCurrentItem(TreeItem(strPath));
+        Tree()->m_hSelItem = TreeItem(strPath);
+        QVERIFY(Tree()->m_hSelItem);
+        CCommandRouter::Instance().Execute(Cmd::TreeRename);
+        auto *pEdit = Tree()->findChild<QLineEdit *>();
+        QVERIFY(pEdit);
+        pEdit->setText(strLabel);
+        QTest::keyClick(pEdit, Qt::Key_Return);
+        QTRY_VERIFY(!Tree()->IsEditingLabel());
     }
     int CaretLine() const
     {
@@ -138,7 +166,7 @@ private Q_SLOTS:
         View()->setCursorPosition(3, 1);
         Rewrite(m_strPath, newBytes, bKeepTime);
         ComeBack();
-        QCOMPARE(View()->GetBytes(), newBytes);
+        QTRY_COMPARE(View()->GetBytes(), newBytes);
         QVERIFY(!Doc()->IsModified());
         QCOMPARE(CaretLine(), 3);
         QVERIFY(m_fix.Prompts().m_listRequests.isEmpty());
@@ -165,9 +193,58 @@ private Q_SLOTS:
         theirs.replace("line 5\n", "line five\n");
         Rewrite(m_strPath, theirs);
         ComeBack();
-        QCOMPARE(View()->GetBytes(), theirs);
+        QTRY_COMPARE(View()->GetBytes(), theirs);
         QCOMPARE(CaretLine(), 120);
         QCOMPARE(View()->firstVisibleLine(), 100);
+    }
+
+    // The status bar says that the page was read again, for a few seconds.
+    void reloadIsToldForAWhile()
+    {
+        OpenPage(kOld);
+        Rewrite(m_strPath, "theirs\n");
+        ComeBack();
+        const QString strNotice =
+            QDir::toNativeSeparators(m_strPath) + QStringLiteral(" was changed by another program and has been reloaded.");
+        QTRY_COMPARE(m_fix.Frame()->StatusText(), strNotice);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fix.Frame()->StatusText(), QString(), 10000);
+    }
+
+    // Another program writes the file in two steps while the page is modified. Nothing is asked
+    // and nothing read while the file is half written; the finished file is asked about once, and
+    // Reload reads it whole (one undoable edit back to the user's text).
+    void halfWrittenFileIsAskedAboutOnceWhenWhole_data()
+    {
+        QTest::addColumn<bool>("bReload");
+        QTest::newRow("Reload") << true;
+        QTest::newRow("Keep mine") << false;
+    }
+    void halfWrittenFileIsAskedAboutOnceWhenWhole()
+    {
+        QFETCH(bool, bReload);
+        OpenPage(kOld);
+        View()->ReplaceSel("mine ");
+        const QByteArray mine = View()->GetBytes();
+        QByteArray onDiskWhenAsked;
+        m_fix.Prompts().QueueDialog([&](QDialog *) {
+            onDiskWhenAsked = CProgramFixture::ReadFile(m_strPath);
+            return int(bReload ? QMessageBox::Yes : QMessageBox::No);
+        });
+        const QByteArray theirs = "their first half\ntheir second half\n";
+        Rewrite(m_strPath, theirs.left(17));
+        // The user comes back just then.
+        Doc()->CheckFileOnDisk();
+        Append(m_strPath, theirs.mid(17));
+        QTRY_COMPARE(m_fix.Prompts().m_listRequests.size(), 1);
+        QCOMPARE(onDiskWhenAsked, theirs);
+        QTRY_COMPARE(View()->GetBytes(), bReload ? theirs : mine);
+        ComeBack();
+        QCOMPARE(m_fix.Prompts().m_listRequests.size(), 1);
+        QCOMPARE(Doc()->IsModified(), !bReload);
+        if (bReload) {
+            View()->undo();
+            QCOMPARE(View()->GetBytes(), mine);
+        }
     }
 
     // Another program writes the file while its window is active: the watch on the file has it read
@@ -284,6 +361,54 @@ private Q_SLOTS:
         QCOMPARE(Doc()->IsModified(), !bOverwrite);
     }
 
+    // The page gets another name (renamed or moved in the project tree, its folder renamed, saved
+    // under another name); then another program changes the file under the new name. Saving asks
+    // before it overwrites that change, as it does under the name the page was opened with.
+    void pathChangeKeepsTheFileWatched_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("renamed in the tree") << "rename" << "site/renamed.html";
+        QTest::newRow("moved in the tree") << "move" << "site/Docs/page.html";
+        QTest::newRow("its folder renamed") << "folder" << "site/Pages/page.html";
+        QTest::newRow("saved under another name") << "save as" << "site/copy.html";
+    }
+    void pathChangeKeepsTheFileWatched()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, newName);
+        const QString strProject = m_fix.WriteFile(QStringLiteral("site/Site.qvp"), "Site\r\n");
+        m_fix.WriteFile(QStringLiteral("site/Docs/Index.txt"), "index");
+        const QString strPage = how == QLatin1String("folder") ? QStringLiteral("site/Docs/page.html")
+                                                                : QStringLiteral("site/page.html");
+        ProjectCommands::OpenProject(strProject);
+        m_pChild = m_fix.OpenWindow(strPage, kOld);
+        QVERIFY(m_pChild && View());
+        if (how == QLatin1String("rename"))
+            RenameInTree(QStringLiteral("page.html"), QStringLiteral("renamed.html"));
+        else if (how == QLatin1String("move"))
+            Tree()->OnDropItem(TreeItem(QStringLiteral("page.html")), TreeItem(QStringLiteral("Docs")));
+        else if (how == QLatin1String("folder"))
+            RenameInTree(QStringLiteral("Docs"), QStringLiteral("Pages"));
+        else
+            QVERIFY(Doc()->DoSave(m_fix.Path(newName)));
+        m_strPath = m_fix.Path(newName);
+        QCOMPARE(Doc()->GetPathName(), m_strPath);
+        QCOMPARE(CProgramFixture::ReadFile(m_strPath), kOld);
+        m_fix.Prompts().m_listRequests.clear();
+
+        View()->ReplaceSel("mine ");
+        const QByteArray theirs = "theirs\n";
+        Rewrite(m_strPath, theirs);
+        m_fix.Prompts().QueueButton(QMessageBox::No);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
+        QCOMPARE(m_fix.Messages(), QStringList{QDir::toNativeSeparators(m_strPath) +
+                                               QStringLiteral("\n\nThe file was changed by another program since "
+                                                              "it was opened. Overwrite it?")});
+        QCOMPARE(CProgramFixture::ReadFile(m_strPath), theirs);
+        QVERIFY(Doc()->IsModified());
+    }
+
     // The project document is an editor document too: Save Project over a project file another
     // program changed asks first, and No leaves that program's bytes.
     void projectSaveAsks()
@@ -327,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(strVictim, m_strPath));
         if (bReadAgain) {
             ComeBack();
-            QCOMPARE(View()->GetBytes(), victim);
+            QTRY_COMPARE(View()->GetBytes(), victim);
             View()->ReplaceSel("mine ");
         } else {
             m_fix.Prompts().QueueButton(bOverwrite ? QMessageBox::Yes : QMessageBox::No);

@@ -1,6 +1,7 @@
 // The identity of a file on disk: what another program may do to a file behind the editor's back,
 // and whether a later look at the name sees it.
 #include "app/core/FileIdentity.h"
+#include "app/core/FileSettling.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,13 @@ void Write(const QString &strPath, const QByteArray &data)
     QFile file(strPath);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(data), data.size());
+}
+
+// Gives the file this modification time (nanoseconds since 1970).
+void SetMTime(const QString &strPath, qint64 nNs)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(nNs / 1000000000), long(nNs % 1000000000)}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(strPath).constData(), times, 0), 0);
 }
 
 // Puts the time stamps a file had back on it, to the nanosecond.
@@ -154,6 +162,49 @@ private Q_SLOTS:
         QCOMPARE(idNow.CompareWith(idLoaded), nExpected);
         // Once the change is taken as known, the same state is not a change again.
         QCOMPARE(CFileIdentity::Capture(strFile).CompareWith(idNow), EFileChange::Unchanged);
+    }
+
+    // Two looks at a file another program is writing: the first sees it as it is now (its time
+    // stamp that old), the second that long after the first, maybe written again in between.
+    void settlesWhenLeftAlone_data()
+    {
+        QTest::addColumn<bool>("bFile");
+        QTest::addColumn<qint64>("nStampAgeMs");
+        QTest::addColumn<bool>("bWrittenBetween");
+        QTest::addColumn<qint64>("nSecondAfterMs");
+        QTest::addColumn<qint64>("nFirstWait");
+        QTest::addColumn<qint64>("nSecondWait");
+        // clang-format off
+        QTest::newRow("written long ago")                 << true  << qint64(10000) << false << qint64(0)   << qint64(0)   << qint64(0);
+        QTest::newRow("just written, the same later")     << true  << qint64(0)     << false << qint64(250) << qint64(250) << qint64(0);
+        QTest::newRow("just written, the same too soon")  << true  << qint64(0)     << false << qint64(100) << qint64(250) << qint64(150);
+        QTest::newRow("written again between the looks")  << true  << qint64(100)   << true  << qint64(300) << qint64(250) << qint64(250);
+        QTest::newRow("nothing there, nothing later")     << false << qint64(0)     << false << qint64(250) << qint64(250) << qint64(0);
+        QTest::newRow("nothing there, looked again soon") << false << qint64(0)     << false << qint64(100) << qint64(250) << qint64(150);
+        // clang-format on
+    }
+    void settlesWhenLeftAlone()
+    {
+        QFETCH(bool, bFile);
+        QFETCH(qint64, nStampAgeMs);
+        QFETCH(bool, bWrittenBetween);
+        QFETCH(qint64, nSecondAfterMs);
+        QFETCH(qint64, nFirstWait);
+        QFETCH(qint64, nSecondWait);
+        const QString strFile = m_dir->filePath(QStringLiteral("page.html"));
+        if (bFile)
+            Write(strFile, kOld);
+        const CFileIdentity idFirst = CFileIdentity::Capture(strFile);
+        const qint64 nFirstWallNs = (bFile ? idFirst.MTimeNs() : 0) + nStampAgeMs * 1000000;
+        const qint64 nSecondWallNs = nFirstWallNs + nSecondAfterMs * 1000000;
+        CFileSettling settling;
+        QCOMPARE(settling.WaitBeforeUse(idFirst, 1000, nFirstWallNs), nFirstWait);
+        if (bWrittenBetween) {
+            Write(strFile, kOld + "more");
+            SetMTime(strFile, nSecondWallNs);
+        }
+        QCOMPARE(settling.WaitBeforeUse(CFileIdentity::Capture(strFile), 1000 + nSecondAfterMs, nSecondWallNs),
+                 nSecondWait);
     }
 
     // A file that stands behind a link from the start is followed: its bytes count, and the link

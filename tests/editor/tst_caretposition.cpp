@@ -82,8 +82,11 @@ private Q_SLOTS:
         QTest::keyClicks(m_pFirst, QStringLiteral("cd"));
         QTRY_COMPARE(m_pFrame->m_listCalls.value(m_pFrame->m_listCalls.size() - 1), QPoint(2, 3));
         m_pFrame->m_listCalls.clear();
+        // The control reports the moved caret when it brings its screen up to date: once the
+        // second view has done that, the report it would have made has been made.
+        QSignalSpy updated(m_pSecond, &QsciScintillaBase::SCN_UPDATEUI);
         m_pSecond->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 3UL);
-        QTest::qWait(50);
+        QTRY_VERIFY(!updated.isEmpty());
         QCOMPARE(m_pFrame->m_listCalls, QList<QPoint>());
     }
 

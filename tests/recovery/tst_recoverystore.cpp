@@ -265,11 +265,12 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("nRested");
         QTest::addColumn<qint64>("nWaited");
         QTest::addColumn<int>("nWait");
-        QTest::newRow("just changed") << qint64(0) << qint64(0) << 3000;
-        QTest::newRow("typing on") << qint64(100) << qint64(10000) << 2900;
-        QTest::newRow("rested") << qint64(3000) << qint64(3000) << 0;
-        QTest::newRow("typing near the longest wait") << qint64(100) << qint64(29000) << 1000;
-        QTest::newRow("typing past the longest wait") << qint64(100) << qint64(30000) << 0;
+        QTest::newRow("just changed") << qint64(0) << qint64(0) << 1000;
+        QTest::newRow("typing on") << qint64(100) << qint64(3000) << 900;
+        QTest::newRow("paused, not long enough") << qint64(999) << qint64(2000) << 1;
+        QTest::newRow("rested") << qint64(1000) << qint64(1000) << 0;
+        QTest::newRow("typing near the longest wait") << qint64(100) << qint64(4500) << 500;
+        QTest::newRow("typing past the longest wait") << qint64(100) << qint64(5000) << 0;
     }
 
     void copyWaitsForRestOrLongestWait()

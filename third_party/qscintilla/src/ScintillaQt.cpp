@@ -170,6 +170,7 @@ private:
 
 
 // The ctor.
+// Tarnbeck: lazySelection added (no selection offered yet).
 QsciScintillaQt::QsciScintillaQt(QsciScintillaBase *qsb_)
     : lazySelection(nullptr), vMax(0), hMax(0), vPage(0), hPage(0), capturedMouse(false), qsb(qsb_)
 {

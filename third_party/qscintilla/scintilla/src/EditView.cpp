@@ -361,6 +361,7 @@ void EditView::LayoutLine(const EditModel &model, Sci::Line line, Surface *surfa
 	if (posLineEnd >(posLineStart + ll->maxLineLength)) {
 		posLineEnd = posLineStart + ll->maxLineLength;
 	}
+	// Tarnbeck: a long line with changes noted measures only the changed part
 	if (ll->validity == LineLayout::llCheckTextAndStyle && ll->changePending) {
 		ll->validity = LayoutChangedPart(model, line, surface, vstyle, ll) ? LineLayout::llPositions : LineLayout::llInvalid;
 		ll->ClearChange();
@@ -460,6 +461,7 @@ void EditView::LayoutLine(const EditModel &model, Sci::Line line, Surface *surfa
 		// Layout the line, determining the position of each character,
 		// with an extra element at the end for the end of the line.
 		ll->positions[0] = 0;
+		// Tarnbeck: the measuring loop is EditView::MeasureRange, which the changed part uses too
 		const bool lastSegItalics = MeasureRange(model, line, surface, vstyle, ll, Range(0, numCharsInLine));
 
 		// Small hack to make lines that end with italics not cut off the edge of the last character
@@ -469,6 +471,7 @@ void EditView::LayoutLine(const EditModel &model, Sci::Line line, Surface *surfa
 		ll->numCharsInLine = numCharsInLine;
 		ll->numCharsBeforeEOL = numCharsBeforeEOL;
 		ll->validity = LineLayout::llPositions;
+		// Tarnbeck: the whole line is measured, no change is left to note
 		ll->ClearChange();
 	}
 	// Hard to cope when too narrow, so just assume there is space

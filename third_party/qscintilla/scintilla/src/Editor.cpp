@@ -2591,6 +2591,7 @@ void Editor::NotifyModified(Document *, DocModification mh, void *) {
 			}
 		}
 		if (mh.modificationType & SC_MOD_CHANGESTYLE) {
+			// Tarnbeck: the long lines laid out before note the styles changed on them
 			view.llc.NoteStyleChange(pdoc, mh.position, mh.length);
 			view.llc.Invalidate(LineLayout::llCheckTextAndStyle);
 		}
@@ -6108,7 +6109,7 @@ sptr_t Editor::WndProc(unsigned int iMessage, uptr_t wParam, sptr_t lParam) {
 			PLATFORM_ASSERT(cpMax <= pdoc->Length());
 			Sci::Position len = cpMax - tr->chrg.cpMin; 	// No -1 as cpMin and cpMax are referring to inter character positions
 			pdoc->GetCharRange(tr->lpstrText, tr->chrg.cpMin, len);
-			// Copied text is terminated with a NUL
+			// Spec says copied text is terminated with a NUL
 			tr->lpstrText[len] = '\0';
 			return len; 	// Not including NUL
 		}

@@ -63,6 +63,7 @@ LineLayout::LineLayout(int maxLineLength_) :
 	widthLine(wrapWidthInfinite),
 	lines(1),
 	wrapIndent(0),
+	// Tarnbeck: no change noted
 	changePending(false),
 	changeStart(0),
 	changeEndOld(0),
@@ -99,11 +100,12 @@ void LineLayout::Free() {
 void LineLayout::Invalidate(validLevel validity_) {
 	if (validity > validity_)
 		validity = validity_;
+	// Tarnbeck: a layout made invalid keeps no notes of changes
 	if (validity == llInvalid)
 		ClearChange();
 }
 
-// A change can be noted while the layout is that of the line's text, or that text with the
+// Tarnbeck: a change can be noted while the layout is that of the line's text, or that text with the
 // changes noted so far.
 bool LineLayout::CanNoteChange() const {
 	return (numCharsInLine >= lengthLongLine) &&
@@ -345,6 +347,7 @@ void LineLayoutCache::Invalidate(LineLayout::validLevel validity_) {
 	}
 }
 
+// Tarnbeck: the notes of changes go to the layouts of the lines changed
 void LineLayoutCache::NoteTextChange(Sci::Line lineNumber, int position, int lengthOld, int lengthNew) {
 	for (const std::unique_ptr<LineLayout> &ll : cache) {
 		if (ll && ll->lineNumber == lineNumber)

@@ -98,6 +98,7 @@ public:
 	void Resize(int maxLineLength_);
 	void Free();
 	void Invalidate(validLevel validity_);
+	// Tarnbeck: notes of the changes made since the line was laid out
 	bool CanNoteChange() const;
 	void NoteChange(int position, int lengthOld, int lengthNew);
 	// Notes the change when the layout can take it, else drops every note (the line is then laid
