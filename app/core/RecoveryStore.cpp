@@ -27,10 +27,9 @@ QString RandomHex()
 {
     return QString::number(QRandomGenerator::global()->generate64(), 16);
 }
+} // namespace
 
-// A folder of the user's own with mode 0700: made so when missing; a folder of another owner, or
-// a link, is refused.
-bool MakePrivateDir(const QString &strDir, QString *pstrError)
+bool CRecoveryStore::MakePrivateDir(const QString &strDir, QString *pstrError)
 {
     const QByteArray name = QFile::encodeName(strDir);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
@@ -51,7 +50,6 @@ bool MakePrivateDir(const QString &strDir, QString *pstrError)
     }
     return true;
 }
-} // namespace
 
 CRecoveryStore::CRecoveryStore(const QString &strRoot) : m_strRoot(QDir::cleanPath(strRoot)) {}
 
