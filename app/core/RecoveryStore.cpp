@@ -194,6 +194,21 @@ bool CRecoveryStore::ReadData(const CRecoveryEntry &entry, QByteArray *pData)
     return true;
 }
 
+std::unique_ptr<QLockFile> CRecoveryStore::TakeEndedLock(const QString &strLockPath)
+{
+    auto pLock = std::make_unique<QLockFile>(strLockPath);
+    // A running program holds its lock however long it runs.
+    pLock->setStaleLockTime(0);
+    // A lock in this process's name that the caller does not hold is a dead program's whose
+    // process id came round again; it is gone unless another lock of this process holds it.
+    qint64 nPid = 0;
+    if (pLock->getLockInfo(&nPid, nullptr, nullptr) && nPid == QCoreApplication::applicationPid())
+        pLock->removeStaleLockFile();
+    if (!pLock->tryLock(0))
+        return nullptr;
+    return pLock;
+}
+
 QStringList CRecoveryStore::ClaimStaleSessions()
 {
     QStringList listClaimed;
@@ -202,15 +217,8 @@ QStringList CRecoveryStore::ClaimStaleSessions()
         const QString strDir = root.filePath(strName);
         if (strName.startsWith(QLatin1Char('.')) || strDir == m_strSessionDir || m_mapClaims.count(strDir))
             continue;
-        auto pLock = std::make_unique<QLockFile>(LockPath(strName));
-        // A running program holds its lock however long it runs.
-        pLock->setStaleLockTime(0);
-        // A lock in this process's name that this store does not hold is a dead program's whose
-        // process id came round again; it is gone unless another lock of this process holds it.
-        qint64 nPid = 0;
-        if (pLock->getLockInfo(&nPid, nullptr, nullptr) && nPid == QCoreApplication::applicationPid())
-            pLock->removeStaleLockFile();
-        if (!pLock->tryLock(0))
+        std::unique_ptr<QLockFile> pLock = TakeEndedLock(LockPath(strName));
+        if (!pLock)
             continue;
         if (ReadEntries(strDir).isEmpty()) {
             RemoveSession(strDir, pLock.get());

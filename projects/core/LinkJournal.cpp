@@ -116,13 +116,8 @@ std::vector<std::unique_ptr<CLinkJournal>> CLinkJournal::ClaimStale(const QStrin
         const QString strFile = dir.filePath(strName);
         if (HeldJournals().contains(strFile))
             continue;
-        auto pLock = std::make_unique<QLockFile>(LockPathOf(strFile));
-        // A running program holds its lock however long its update runs.
-        pLock->setStaleLockTime(0);
-        qint64 nPid = 0;
-        if (pLock->getLockInfo(&nPid, nullptr, nullptr) && nPid == QCoreApplication::applicationPid())
-            pLock->removeStaleLockFile();
-        if (!pLock->tryLock(0))
+        std::unique_ptr<QLockFile> pLock = CRecoveryStore::TakeEndedLock(LockPathOf(strFile));
+        if (!pLock)
             continue;
         QByteArray text;
         auto pJournal = std::make_unique<CLinkJournal>();

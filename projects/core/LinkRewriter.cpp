@@ -67,22 +67,13 @@ QString CLinkRewriter::Follow(const QString &strPath, const QString &strFrom, co
     return strPath;
 }
 
-QString CLinkRewriter::Follow(const QString &strPath) const
+QString CLinkRewriter::FollowMoves(const QString &strPath, bool bBack) const
 {
     for (const CPathMove &move : m_listMoves) {
-        const QString strMoved = Follow(strPath, move.m_strFrom, move.m_strTo);
+        const QString strMoved = bBack ? Follow(strPath, move.m_strTo, move.m_strFrom)
+                                       : Follow(strPath, move.m_strFrom, move.m_strTo);
         if (strMoved != strPath)
             return strMoved;
-    }
-    return strPath;
-}
-
-QString CLinkRewriter::FollowBack(const QString &strPath) const
-{
-    for (const CPathMove &move : m_listMoves) {
-        const QString strWas = Follow(strPath, move.m_strTo, move.m_strFrom);
-        if (strWas != strPath)
-            return strWas;
     }
     return strPath;
 }

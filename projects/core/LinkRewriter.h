@@ -75,8 +75,8 @@ public:
     // lies inside it have moved, every other path stays.
     static QString Follow(const QString &strPath, const QString &strFrom, const QString &strTo);
     // Where a path is after all the moves, and where a path that is now somewhere was before them.
-    QString Follow(const QString &strPath) const;
-    QString FollowBack(const QString &strPath) const;
+    QString Follow(const QString &strPath) const { return FollowMoves(strPath, false); }
+    QString FollowBack(const QString &strPath) const { return FollowMoves(strPath, true); }
 
     // Called after each page Apply() wrote or left: nDone of nTotal pages are done.
     using Progress = std::function<void(int nDone, int nTotal)>;
@@ -85,6 +85,8 @@ public:
     static QList<CLinkFailure> Apply(const QList<CPageLinkFix> &listFixes, const Progress &fnProgress = Progress());
 
 private:
+    QString FollowMoves(const QString &strPath, bool bBack) const;
+
     QString m_strProjectDir;
     QList<CPathMove> m_listMoves;
     PageSource m_fnSource;
