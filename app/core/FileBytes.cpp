@@ -10,6 +10,7 @@
 #include <cstring>
 #include <climits>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,15 +90,26 @@ bool ReadRegularFile(const QString &strPath, QByteArray *pData, QString *pstrErr
 }
 
 namespace {
-// The name of the temporary file a save writes beside strPath: hidden, after the file's own name,
-// unless that would be longer than a name may be.
+// What the name of a save's temporary file ends in: the process that writes it, then the random
+// part QTemporaryFile puts in place of the X's.
+const QString kTempMark = QStringLiteral(".tarnbeck");
+
+// The name of the temporary file a save writes beside strPath: hidden, after the file's own name
+// (unless that would be longer than a name may be), and naming this process, so that a later start
+// can tell a file left by a save that never ended from one a running save is writing.
 QString TemporaryPattern(const QFileInfo &info)
 {
-    const QString strSuffix = QStringLiteral(".XXXXXX");
+    const QString strSuffix = kTempMark + QString::number(::getpid()) + QStringLiteral(".XXXXXX");
     QString strName = QStringLiteral(".") + info.fileName();
     if (QFile::encodeName(strName + strSuffix).size() > NAME_MAX)
-        strName = QStringLiteral(".tarnbeck-save");
+        strName = QStringLiteral(".save");
     return info.absolutePath() + QLatin1Char('/') + strName + strSuffix;
+}
+
+bool ProcessRuns(qint64 nPid)
+{
+    // Signal 0 only asks whether the process exists; EPERM means it does, as another user's.
+    return nPid > 0 && nPid <= INT_MAX && (::kill(pid_t(nPid), 0) == 0 || errno == EPERM);
 }
 
 // ReplaceFile with the mode the new file gets (-1: the usual mode for the user's umask).
@@ -191,6 +203,52 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
 bool ReplacePrivateFile(const QString &strPath, const QByteArray &data, QString *pstrError)
 {
     return ReplaceFileWithMode(strPath, data, pstrError, 0600);
+}
+
+QString TemporaryFileFor(const QString &strPath)
+{
+    return TemporaryPattern(QFileInfo(strPath));
+}
+
+qint64 SaveTemporaryOwner(const QString &strName)
+{
+    // "." <name> ".tarnbeck" <digits> "." <six letters or digits>
+    if (!strName.startsWith(QLatin1Char('.')) || strName.size() < 8 || strName[strName.size() - 7] != QLatin1Char('.'))
+        return 0;
+    for (const QChar ch : QStringView(strName).right(6))
+        if (!(ch.isDigit() || (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ||
+              (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))))
+            return 0;
+    const QStringView head = QStringView(strName).left(strName.size() - 7);
+    const qsizetype nMark = head.lastIndexOf(kTempMark);
+    const QStringView digits = head.mid(nMark + kTempMark.size());
+    if (nMark < 1 || digits.isEmpty() || digits.size() > 10)
+        return 0;
+    for (const QChar ch : digits)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return 0;
+    return digits.toLongLong();
+}
+
+QStringList RemoveStraySaves(const QString &strFolder)
+{
+    QStringList listRemoved;
+    const QDir dir(strFolder);
+    for (const QString &strName : dir.entryList({QStringLiteral(".*") + kTempMark + QStringLiteral("*")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString strPath = dir.filePath(strName);
+        struct stat st;
+        // Only the user's own regular files; a link of such a name is left alone.
+        if (::lstat(QFile::encodeName(strPath).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        const qint64 nPid = SaveTemporaryOwner(strName);
+        if (nPid == 0 || ProcessRuns(nPid))
+            continue;
+        if (QFile::remove(strPath))
+            listRemoved << strPath;
+    }
+    return listRemoved;
 }
 
 } // namespace FileBytes

@@ -2,6 +2,7 @@
 // Reading and writing the user's files as bytes, never through text conversion.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace FileBytes {
 // Reads a regular file to its end. Pipes, devices, sockets and folders are refused before they are
@@ -25,4 +26,14 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
 bool WriteAndSync(int fd, const QByteArray &data, const QString &strPath, QString *pstrError);
 // ReplaceFile for a file only its owner may read and write (mode 0600), such as a recovery copy.
 bool ReplacePrivateFile(const QString &strPath, const QByteArray &data, QString *pstrError);
+
+// The pattern (for QTemporaryFile) of the temporary file a save of strPath writes beside it:
+// ".<name>.tarnbeck<process id>.XXXXXX".
+QString TemporaryFileFor(const QString &strPath);
+// The process id a file name of that pattern names, or 0 for any other name.
+qint64 SaveTemporaryOwner(const QString &strName);
+// Removes from the folder the temporary files of saves that never ended: the user's own regular
+// files of that pattern whose process no longer runs. A file of a running process is a save in
+// progress and stays. Gives the paths removed.
+QStringList RemoveStraySaves(const QString &strFolder);
 } // namespace FileBytes

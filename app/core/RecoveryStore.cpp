@@ -27,10 +27,9 @@ QString RandomHex()
 {
     return QString::number(QRandomGenerator::global()->generate64(), 16);
 }
+} // namespace
 
-// A folder of the user's own with mode 0700: made so when missing; a folder of another owner, or
-// a link, is refused.
-bool MakePrivateDir(const QString &strDir, QString *pstrError)
+bool CRecoveryStore::MakePrivateDir(const QString &strDir, QString *pstrError)
 {
     const QByteArray name = QFile::encodeName(strDir);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
@@ -51,7 +50,6 @@ bool MakePrivateDir(const QString &strDir, QString *pstrError)
     }
     return true;
 }
-} // namespace
 
 CRecoveryStore::CRecoveryStore(const QString &strRoot) : m_strRoot(QDir::cleanPath(strRoot)) {}
 
@@ -196,6 +194,21 @@ bool CRecoveryStore::ReadData(const CRecoveryEntry &entry, QByteArray *pData)
     return true;
 }
 
+std::unique_ptr<QLockFile> CRecoveryStore::TakeEndedLock(const QString &strLockPath)
+{
+    auto pLock = std::make_unique<QLockFile>(strLockPath);
+    // A running program holds its lock however long it runs.
+    pLock->setStaleLockTime(0);
+    // A lock in this process's name that the caller does not hold is a dead program's whose
+    // process id came round again; it is gone unless another lock of this process holds it.
+    qint64 nPid = 0;
+    if (pLock->getLockInfo(&nPid, nullptr, nullptr) && nPid == QCoreApplication::applicationPid())
+        pLock->removeStaleLockFile();
+    if (!pLock->tryLock(0))
+        return nullptr;
+    return pLock;
+}
+
 QStringList CRecoveryStore::ClaimStaleSessions()
 {
     QStringList listClaimed;
@@ -204,15 +217,8 @@ QStringList CRecoveryStore::ClaimStaleSessions()
         const QString strDir = root.filePath(strName);
         if (strName.startsWith(QLatin1Char('.')) || strDir == m_strSessionDir || m_mapClaims.count(strDir))
             continue;
-        auto pLock = std::make_unique<QLockFile>(LockPath(strName));
-        // A running program holds its lock however long it runs.
-        pLock->setStaleLockTime(0);
-        // A lock in this process's name that this store does not hold is a dead program's whose
-        // process id came round again; it is gone unless another lock of this process holds it.
-        qint64 nPid = 0;
-        if (pLock->getLockInfo(&nPid, nullptr, nullptr) && nPid == QCoreApplication::applicationPid())
-            pLock->removeStaleLockFile();
-        if (!pLock->tryLock(0))
+        std::unique_ptr<QLockFile> pLock = TakeEndedLock(LockPath(strName));
+        if (!pLock)
             continue;
         if (ReadEntries(strDir).isEmpty()) {
             RemoveSession(strDir, pLock.get());

@@ -29,6 +29,12 @@ public:
     // Tests keep their copies in their own folder; an empty text goes back to the usual one.
     static void SetDefaultRoot(const QString &strRoot);
     QString Root() const { return m_strRoot; }
+    // A folder of the user's own with mode 0700, made when missing; a folder of another owner, or a
+    // link, is refused. The other private state of the program lives in such folders too.
+    static bool MakePrivateDir(const QString &strDir, QString *pstrError);
+    // Takes the lock at that path when the program that held it has ended (a lock in this process's
+    // own name counts as ended: the caller knows it does not hold it); null when it is held.
+    static std::unique_ptr<QLockFile> TakeEndedLock(const QString &strLockPath);
 
     // Makes this program's session folder and takes its lock; false with *pstrError on failure.
     bool BeginSession(QString *pstrError = nullptr);

@@ -1,4 +1,5 @@
 #include "app/ui/TarnbeckApp.h"
+#include "projects/ui/LinkResume.h"
 #include "projects/ui/ProjectCommands.h"
 #include "app/core/CommandIds.h"
 #include "app/core/FileKinds.h"
@@ -91,8 +92,12 @@ bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
     pFrame->ShowAtStart();
     pFrame->m_nBrowserLevel = GetBrowserLevel();
     State().m_strPendingPlacement.clear();
-    // Once the window shows: the unsaved work of a run that did not end normally.
-    QTimer::singleShot(0, this, []() { RecoveryOffer::Run(); });
+    // Once the window shows: the unsaved work and an unfinished link update of a run that did not
+    // end normally.
+    QTimer::singleShot(0, this, []() {
+        RecoveryOffer::Run();
+        LinkResume::Run();
+    });
     return true;
 }
 

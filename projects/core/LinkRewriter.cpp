@@ -37,9 +37,18 @@ QString RelativeLink(const QString &strFolder, const QString &strTarget)
 }
 } // namespace
 
+CLinkRewriter::CLinkRewriter(const QString &strProjectDir, const QList<CPathMove> &listMoves)
+    : m_strProjectDir(CleanPath(strProjectDir))
+{
+    for (const CPathMove &move : listMoves) {
+        const CPathMove clean{CleanPath(move.m_strFrom), CleanPath(move.m_strTo)};
+        if (clean.m_strFrom != clean.m_strTo)
+            m_listMoves.append(clean);
+    }
+}
+
 CLinkRewriter::CLinkRewriter(const QString &strProjectDir, const QString &strOldPath, const QString &strNewPath)
-    : m_strProjectDir(CleanPath(strProjectDir)), m_strOldPath(CleanPath(strOldPath)),
-      m_strNewPath(CleanPath(strNewPath))
+    : CLinkRewriter(strProjectDir, QList<CPathMove>{{strOldPath, strNewPath}})
 {
 }
 
@@ -58,11 +67,23 @@ QString CLinkRewriter::Follow(const QString &strPath, const QString &strFrom, co
     return strPath;
 }
 
+QString CLinkRewriter::FollowMoves(const QString &strPath, bool bBack) const
+{
+    for (const CPathMove &move : m_listMoves) {
+        const QString strMoved = bBack ? Follow(strPath, move.m_strTo, move.m_strFrom)
+                                       : Follow(strPath, move.m_strFrom, move.m_strTo);
+        if (strMoved != strPath)
+            return strMoved;
+    }
+    return strPath;
+}
+
 QList<CPageLinkFix> CLinkRewriter::Plan()
 {
     m_bSearchCut = false;
+    m_listUnread.clear();
     QList<CPageLinkFix> listFixes;
-    if (m_strOldPath == m_strNewPath)
+    if (m_listMoves.isEmpty())
         return listFixes;
     QStringList listPages;
     int nSeen = 0;
@@ -79,10 +100,17 @@ QList<CPageLinkFix> CLinkRewriter::Plan()
     listPages.sort();
     for (const QString &strPage : std::as_const(listPages)) {
         QByteArray data;
+        QString strError;
         const bool bFromSource = m_fnSource && m_fnSource(strPage, &data);
-        if (!bFromSource &&
-            (QFileInfo(strPage).size() > m_nMaxPageBytes || !FileBytes::ReadRegularFile(strPage, &data, nullptr)))
+        if (!bFromSource && QFileInfo(strPage).size() > m_nMaxPageBytes) {
+            m_listUnread.append({strPage, QStringLiteral("%1: the file is too large to search for links")
+                                              .arg(QDir::toNativeSeparators(strPage))});
             continue;
+        }
+        if (!bFromSource && !FileBytes::ReadRegularFile(strPage, &data, &strError)) {
+            m_listUnread.append({strPage, strError});
+            continue;
+        }
         CPageLinkFix fix = PlanPage(strPage, data);
         fix.m_bFromSource = bFromSource;
         if (!fix.m_listEdits.isEmpty())
@@ -98,7 +126,7 @@ CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArra
     fix.m_baOld = data;
     fix.m_baNew = data;
     // A moved page's links were written for the folder it was in.
-    const QString strWasAt = Follow(fix.m_strPath, m_strNewPath, m_strOldPath);
+    const QString strWasAt = FollowBack(fix.m_strPath);
     const bool bPageMoved = strWasAt != fix.m_strPath;
     const QString strOldFolder = QFileInfo(strWasAt).path();
     const QString strNewFolder = QFileInfo(fix.m_strPath).path();
@@ -106,7 +134,7 @@ CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArra
     const QList<CLinkSpan> listSpans = PathRules::LowerExtension(fix.m_strPath) == QLatin1String(".css")
                                            ? CLinkScanner::FindInStyleSheet(data, 0, data.size())
                                            : CLinkScanner::FindInPage(data, &bHasBase);
-    if (bHasBase || m_strOldPath == m_strNewPath)
+    if (bHasBase || m_listMoves.isEmpty())
         return fix;
     for (const CLinkSpan &span : listSpans) {
         const QByteArray text = data.mid(span.m_nStart, span.m_nLength);
@@ -115,7 +143,7 @@ CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArra
             continue;
         const QString strLinkPath = link.Path();
         const QString strWas = QDir::cleanPath(strOldFolder + QLatin1Char('/') + strLinkPath);
-        const QString strTarget = Follow(strWas, m_strOldPath, m_strNewPath);
+        const QString strTarget = Follow(strWas);
         if (!bPageMoved && strTarget == strWas)
             continue;
         if (QDir::cleanPath(strNewFolder + QLatin1Char('/') + strLinkPath) == strTarget)
@@ -131,9 +159,10 @@ CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArra
     return fix;
 }
 
-QList<CLinkFailure> CLinkRewriter::Apply(const QList<CPageLinkFix> &listFixes)
+QList<CLinkFailure> CLinkRewriter::Apply(const QList<CPageLinkFix> &listFixes, const Progress &fnProgress)
 {
     QList<CLinkFailure> listFailures;
+    int nDone = 0;
     for (const CPageLinkFix &fix : listFixes) {
         QByteArray now;
         QString strError;
@@ -144,6 +173,8 @@ QList<CLinkFailure> CLinkRewriter::Apply(const QList<CPageLinkFix> &listFixes)
                                                     .arg(QDir::toNativeSeparators(fix.m_strPath))});
         else if (!FileBytes::SaveFileSafely(fix.m_strPath, fix.m_baNew, &strError))
             listFailures.append({fix.m_strPath, strError});
+        if (fnProgress)
+            fnProgress(++nDone, int(listFixes.size()));
     }
     return listFailures;
 }

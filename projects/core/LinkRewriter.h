@@ -1,6 +1,6 @@
 #pragma once
-// Links that follow a moved page or folder. After a file or folder of a web project has been renamed
-// or moved, the plan says, for each page of the project (".html", ".htm" and ".css" files in the
+// Links that follow moved files and folders. After files or folders of a web project have been
+// renamed or moved (pages, style sheets, pictures, scripts: anything a page may link to), the plan says, for each page of the project (".html", ".htm" and ".css" files in the
 // project's folder and its sub-folders), which relative links to change and how: a link that pointed
 // at the old place, or into the old folder, points at the new one; a moved page's own links, read
 // from where the page was, point where they pointed before. Links between pages that moved together
@@ -29,11 +29,18 @@ struct CPageLinkFix
     int Links() const { return int(m_listEdits.size()); }
 };
 
-// A page that was not written, and a sentence naming its file and the reason.
+// A page that was not read or not written, and a sentence naming its file and the reason.
 struct CLinkFailure
 {
     QString m_strPath;
     QString m_strMessage;
+};
+
+// One rename or move: what was at m_strFrom is at m_strTo now.
+struct CPathMove
+{
+    QString m_strFrom;
+    QString m_strTo;
 };
 
 class CLinkRewriter
@@ -42,12 +49,13 @@ public:
     // The bytes of a page as an open editor holds them; false when no editor holds the page.
     using PageSource = std::function<bool(const QString &strPath, QByteArray *pData)>;
 
-    // The move has happened: strNewPath is what exists now. Paths are made absolute and clean.
+    // The moves have happened: their new paths are what exists now. Paths are made absolute and
+    // clean; a move onto its own place is left out. The moved items lie apart (none inside another).
+    CLinkRewriter(const QString &strProjectDir, const QList<CPathMove> &listMoves);
     CLinkRewriter(const QString &strProjectDir, const QString &strOldPath, const QString &strNewPath);
 
-    // The paths as given, absolute and clean.
-    const QString &OldPath() const { return m_strOldPath; }
-    const QString &NewPath() const { return m_strNewPath; }
+    // The moves as given, absolute and clean.
+    const QList<CPathMove> &Moves() const { return m_listMoves; }
 
     void SetPageSource(const PageSource &fnSource) { m_fnSource = fnSource; }
     // The most files the search looks at, and the largest page file it reads.
@@ -58,22 +66,32 @@ public:
     QList<CPageLinkFix> Plan();
     // Whether the last Plan() stopped at the file limit, leaving pages unsearched.
     bool WasSearchCut() const { return m_bSearchCut; }
+    // The pages the last Plan() could not read (or that were too large to read), in path order.
+    const QList<CLinkFailure> &Unread() const { return m_listUnread; }
     // The changes to one page at its present path; no file is read.
     CPageLinkFix PlanPage(const QString &strPagePath, const QByteArray &data) const;
 
     // Where a path is after the move of strFrom to strTo (both clean): the moved item and whatever
     // lies inside it have moved, every other path stays.
     static QString Follow(const QString &strPath, const QString &strFrom, const QString &strTo);
+    // Where a path is after all the moves, and where a path that is now somewhere was before them.
+    QString Follow(const QString &strPath) const { return FollowMoves(strPath, false); }
+    QString FollowBack(const QString &strPath) const { return FollowMoves(strPath, true); }
+
+    // Called after each page Apply() wrote or left: nDone of nTotal pages are done.
+    using Progress = std::function<void(int nDone, int nTotal)>;
     // Writes each planned page that still holds the bytes it was planned on, through a temporary
     // file renamed over it; every other page is left as it is. Returns the pages not written.
-    static QList<CLinkFailure> Apply(const QList<CPageLinkFix> &listFixes);
+    static QList<CLinkFailure> Apply(const QList<CPageLinkFix> &listFixes, const Progress &fnProgress = Progress());
 
 private:
+    QString FollowMoves(const QString &strPath, bool bBack) const;
+
     QString m_strProjectDir;
-    QString m_strOldPath;
-    QString m_strNewPath;
+    QList<CPathMove> m_listMoves;
     PageSource m_fnSource;
     int m_nMaxFiles = 100000;
     qint64 m_nMaxPageBytes = 64 * 1024 * 1024;
     bool m_bSearchCut = false;
+    QList<CLinkFailure> m_listUnread;
 };

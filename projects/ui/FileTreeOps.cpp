@@ -9,6 +9,7 @@
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/ListBar.h"
 #include "panes/ui/ShellFileOps.h"
+#include "projects/ui/LinkFix.h"
 #include "projects/ui/FileTreeCtrl.h"
 
 #include <QApplication>
@@ -188,7 +189,9 @@ bool CFileTreeCtrl::PasteInto(QTreeWidgetItem *pTarget)
         const bool bText = QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasText();
         if (bText && pState && pState->m_bMovePending) {
             // The List bar's cut files move here; the copy after it has nothing to copy.
-            const bool bMoved = CShellFileOps::ShellMoveFiles(this, pState->m_listCut, strDest);
+            const QStringList listCut = pState->m_listCut;
+            const bool bMoved = CShellFileOps::ShellMoveFiles(this, listCut, strDest);
+            OfferProjectLinkFix(this, LinkFix::MovesInto(listCut, strDest));
             // The List bar drops the rows of the files that really moved.
             if (CListBar *pBar = CListBar::Get())
                 pBar->List()->RemoveCutRows();

@@ -9,31 +9,70 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-CLinkFixDlg::CLinkFixDlg(const QString &strProjectDir, const QString &strOldPath, const QString &strNewPath,
-                         const QList<CPageLinkFix> &listFixes, bool bSearchCut, QWidget *pParent)
+namespace {
+QString Shown(const QDir &dirProject, const QString &strPath)
+{
+    return QDir::toNativeSeparators(dirProject.relativeFilePath(strPath));
+}
+
+QLabel *Sentence(const QString &strText, const QString &strName, QWidget *pParent)
+{
+    auto *pLabel = new QLabel(strText, pParent);
+    pLabel->setObjectName(strName);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setWordWrap(true);
+    return pLabel;
+}
+
+// A list of two columns: the page, relative to the project, and its number or reason.
+QTreeWidget *PageList(const QStringList &listHeader, const QString &strName, QWidget *pParent)
+{
+    auto *pPages = new QTreeWidget(pParent);
+    pPages->setObjectName(strName);
+    pPages->setRootIsDecorated(false);
+    pPages->setHeaderLabels(listHeader);
+    pPages->header()->setStretchLastSection(false);
+    pPages->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    pPages->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    return pPages;
+}
+} // namespace
+
+CLinkFixDlg::CLinkFixDlg(const QString &strQuestion, const QString &strProjectDir,
+                         const QList<CPageLinkFix> &listFixes, const QList<CLinkFailure> &listUnread, bool bSearchCut,
+                         bool bOfferLater, QWidget *pParent)
     : QDialog(pParent)
 {
     setWindowTitle(QStringLiteral("Update links"));
     setObjectName(QStringLiteral("CLinkFixDlg"));
-    auto *pQuestion = new QLabel(Question(strProjectDir, strOldPath, strNewPath), this);
-    pQuestion->setObjectName(QStringLiteral("question"));
-    pQuestion->setTextFormat(Qt::PlainText);
-    pQuestion->setWordWrap(true);
-
-    auto *pPages = new QTreeWidget(this);
-    pPages->setObjectName(QStringLiteral("pages"));
-    pPages->setRootIsDecorated(false);
-    pPages->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Links")});
     const QDir dirProject(strProjectDir);
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(Sentence(strQuestion, QStringLiteral("question"), this));
+
+    QTreeWidget *pPages = PageList({QStringLiteral("Page"), QStringLiteral("Links")}, QStringLiteral("pages"), this);
     for (const CPageLinkFix &fix : listFixes) {
-        auto *pItem = new QTreeWidgetItem(pPages);
-        pItem->setText(0, QDir::toNativeSeparators(dirProject.relativeFilePath(fix.m_strPath)));
-        pItem->setText(1, QString::number(fix.Links()));
+        auto *pItem = new QTreeWidgetItem(pPages, {Shown(dirProject, fix.m_strPath), QString::number(fix.Links())});
         pItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
-    pPages->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    pPages->header()->setStretchLastSection(false);
-    pPages->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    pLayout->addWidget(pPages);
+    if (!listUnread.isEmpty()) {
+        pLayout->addWidget(Sentence(QStringLiteral("These pages could not be read; their links are not updated:"),
+                                    QStringLiteral("unreadHeading"), this));
+        QTreeWidget *pUnread =
+            PageList({QStringLiteral("Page"), QStringLiteral("Reason")}, QStringLiteral("unread"), this);
+        for (const CLinkFailure &failure : listUnread) {
+            QString strReason = failure.m_strMessage;
+            const QString strPrefix = QDir::toNativeSeparators(failure.m_strPath) + QStringLiteral(": ");
+            if (strReason.startsWith(strPrefix))
+                strReason = strReason.mid(strPrefix.size());
+            new QTreeWidgetItem(pUnread, {Shown(dirProject, failure.m_strPath), strReason});
+        }
+        pLayout->addWidget(pUnread);
+    }
+    if (bSearchCut)
+        pLayout->addWidget(Sentence(QStringLiteral("The project holds too many files to search them all; pages "
+                                                   "not searched keep their links."),
+                                    QStringLiteral("searchCut"), this));
 
     auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
     pButtons->button(QDialogButtonBox::Yes)->setText(QStringLiteral("&Yes"));
@@ -41,29 +80,29 @@ CLinkFixDlg::CLinkFixDlg(const QString &strProjectDir, const QString &strOldPath
     pButtons->button(QDialogButtonBox::Yes)->setDefault(true);
     connect(pButtons->button(QDialogButtonBox::Yes), &QPushButton::clicked, this, &QDialog::accept);
     connect(pButtons->button(QDialogButtonBox::No), &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(pQuestion);
-    pLayout->addWidget(pPages);
-    if (bSearchCut) {
-        auto *pCut = new QLabel(QStringLiteral("The project holds too many files to search them all; pages "
-                                               "not searched keep their links."),
-                                this);
-        pCut->setObjectName(QStringLiteral("searchCut"));
-        pCut->setWordWrap(true);
-        pLayout->addWidget(pCut);
+    if (bOfferLater) {
+        QPushButton *pLater = pButtons->addButton(QStringLiteral("Ask &Later"), QDialogButtonBox::ActionRole);
+        pLater->setObjectName(QStringLiteral("later"));
+        connect(pLater, &QPushButton::clicked, this, [this]() { done(Later); });
     }
     pLayout->addWidget(pButtons);
-    resize(460, 320);
+    resize(480, listUnread.isEmpty() ? 320 : 420);
 }
 
-QString CLinkFixDlg::Question(const QString &strProjectDir, const QString &strOldPath, const QString &strNewPath)
+QString CLinkFixDlg::MoveSentence(const QString &strProjectDir, const QList<CPathMove> &listMoves)
 {
     const QDir dirProject(strProjectDir);
-    const QString strOld = QDir::toNativeSeparators(dirProject.relativeFilePath(strOldPath));
-    const QString strNew = QDir::toNativeSeparators(dirProject.relativeFilePath(strNewPath));
-    const bool bRenamed = QFileInfo(strOldPath).path() == QFileInfo(strNewPath).path();
+    if (listMoves.size() != 1)
+        return QStringLiteral("%1 items were moved to %2.")
+            .arg(listMoves.size())
+            .arg(listMoves.isEmpty() ? QString() : Shown(dirProject, QFileInfo(listMoves[0].m_strTo).path()));
+    const CPathMove &move = listMoves[0];
+    const bool bRenamed = QFileInfo(move.m_strFrom).path() == QFileInfo(move.m_strTo).path();
     return (bRenamed ? QStringLiteral("%1 was renamed to %2.") : QStringLiteral("%1 was moved to %2."))
-               .arg(strOld, strNew) +
-           QStringLiteral(" Update the links in these pages?");
+        .arg(Shown(dirProject, move.m_strFrom), Shown(dirProject, move.m_strTo));
+}
+
+QString CLinkFixDlg::Question(const QString &strProjectDir, const QList<CPathMove> &listMoves)
+{
+    return MoveSentence(strProjectDir, listMoves) + QStringLiteral(" Update the links in these pages?");
 }

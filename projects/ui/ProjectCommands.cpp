@@ -181,19 +181,20 @@ CProjectDoc *FirstProjectDoc()
     return nullptr;
 }
 
-void OpenProject(const QString &strPath)
+bool OpenProject(const QString &strPath)
 {
     CAppState *pState = AppState();
     if (!pState ||
         !CloseDocuments(DocumentsOf({pState->m_pHtmlTemplate, pState->m_pBrowserTemplate, pState->m_pProjectTemplate})))
-        return;
+        return false;
     if (!CWinApp::Get()->DocManager().OpenDocumentFile(pState->m_pProjectTemplate, strPath)) {
         // The old project is closed: the tree shows no project.
         if (CProjectTreeCtrl *pTree = Tree())
             pTree->ResetToNoProject();
-        return;
+        return false;
     }
     pState->m_strProjectPath = strPath;
+    return true;
 }
 
 void Register(CCmdTarget &target)

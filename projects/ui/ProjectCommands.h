@@ -11,8 +11,8 @@ namespace ProjectCommands {
 void Register(CCmdTarget &target);
 // Opens a project file as the one open project. The pages, browser windows and projects open now
 // close first, after the save prompt of each modified one; Cancel there, or a save that fails, stops
-// it with every window still open.
-void OpenProject(const QString &strPath);
+// it with every window still open. True when the project is open.
+bool OpenProject(const QString &strPath);
 // The first open project document, if any.
 CProjectDoc *FirstProjectDoc();
 // The folder Open Web Project and Project Save As start in: the start folder's "Projects".

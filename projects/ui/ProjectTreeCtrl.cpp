@@ -1,5 +1,4 @@
 #include "projects/ui/ProjectTreeCtrl.h"
-#include "app/core/FileKinds.h"
 #include "app/frame/AppState.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/MenuResources.h"
@@ -242,9 +241,9 @@ void CProjectTreeCtrl::OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pT
 
 void CProjectTreeCtrl::ItemMoved(const QString &strOldPath, const QString &strNewPath)
 {
-    // Pages and folders carry links: offer to mend the links to and from what moved.
-    if (QFileInfo(strNewPath).isDir() || FileKinds::IsWebPage(strNewPath) || FileKinds::IsWebPage(strOldPath))
-        OfferLinkFix(this, m_strProjectDir, strOldPath, strNewPath);
+    // Pages link to any kind of file (style sheets, pictures, scripts) and folder: offer to mend the
+    // links to and from what moved.
+    OfferLinkFix(this, m_strProjectDir, strOldPath, strNewPath);
 }
 
 bool CProjectTreeCtrl::OnItemKey(int nKey)

@@ -1,12 +1,17 @@
 // The offer to update links after a page moved, with pages open in editors: open pages change in
 // their editors as one undoable edit and stay unsaved, other pages change on disk, No changes
-// nothing, and the open moved page takes its new path.
+// nothing, and the open moved page takes its new path. An update that a killed program left half
+// done is offered at the next start.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "app/frame/Document.h"
 #include "app/ui/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
+#include "app/core/FileBytes.h"
+#include "projects/core/LinkJournal.h"
 #include "projects/ui/LinkFix.h"
+
+#include <QProcess>
 
 #include <QDialog>
 #include <QDir>
@@ -108,6 +113,104 @@ private Q_SLOTS:
         QVERIFY(!OfferLinkFix(nullptr, m_fix.Path(QStringLiteral("site")), strOld, strNew));
         QCOMPARE(m_fix.Prompts().Dialogs(), QStringList());
         QCOMPARE(m_fix.Messages(), QStringList());
+    }
+
+    // A program killed in the middle of a link update, inside the save of a page: the next start
+    // removes the temporary file of that save and offers the pages left. Yes updates them, No
+    // forgets the update, Ask Later offers it again at the start after.
+    void killedUpdateIsOfferedAtTheNextStart_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(QDialog::Accepted);
+        QTest::newRow("no") << int(QDialog::Rejected);
+        QTest::newRow("later") << 2;
+    }
+    void killedUpdateIsOfferedAtTheNextStart()
+    {
+        QFETCH(int, answer);
+        const QString strSite = m_fix.Path(QStringLiteral("site"));
+        QStringList listPages;
+        for (int i = 0; i < 6; ++i)
+            listPages << m_fix.WriteFile(QStringLiteral("site/p%1.html").arg(i), "<a href=\"a.html\">A</a>\n");
+        const QString strOld = m_fix.WriteFile(QStringLiteral("site/a.html"), "a");
+        const QString strNew = m_fix.Path(QStringLiteral("site/b.html"));
+        QVERIFY(QDir().rename(strOld, strNew));
+        QProcess victim;
+        victim.start(QStringLiteral(TARNBECK_LINKUPDATE_VICTIM),
+                     {CLinkJournal::DefaultFolder(), strSite, strOld, strNew, QStringLiteral("2")});
+        QVERIFY(victim.waitForFinished(10000));
+        QCOMPARE(victim.exitStatus(), QProcess::CrashExit);
+        const auto fnStrays = [&strSite]() {
+            return QDir(strSite).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tarnbeck"));
+        };
+        QCOMPARE(fnStrays().size(), 1);
+
+        QStringList listRows;
+        QString strQuestion;
+        const auto fnAnswer = [&](QDialog *pDlg) {
+            if (pDlg->objectName() != QLatin1String("CLinkFixDlg"))
+                return int(QDialog::Rejected);
+            strQuestion = pDlg->findChild<QLabel *>(QStringLiteral("question"))->text();
+            auto *pPages = pDlg->findChild<QTreeWidget *>(QStringLiteral("pages"));
+            listRows.clear();
+            for (int i = 0; i < pPages->topLevelItemCount(); ++i)
+                listRows << pPages->topLevelItem(i)->text(0) + '=' + pPages->topLevelItem(i)->text(1);
+            return answer;
+        };
+        // Started with a file, so that no File New chooser comes first.
+        const QString strNote = m_fix.WriteFile(QStringLiteral("note.txt"), "n");
+        m_fix.Stop();
+        m_fix.Prompts().QueueDialog(fnAnswer);
+        QVERIFY(m_fix.Start({strNote}));
+        QTRY_COMPARE(m_fix.Prompts().Dialogs(), QStringList({"Update links"}));
+        QCOMPARE(strQuestion, QStringLiteral("A link update did not finish: a.html was renamed to b.html. These "
+                                             "pages still have their old links. Update them now?"));
+        QCOMPARE(listRows, QStringList({"p2.html=1", "p3.html=1", "p4.html=1", "p5.html=1"}));
+        QCOMPARE(fnStrays(), QStringList());
+        const QByteArray fixed("<a href=\"b.html\">A</a>\n");
+        const QByteArray old("<a href=\"a.html\">A</a>\n");
+        for (int i = 0; i < listPages.size(); ++i)
+            QCOMPARE(CProgramFixture::ReadFile(listPages[i]), i < 2 || answer == QDialog::Accepted ? fixed : old);
+        QCOMPARE(m_fix.Messages(), QStringList());
+
+        // Only Ask Later keeps the update for the next start.
+        m_fix.Stop();
+        if (answer == 2)
+            m_fix.Prompts().QueueDialog(fnAnswer);
+        QVERIFY(m_fix.Start({strNote}));
+        QTRY_COMPARE(m_fix.Prompts().Dialogs().size(), answer == 2 ? 2 : 1);
+        QCOMPARE(QDir(CLinkJournal::DefaultFolder()).entryList({QStringLiteral("*.journal")}).size(),
+                 answer == 2 ? 1 : 0);
+    }
+
+    // Any kind of file a page links to (here a style sheet) is followed; a page that cannot be
+    // read is listed in the dialog and in the message after it.
+    void styleSheetMovedAndUnreadablePageListed()
+    {
+        const QString strSite = m_fix.Path(QStringLiteral("site"));
+        const QString strIndex = m_fix.WriteFile(QStringLiteral("site/index.html"),
+                                                 "<link rel=stylesheet href=\"pygments.css\">\n");
+        const QString strOld = m_fix.WriteFile(QStringLiteral("site/pygments.css"), "p{}");
+        const QString strNew = m_fix.Path(QStringLiteral("site/css/code.css"));
+        // A page too large to search (a sparse file: it takes no room).
+        QFile big(m_fix.Path(QStringLiteral("site/big.html")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(65 * 1024 * 1024));
+        big.close();
+        QVERIFY(QDir().mkpath(QFileInfo(strNew).path()));
+        QVERIFY(QDir().rename(strOld, strNew));
+        int nUnread = -1;
+        m_fix.Prompts().QueueDialog([&](QDialog *pDlg) {
+            auto *pUnread = pDlg->findChild<QTreeWidget *>(QStringLiteral("unread"));
+            nUnread = pUnread ? pUnread->topLevelItemCount() : 0;
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(OfferLinkFix(nullptr, strSite, strOld, strNew));
+        QCOMPARE(nUnread, 1);
+        QCOMPARE(CProgramFixture::ReadFile(strIndex), QByteArray("<link rel=stylesheet href=\"css/code.css\">\n"));
+        QCOMPARE(m_fix.Messages().size(), 1);
+        QVERIFY(m_fix.Messages()[0].startsWith(QStringLiteral("The links of these pages were not updated:\n")));
+        QCOMPARE(m_fix.Messages()[0].section('\n', 1), QDir::toNativeSeparators(big.fileName()) +
+                                                          QStringLiteral(": the file is too large to search for links"));
     }
 };
 

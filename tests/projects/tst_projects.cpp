@@ -2,6 +2,7 @@
 // bytes, Open, Save, Save As and Close act as the user expects, and the next start reopens the project.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/SmallDisk.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
@@ -101,27 +102,97 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Messages().last(), QStringLiteral("Old project directory successfully created."));
     }
 
+    // A step that fails says what failed and ends the wizard: no success is reported, and the tree
+    // shows the project that is open (none here).
     void wizardFailures_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("more");
         QTest::addColumn<QString>("message");
-        QTest::newRow("parent is a file") << "afile"
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("parent is a file") << "Site"
+                                          << "afile"
                                           << ""
-                                          << "Create Project failed.";
-        QTest::newRow("extra files missing") << "web"
+                                          << "Create Project failed." << false;
+        QTest::newRow("extra files missing") << "Site"
+                                             << "web"
                                              << "nowhere"
-                                             << "Site project directory copy canceled!";
+                                             << "Site project directory copy canceled!" << true;
+        QTest::newRow("name with a slash") << "a/b"
+                                           << "web"
+                                           << ""
+                                           << "Create Project failed.\nThe name \"a/b\" cannot contain \"/\"."
+                                           << false;
+        QTest::newRow("name ..") << ".."
+                                 << "web"
+                                 << ""
+                                 << "Create Project failed.\n\"..\" cannot be used as a name." << false;
     }
     void wizardFailures()
     {
+        QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, more);
         QFETCH(QString, message);
+        QFETCH(bool, opened);
         m_fix.WriteFile(QStringLiteral("afile"), "x");
-        QueueWizard(QStringLiteral("Site"), m_fix.Path(parent), more.isEmpty() ? more : m_fix.Path(more));
+        QVERIFY(QDir().mkpath(m_fix.Path(QStringLiteral("web"))));
+        QueueWizard(name, m_fix.Path(parent), more.isEmpty() ? more : m_fix.Path(more));
         Run(Cmd::ProjectWizard);
-        QVERIFY(m_fix.Messages().contains(message));
+        QVERIFY2(m_fix.Messages().size() == 1 && m_fix.Messages()[0].startsWith(message),
+                 qPrintable(m_fix.Messages().join('|')));
+        QCOMPARE(Tree()->topLevelItemCount(), 1);
+        QCOMPARE(RootLabel(), opened ? name : QStringLiteral("No Open Project"));
+        if (!opened)
+            QCOMPARE(QDir(m_fix.Path(QStringLiteral("web"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                     QStringList());
+    }
+
+    // Cancel at the save prompt of the switch: the new project is not opened, and that is said; the
+    // open project stays open and shown.
+    void wizardCancelledSwitchSaysSo()
+    {
+        const QString strFirst = MakeProject(QStringLiteral("First"));
+        ProjectCommands::OpenProject(strFirst);
+        CDocument *pPage = m_fix.Open(QStringLiteral("page.html"), "<p>");
+        QTest::keyClicks(pPage->GetFirstView()->GetWidget(), QStringLiteral("x"));
+        m_fix.WriteFile(QStringLiteral("extra/a.html"), "a");
+        QueueWizard(QStringLiteral("Site"), m_fix.Path(QStringLiteral("web")), m_fix.Path(QStringLiteral("extra")));
+        m_fix.Prompts().QueueButton(QMessageBox::Cancel);
+        Run(Cmd::ProjectWizard);
+        const QString strSite = m_fix.Path(QStringLiteral("web/Site/Site.qvp"));
+        QCOMPARE(m_fix.Messages().last(),
+                 strSite + QStringLiteral(" was not opened as the project; no files were copied into its folder."));
+        QCOMPARE(ProjectDoc()->GetPathName(), strFirst);
+        QVERIFY(pPage->IsModified());
+        QCOMPARE(RootLabel(), QStringLiteral("First"));
+        QVERIFY(!QFileInfo::exists(m_fix.Path(QStringLiteral("web/Site/a.html"))));
+    }
+
+    // A full disk during the copy of the additional files: one message, naming what was not copied
+    // (with the reason) and what was.
+    void wizardCopyOntoFullDiskGivesOneMessage()
+    {
+        CSmallDisk disk(m_fix.Path(QStringLiteral("disk")));
+        if (!disk.Mounted())
+            QSKIP("needs a small disk of its own (root)");
+        // The open project makes its folder the current one; the disk is let go after the test.
+        const auto restoreDir = qScopeGuard([this]() { QDir::setCurrent(m_fix.Dir()); });
+        m_fix.WriteFile(QStringLiteral("extra/a-first.txt"), "small");
+        for (int i = 0; i < 45; ++i)
+            m_fix.WriteFile(QStringLiteral("extra/page%1.html").arg(i, 2, 10, QLatin1Char('0')), QByteArray(4096, 'x'));
+        QueueWizard(QStringLiteral("Site"), m_fix.Path(QStringLiteral("disk")), m_fix.Path(QStringLiteral("extra")));
+        Run(Cmd::ProjectWizard);
+        QCOMPARE(m_fix.Messages().size(), 1);
+        const QString strMessage = m_fix.Messages()[0];
+        QVERIFY2(strMessage.startsWith(QStringLiteral("Site project directory copy canceled!\nNot copied:\n")),
+                 qPrintable(strMessage));
+        QVERIFY(strMessage.contains(QStringLiteral("No space left on device")));
+        QVERIFY2(strMessage.contains(QStringLiteral("Copied into %1 (").arg(m_fix.Path(QStringLiteral("disk/Site")))) &&
+                     strMessage.contains(QStringLiteral("a-first.txt")),
+                 qPrintable(strMessage));
+        QCOMPARE(RootLabel(), QStringLiteral("Site"));
     }
 
     void wizardPages()

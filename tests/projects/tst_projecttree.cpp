@@ -200,6 +200,44 @@ private Q_SLOTS:
         QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/a.html")), QByteArray("<a href=\"c.html\">"));
     }
 
+    // Every file a page links to is followed, not only pages: a style sheet renamed in the tree, a
+    // picture moved from the List bar (Move-Cut, then Paste on a folder of the tree).
+    void anyFileRenamedOrMovedOffersToMendLinks_data()
+    {
+        QTest::addColumn<bool>("fromListBar");
+        QTest::addColumn<QByteArray>("fixed");
+        QTest::newRow("style sheet renamed in the tree")
+            << false << QByteArray("<link rel=stylesheet href=\"code.css\"><img src=\"logo.png\">");
+        QTest::newRow("picture moved from the List bar")
+            << true << QByteArray("<link rel=stylesheet href=\"pygments.css\"><img src=\"Docs/logo.png\">");
+    }
+    void anyFileRenamedOrMovedOffersToMendLinks()
+    {
+        QFETCH(bool, fromListBar);
+        QFETCH(QByteArray, fixed);
+        const QString strDir = OpenSite();
+        const QString strIndex =
+            m_fix.WriteFile(QStringLiteral("mysite/index.html"), "<link rel=stylesheet href=\"pygments.css\"><img src=\"logo.png\">");
+        m_fix.WriteFile(QStringLiteral("mysite/pygments.css"), "p{}");
+        const QString strLogo = m_fix.WriteFile(QStringLiteral("mysite/logo.png"), "png");
+        Tree()->RebuildTree();
+        m_fix.Prompts().QueueDialog([](QDialog *) { return int(QDialog::Accepted); });
+        if (fromListBar) {
+            AppState()->m_listCut = QStringList{strLogo};
+            AppState()->m_bMovePending = true;
+            QApplication::clipboard()->setText(strLogo);
+            Select(Item(QStringLiteral("Docs")));
+            Run(Cmd::TreePaste);
+            QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/logo.png")));
+        } else {
+            Select(Item(QStringLiteral("pygments.css")));
+            Run(Cmd::TreeRename);
+            EndLabel(QStringLiteral("code.css"), Qt::Key_Return);
+        }
+        QCOMPARE(m_fix.Prompts().Dialogs(), QStringList(QStringLiteral("Update links")));
+        QCOMPARE(CProgramFixture::ReadFile(strIndex), fixed);
+    }
+
     void labelsEditOnlyAfterTheCommand()
     {
         const QString strDir = OpenSite();
