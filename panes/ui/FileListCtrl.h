@@ -49,8 +49,8 @@ public:
     // files that are gone and gives their number. Rows that remain bring a message.
     int DeleteSelection(int nFlag = 0);
     // The selected files become the pending move: their paths on the clipboard, one per line, and
-    // the rows greyed. The command sets the pending-move flag.
-    void MoveCutSelection();
+    // the rows greyed; true when they did. The command sets the pending-move flag.
+    bool MoveCutSelection();
     // After a paste moved the cut files: removes the rows of the moved files and ends the cut look.
     void RemoveCutRows();
     // What dragging the selected rows carries: their files' addresses, and the list as their source.

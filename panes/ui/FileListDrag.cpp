@@ -1,6 +1,7 @@
 // Dragging rows of the list: the files go along as addresses, so that a tree copies them into its
 // folder, an editor makes a link or image tag and the main window opens them. Files dragged in from
 // another program are copied into the folder shown.
+#include "app/frame/NameRefusal.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
@@ -38,7 +39,7 @@ void CFileListCtrl::startDrag(Qt::DropActions)
         return;
     const QModelIndex current = currentIndex();
     const QStringList listPaths = SelectedPaths();
-    if (!current.isValid() || listPaths.isEmpty())
+    if (!current.isValid() || listPaths.isEmpty() || NameRefusal::Refused(QStringLiteral("drag"), listPaths))
         return;
     auto *pDrag = new QDrag(this);
     pDrag->setMimeData(CreateDragData());

@@ -3,6 +3,7 @@
 #include "tests/panes/TmpfsMount.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RawNames.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/AppState.h"
@@ -11,6 +12,7 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MenuResources.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
@@ -191,6 +193,56 @@ private slots:
         CCommandRouter::Instance().Execute(Cmd::ListDelete);
         QCOMPARE(Column(NameColumn), QStringList({"disk"}));
         QCOMPARE(m_fix.Messages().last(), QStringLiteral("delete files canceled."));
+    }
+
+    // Two names that read alike once decoded: each row acts on its own file, and the one that is not
+    // valid UTF-8 is shown escaped and every command on it is refused with a message naming it.
+    void namesNotValidUtf8_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("command");
+        QTest::newRow("delete the valid one: only it goes") << RawNames::ReplacementShown() << int(Cmd::ListDelete);
+        QTest::newRow("delete the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListDelete);
+        QTest::newRow("Edit Item on the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListEditItem);
+        QTest::newRow("Copy of the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListCopy);
+        QTest::newRow("Move-Cut of the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListMoveCut);
+    }
+    void namesNotValidUtf8()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, command);
+        const QString strDir = Show(QStringLiteral("raw"), {});
+        const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
+        QVERIFY(RawNames::WriteBoth(strDir));
+        List()->Refresh();
+        const QStringList listBoth = {RawNames::Latin1Shown(), RawNames::ReplacementShown()};
+        QCOMPARE(Column(NameColumn), listBoth);
+        QVERIFY(!Column(SizeColumn)[0].isEmpty());
+        const QByteArray latin1 = RawNames::Join(strDir, RawNames::Latin1Name());
+        const QByteArray replacement = RawNames::Join(strDir, RawNames::ReplacementName());
+        const QByteArray shaLatin1 = RawNames::Sha(latin1);
+        const QByteArray shaReplacement = RawNames::Sha(replacement);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        List()->SelectNames({row});
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        CCommandRouter::Instance().Execute(command);
+        QCOMPARE(RawNames::Sha(latin1), shaLatin1);
+        QVERIFY(m_fix.App()->DocManager().AllDocuments().isEmpty());
+        if (row == RawNames::ReplacementShown()) {
+            QVERIFY(!RawNames::Exists(replacement));
+            QVERIFY(QFile::exists(Trash() + RawNames::ReplacementShown()));
+            QCOMPARE(Column(NameColumn), QStringList({RawNames::Latin1Shown()}));
+            return;
+        }
+        const QStringList listMessages = m_fix.Messages();
+        QCOMPARE(listMessages.size(), 1);
+        QVERIFY2(listMessages[0].contains(QStringLiteral("%1/%2: ").arg(strDir, RawNames::Latin1Shown())) &&
+                     listMessages[0].contains(QLatin1String("not valid UTF-8")),
+                 qPrintable(listMessages[0]));
+        QCOMPARE(RawNames::Sha(replacement), shaReplacement);
+        QCOMPARE(Column(NameColumn), listBoth);
+        QVERIFY(AppState()->m_listCut.isEmpty() && !AppState()->m_bMovePending && !AppState()->m_bCopyListValid);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     void openPageInEditor_data()
