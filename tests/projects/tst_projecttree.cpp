@@ -2,6 +2,7 @@
 // index file, rename, delete to the trash, copy and paste, and moving by dragging.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RawNames.h"
 #include "tests/support/TreeItems.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
@@ -187,6 +188,56 @@ private Q_SLOTS:
         QCOMPARE(CProgramFixture::ReadFile(strDir + QLatin1Char('/') + onDisk), QByteArray("<a href=\"b.html\">"));
         QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/b.html")), QByteArray("b"));
         QVERIFY(Item(onDisk));
+    }
+
+    // Two names that read alike once decoded are both listed, each under its own label; the one that
+    // is not valid UTF-8 is shown escaped and refused with a message naming it.
+    void namesNotValidUtf8_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("command");
+        QTest::newRow("delete the valid one: only it goes") << RawNames::ReplacementShown() << int(Cmd::TreeDelete);
+        QTest::newRow("delete the escaped one") << RawNames::Latin1Shown() << int(Cmd::TreeDelete);
+        QTest::newRow("open the escaped one") << RawNames::Latin1Shown() << int(Cmd::TreeEditFile);
+        QTest::newRow("rename the escaped one") << RawNames::Latin1Shown() << int(Cmd::TreeRename);
+    }
+    void namesNotValidUtf8()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, command);
+        const QString strDir = m_fix.Path(QStringLiteral("raw"));
+        m_fix.WriteFile(QStringLiteral("raw/Site.qvp"), "Site\r\n");
+        const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
+        QVERIFY(RawNames::WriteBoth(strDir));
+        const QByteArray latin1 = RawNames::Join(strDir, RawNames::Latin1Name());
+        const QByteArray replacement = RawNames::Join(strDir, RawNames::ReplacementName());
+        const QByteArray shaLatin1 = RawNames::Sha(latin1);
+        const QByteArray shaReplacement = RawNames::Sha(replacement);
+        ProjectCommands::OpenProject(strDir + QStringLiteral("/Site.qvp"));
+        Tree()->RootItem()->setExpanded(true);
+        QCOMPARE(Labels(Tree()->RootItem()), QStringList({RawNames::Latin1Shown(), RawNames::ReplacementShown()}));
+        const int nDocuments = int(m_fix.App()->DocManager().AllDocuments().size());
+        Select(Item(item));
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        Run(command);
+        if (command == Cmd::TreeRename)
+            EndLabel(QStringLiteral("renamed.txt"), Qt::Key_Return);
+        QCOMPARE(RawNames::Sha(latin1), shaLatin1);
+        QCOMPARE(int(m_fix.App()->DocManager().AllDocuments().size()), nDocuments);
+        if (item == RawNames::ReplacementShown()) {
+            QVERIFY(!RawNames::Exists(replacement));
+            QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/files/") + RawNames::ReplacementShown()));
+            QVERIFY(!Item(RawNames::ReplacementShown()) && Item(RawNames::Latin1Shown()));
+            return;
+        }
+        const QStringList listMessages = m_fix.Messages();
+        QCOMPARE(listMessages.size(), 1);
+        QVERIFY2(listMessages[0].contains(QStringLiteral("%1/%2").arg(strDir, RawNames::Latin1Shown())) &&
+                     listMessages[0].contains(QLatin1String("not valid UTF-8")),
+                 qPrintable(listMessages[0]));
+        QCOMPARE(RawNames::Sha(replacement), shaReplacement);
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/renamed.txt")));
+        QVERIFY(Item(RawNames::Latin1Shown()) && Item(RawNames::ReplacementShown()));
     }
 
     void renameOffersToMendLinks()
