@@ -159,23 +159,22 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, name);
         QFETCH(QString, opened);
-        const auto empty = qScopeGuard([this] { RawNames::EmptyFolder(m_fix.Dir()); });
-        QVERIFY(RawNames::WriteBoth(m_fix.Dir()));
+        const QString strDir = m_fix.Path(QStringLiteral("raw"));
+        QVERIFY(QDir().mkpath(strDir));
+        const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
+        QVERIFY(RawNames::WriteBoth(strDir));
         QByteArray program("tarnbeck");
-        QByteArray path = RawNames::Join(m_fix.Dir(), name);
+        QByteArray path = RawNames::Join(strDir, name);
         char *argv[] = {program.data(), path.data(), nullptr};
         QVERIFY(m_fix.Start(NativeName::Arguments(2, argv)));
         QStringList listOpen;
         for (CDocument *pDoc : m_fix.App()->DocManager().AllDocuments())
             listOpen << pDoc->GetTitle();
         QCOMPARE(listOpen, opened.isEmpty() ? QStringList() : QStringList(opened));
-        const QStringList listMessages = m_fix.Messages();
-        QCOMPARE(listMessages.size(), opened.isEmpty() ? 1 : 0);
         if (opened.isEmpty())
-            QVERIFY2(listMessages[0].startsWith(QStringLiteral("Cannot open %1/%2: ")
-                                                    .arg(m_fix.Dir(), RawNames::Latin1Shown())) &&
-                         listMessages[0].contains(QLatin1String("not valid UTF-8")),
-                     qPrintable(listMessages[0]));
+            QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
+        else
+            QCOMPARE(m_fix.Messages(), QStringList());
     }
 
     // Exit with three pages open; the next start reopens them, each with the placement stored for

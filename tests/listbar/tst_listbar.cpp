@@ -213,33 +213,26 @@ private slots:
         QFETCH(int, command);
         const QString strDir = Show(QStringLiteral("raw"), {});
         const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
-        QVERIFY(RawNames::WriteBoth(strDir));
+        const RawNames::CPair pair(strDir);
+        QVERIFY(pair.m_bWritten);
         List()->Refresh();
         const QStringList listBoth = {RawNames::Latin1Shown(), RawNames::ReplacementShown()};
         QCOMPARE(Column(NameColumn), listBoth);
         QVERIFY(!Column(SizeColumn)[0].isEmpty());
-        const QByteArray latin1 = RawNames::Join(strDir, RawNames::Latin1Name());
-        const QByteArray replacement = RawNames::Join(strDir, RawNames::ReplacementName());
-        const QByteArray shaLatin1 = RawNames::Sha(latin1);
-        const QByteArray shaReplacement = RawNames::Sha(replacement);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         List()->SelectNames({row});
         m_fix.Prompts().QueueButton(QMessageBox::Yes);
         CCommandRouter::Instance().Execute(command);
-        QCOMPARE(RawNames::Sha(latin1), shaLatin1);
+        QVERIFY(pair.Latin1Kept());
         QVERIFY(m_fix.App()->DocManager().AllDocuments().isEmpty());
         if (row == RawNames::ReplacementShown()) {
-            QVERIFY(!RawNames::Exists(replacement));
+            QVERIFY(!RawNames::Exists(pair.m_replacement));
             QVERIFY(QFile::exists(Trash() + RawNames::ReplacementShown()));
             QCOMPARE(Column(NameColumn), QStringList({RawNames::Latin1Shown()}));
             return;
         }
-        const QStringList listMessages = m_fix.Messages();
-        QCOMPARE(listMessages.size(), 1);
-        QVERIFY2(listMessages[0].contains(QStringLiteral("%1/%2: ").arg(strDir, RawNames::Latin1Shown())) &&
-                     listMessages[0].contains(QLatin1String("not valid UTF-8")),
-                 qPrintable(listMessages[0]));
-        QCOMPARE(RawNames::Sha(replacement), shaReplacement);
+        QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
+        QVERIFY(pair.ReplacementKept());
         QCOMPARE(Column(NameColumn), listBoth);
         QVERIFY(AppState()->m_listCut.isEmpty() && !AppState()->m_bMovePending && !AppState()->m_bCopyListValid);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));

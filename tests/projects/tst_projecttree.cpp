@@ -208,11 +208,8 @@ private Q_SLOTS:
         const QString strDir = m_fix.Path(QStringLiteral("raw"));
         m_fix.WriteFile(QStringLiteral("raw/Site.qvp"), "Site\r\n");
         const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
-        QVERIFY(RawNames::WriteBoth(strDir));
-        const QByteArray latin1 = RawNames::Join(strDir, RawNames::Latin1Name());
-        const QByteArray replacement = RawNames::Join(strDir, RawNames::ReplacementName());
-        const QByteArray shaLatin1 = RawNames::Sha(latin1);
-        const QByteArray shaReplacement = RawNames::Sha(replacement);
+        const RawNames::CPair pair(strDir);
+        QVERIFY(pair.m_bWritten);
         ProjectCommands::OpenProject(strDir + QStringLiteral("/Site.qvp"));
         Tree()->RootItem()->setExpanded(true);
         QCOMPARE(Labels(Tree()->RootItem()), QStringList({RawNames::Latin1Shown(), RawNames::ReplacementShown()}));
@@ -222,20 +219,16 @@ private Q_SLOTS:
         Run(command);
         if (command == Cmd::TreeRename)
             EndLabel(QStringLiteral("renamed.txt"), Qt::Key_Return);
-        QCOMPARE(RawNames::Sha(latin1), shaLatin1);
+        QVERIFY(pair.Latin1Kept());
         QCOMPARE(int(m_fix.App()->DocManager().AllDocuments().size()), nDocuments);
         if (item == RawNames::ReplacementShown()) {
-            QVERIFY(!RawNames::Exists(replacement));
+            QVERIFY(!RawNames::Exists(pair.m_replacement));
             QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/files/") + RawNames::ReplacementShown()));
             QVERIFY(!Item(RawNames::ReplacementShown()) && Item(RawNames::Latin1Shown()));
             return;
         }
-        const QStringList listMessages = m_fix.Messages();
-        QCOMPARE(listMessages.size(), 1);
-        QVERIFY2(listMessages[0].contains(QStringLiteral("%1/%2").arg(strDir, RawNames::Latin1Shown())) &&
-                     listMessages[0].contains(QLatin1String("not valid UTF-8")),
-                 qPrintable(listMessages[0]));
-        QCOMPARE(RawNames::Sha(replacement), shaReplacement);
+        QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
+        QVERIFY(pair.ReplacementKept());
         QVERIFY(!QFile::exists(strDir + QStringLiteral("/renamed.txt")));
         QVERIFY(Item(RawNames::Latin1Shown()) && Item(RawNames::ReplacementShown()));
     }

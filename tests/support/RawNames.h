@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QString>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <ftw.h>
@@ -64,6 +65,30 @@ inline QByteArray Sha(const QByteArray &path)
 inline bool Exists(const QByteArray &path)
 {
     return ::access(path.constData(), F_OK) == 0;
+}
+
+// Both files written in a folder, with their sha256 as written.
+struct CPair
+{
+    QByteArray m_latin1, m_replacement, m_shaLatin1, m_shaReplacement;
+    bool m_bWritten = false;
+    explicit CPair(const QString &strFolder)
+        : m_latin1(Join(strFolder, Latin1Name())), m_replacement(Join(strFolder, ReplacementName())),
+          m_bWritten(WriteBoth(strFolder))
+    {
+        m_shaLatin1 = Sha(m_latin1);
+        m_shaReplacement = Sha(m_replacement);
+    }
+    bool Latin1Kept() const { return Sha(m_latin1) == m_shaLatin1; }
+    bool ReplacementKept() const { return Sha(m_replacement) == m_shaReplacement; }
+};
+
+// Whether the messages are the one refusal of the first file in the folder, naming it and saying why.
+inline bool IsRefusal(const QStringList &listMessages, const QString &strFolder)
+{
+    return listMessages.size() == 1 &&
+           listMessages[0].contains(QStringLiteral("%1/%2: ").arg(strFolder, Latin1Shown())) &&
+           listMessages[0].contains(QLatin1String("not valid UTF-8"));
 }
 
 // Removes what the folder holds by bytes (Qt's own removal skips names that are not valid UTF-8),
