@@ -1,3 +1,4 @@
+#include "app/core/NativeName.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 
@@ -9,7 +10,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarnbeck"));
     QApplication qapp(argc, argv);
     CTarnbeckApp app;
-    const QStringList args = qapp.arguments().mid(1);
+    // The names as given: one that is not valid UTF-8 comes escaped (and is refused), never as the
+    // other file its decoded text would name.
+    const QStringList args = NativeName::Arguments(argc, argv);
     if (!app.InitInstance(args))
         return 1;
     return qapp.exec();

@@ -6,6 +6,7 @@
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MDIFrameWnd.h"
+#include "app/frame/NameRefusal.h"
 #include "app/frame/WinApp.h"
 #include "browser/BrowserViewBase.h"
 #include "browser/core/PreviewContent.h"
@@ -13,7 +14,8 @@
 void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
 {
     CAppState *pState = AppState();
-    if (!pState || !pState->m_pBrowserTemplate || !CFileName::IsBrowsable(strUrl))
+    if (!pState || !pState->m_pBrowserTemplate || NameRefusal::Refused(QStringLiteral("show"), {strUrl}) ||
+        !CFileName::IsBrowsable(strUrl))
         return;
     QString strCaption;
     if (!PathRules::IsPreviewFile(strUrl)) {

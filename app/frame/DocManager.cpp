@@ -1,4 +1,5 @@
 #include "app/frame/DocManager.h"
+#include "app/frame/NameRefusal.h"
 #include "app/core/RecentFileList.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
@@ -57,6 +58,9 @@ CDocument *CDocManager::OpenDocumentFile(CDocTemplate *pTemplate, const QString 
     if (!pTemplate)
         return nullptr;
     if (!strPath.isEmpty()) {
+        // A shown name that is not valid UTF-8 would name another file, or none.
+        if (NameRefusal::Refused(QStringLiteral("open"), {strPath}))
+            return nullptr;
         if (CDocument *pOpen = FindOpenDocument(strPath)) {
             // An open file is only activated; a window kept hidden (a project's) stays hidden.
             CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pOpen->GetFirstView());

@@ -1,15 +1,11 @@
 #include "panes/core/FileListRules.h"
 #include "app/core/FileName.h"
+#include "app/core/NativeFolder.h"
 #include "editor/core/SyntaxDictionary.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include <cstring>
-
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace FileListRules {
@@ -17,27 +13,17 @@ namespace FileListRules {
 QVector<CFileListEntry> ReadFolder(const QString &strFolder, bool *pbReadable)
 {
     QVector<CFileListEntry> entries;
-    // The kind comes with the name; only links and file systems that do not tell cost a stat().
-    DIR *pDir = strFolder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(strFolder).constData());
+    QList<CNativeEntry> listRead;
+    const bool bReadable = NativeFolder::Read(strFolder, &listRead);
     if (pbReadable)
-        *pbReadable = pDir != nullptr;
-    if (!pDir)
-        return entries;
-    while (const dirent *pEntry = ::readdir(pDir)) {
-        const char *pszName = pEntry->d_name;
-        if (std::strcmp(pszName, ".") == 0 || std::strcmp(pszName, "..") == 0)
-            continue;
+        *pbReadable = bReadable || !listRead.isEmpty();
+    for (const CNativeEntry &read : listRead) {
         CFileListEntry entry;
-        entry.m_strName = QFile::decodeName(pszName);
-        if (pEntry->d_type == DT_LNK || pEntry->d_type == DT_UNKNOWN) {
-            struct stat st = {};
-            entry.m_bFolder = ::fstatat(::dirfd(pDir), pszName, &st, 0) == 0 && S_ISDIR(st.st_mode);
-        } else {
-            entry.m_bFolder = pEntry->d_type == DT_DIR;
-        }
+        entry.m_nativeName = read.m_name;
+        entry.m_strName = read.Shown();
+        entry.m_bFolder = read.m_bFolder;
         entries.append(entry);
     }
-    ::closedir(pDir);
     SortEntries(entries, NameColumn, true);
     return entries;
 }
@@ -49,7 +35,10 @@ void ReadStatus(const QString &strFolder, CFileListEntry &entry)
     entry.m_bStatusKnown = true;
     // One stat() each; times stay in UTC until a row is shown.
     struct stat st = {};
-    if (::stat(QFile::encodeName(FullPath(strFolder, entry.m_strName)).constData(), &st) != 0)
+    QByteArray folder = NativeName::ListingPath(strFolder);
+    if (!folder.endsWith('/'))
+        folder += '/';
+    if (::stat((folder + entry.m_nativeName).constData(), &st) != 0)
         return;
     entry.m_nSize = S_ISDIR(st.st_mode) ? 0 : qint64(st.st_size);
     entry.m_nModified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;

@@ -1,8 +1,8 @@
 #include "panes/core/FileOperation.h"
+#include "app/core/NativeName.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/StagingFolder.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +14,7 @@ namespace {
 CConflictEntry ConflictEntry(const QByteArray &path, const CEntryInfo &info)
 {
     CConflictEntry entry;
-    entry.m_strPath = QFile::decodeName(path);
+    entry.m_strPath = NativeName::Shown(path);
     entry.m_bFolder = info.IsFolder();
     entry.m_nSize = info.IsFolder() ? 0 : info.m_nSize;
     entry.m_mtime = QDateTime::fromMSecsSinceEpoch(qint64(info.m_mtime.tv_sec) * 1000 + info.m_mtime.tv_nsec / 1000000);
@@ -34,6 +34,11 @@ QString CFileOperation::Verb() const
 
 bool CFileOperation::Run(const QStringList &listFrom, const QString &strTo)
 {
+    const QString strRefusal = NativeName::RefusalOfAny(Verb(), listFrom + QStringList(strTo));
+    if (!strRefusal.isEmpty()) {
+        m_callback.Error(strRefusal);
+        return false;
+    }
     QStringList listErrors;
     const QList<QByteArray> sources = FileOpNames::ExpandSources(listFrom, &listErrors);
     for (const QString &strError : listErrors)

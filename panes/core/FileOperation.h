@@ -9,7 +9,8 @@
 //   rename that cannot replace, so two operations never take the same name.
 // - Refused with a message: a folder into itself or into a folder inside it, and an item onto itself
 //   (the same path, or the same file through another name). Paths are compared with links, "." and
-//   ".." resolved. Moving an item to the folder it is in does nothing and counts as done.
+//   ".." resolved. Moving an item to the folder it is in does nothing and counts as done. A source
+//   or target whose path holds a name shown escaped (not valid UTF-8, NativeName) is refused whole.
 // - Copies are built in a private folder beside the target and renamed into place when complete:
 //   Cancel or a failure (a full disk) leaves nothing half written.
 // - A move renames where it can (never replacing without an Overwrite answer). Across file systems

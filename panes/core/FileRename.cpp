@@ -1,4 +1,5 @@
 #include "panes/core/FileRename.h"
+#include "app/core/NativeName.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/PosixFiles.h"
 
@@ -11,6 +12,9 @@ namespace FileRename {
 
 bool Rename(const QString &strFrom, const QString &strTo, QString *pstrError)
 {
+    *pstrError = NativeName::RefusalOfAny(QStringLiteral("rename"), {strFrom, strTo});
+    if (!pstrError->isEmpty())
+        return false;
     const QByteArray from = FileOpNames::NativePath(strFrom);
     const QString strFolder = QFile::decodeName(PosixFiles::FolderOf(from));
     const QString strPrefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');

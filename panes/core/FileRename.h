@@ -1,7 +1,8 @@
 #pragma once
 // Renaming a file or folder within its folder, checked before anything is called: the new name must
 // be usable (FileOpNames::CheckNewName) and must not name an existing entry, except the same file
-// under another case (a file system that ignores case). The rename itself never replaces.
+// under another case (a file system that ignores case). The rename itself never replaces. A path
+// holding a name shown escaped (not valid UTF-8, NativeName) is refused.
 #include <QString>
 
 namespace FileRename {

@@ -1,5 +1,6 @@
 #include "panes/core/FileTrash.h"
 #include "app/core/FileBytes.h"
+#include "app/core/NativeName.h"
 #include "panes/core/FileOpCallback.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/PosixFiles.h"
@@ -42,6 +43,12 @@ bool DeleteItems(const QStringList &listItems, CFileOpCallback &callback)
         const QString &strItem = listItems[i];
         if (!callback.Progress(i, listItems.size(), strItem))
             return false;
+        const QString strRefusal = NativeName::Refusal(QStringLiteral("delete"), strItem);
+        if (!strRefusal.isEmpty()) {
+            callback.Error(strRefusal);
+            bAll = false;
+            continue;
+        }
         const QByteArray path = FileOpNames::NativePath(strItem);
         const CEntryInfo info = PosixFiles::Look(path);
         if (!info.m_bExists) {

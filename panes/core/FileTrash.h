@@ -3,6 +3,7 @@
 // file system): the item goes to files/, a matching info/<name>.trashinfo records where it came
 // from, and an item of the same name trashed twice is kept twice. An item the trash cannot take is
 // deleted for good only when the callback agrees; otherwise it stays. Nothing is unlinked silently.
+// An item whose path holds a name shown escaped (not valid UTF-8, NativeName) is refused.
 #include <QStringList>
 
 class CFileOpCallback;

@@ -1,4 +1,5 @@
 #include "panes/core/FolderTreeRules.h"
+#include "app/core/NativeFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +17,13 @@ bool FolderTreeRules::FolderNameLess(const QString &strA, const QString &strB)
 
 QStringList FolderTreeRules::SubFolderNames(const QString &strFolder)
 {
-    // Without QDir::Hidden the dot folders stay out; nothing is read below the folders themselves,
-    // so a slow mount costs one listing.
-    QStringList list = QDir(strFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Nothing is read below the folders themselves, so a slow mount costs one listing.
+    QList<CNativeEntry> entries;
+    NativeFolder::Read(strFolder, &entries);
+    QStringList list;
+    for (const CNativeEntry &entry : entries)
+        if (entry.m_bFolder && !entry.m_name.startsWith('.'))
+            list << entry.Shown();
     std::sort(list.begin(), list.end(), FolderNameLess);
     return list;
 }

@@ -10,7 +10,7 @@ namespace FolderTreeRules {
 // first.
 bool FolderNameLess(const QString &strA, const QString &strB);
 // The names of the folders in strFolder (links to folders count), dot folders left out, in the
-// order above. Empty when the folder cannot be read.
+// order above, as the program shows them (NativeName::Shown). Empty when the folder cannot be read.
 QStringList SubFolderNames(const QString &strFolder);
 // A mount point the user mounted or plugged in: below /media, /run/media or /mnt.
 bool IsUserVolume(const QString &strMountPoint);

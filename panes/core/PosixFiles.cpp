@@ -1,7 +1,7 @@
 #include "panes/core/PosixFiles.h"
+#include "app/core/NativeFolder.h"
 #include "panes/core/FileOpNames.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,7 +22,7 @@ QString ErrnoText(int nErrno)
 
 QString Shown(const QByteArray &path)
 {
-    return FileOpNames::Shown(QFile::decodeName(path));
+    return FileOpNames::Shown(NativeName::Shown(path));
 }
 
 QByteArray Join(const QByteArray &folder, const QByteArray &name)
@@ -62,24 +62,17 @@ CEntryInfo Look(const QByteArray &path)
 
 bool ListFolder(const QByteArray &folder, QList<QByteArray> *pNames)
 {
-    DIR *pDir = ::opendir(folder.constData());
-    if (!pDir)
+    QList<CNativeEntry> entries;
+    const bool bRead = NativeFolder::Read(folder, &entries);
+    const int nErrno = errno;
+    if (!bRead && entries.isEmpty())
         return false;
     pNames->clear();
-    for (;;) {
-        errno = 0;
-        const struct dirent *pEntry = ::readdir(pDir);
-        if (!pEntry)
-            break;
-        const QByteArray name(pEntry->d_name);
-        if (name != "." && name != "..")
-            pNames->append(name);
-    }
-    const int nErrno = errno;
-    ::closedir(pDir);
+    for (const CNativeEntry &entry : entries)
+        pNames->append(entry.m_name);
     std::sort(pNames->begin(), pNames->end());
     errno = nErrno;
-    return nErrno == 0;
+    return bRead;
 }
 
 QByteArray RealFolder(const QByteArray &folder)

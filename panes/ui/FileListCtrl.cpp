@@ -4,6 +4,7 @@
 #include "app/frame/CommandRouter.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/MenuResources.h"
+#include "app/frame/NameRefusal.h"
 #include "app/frame/Prompt.h"
 #include "app/frame/WinApp.h"
 #include "browser/ShowInBrowser.h"
@@ -236,6 +237,8 @@ void CFileListCtrl::EditItem(const QString &strPath)
 
 void CFileListCtrl::OpenItem(const QString &strPath, bool bAllowRun)
 {
+    if (NameRefusal::Refused(QStringLiteral("open"), {strPath}))
+        return;
     switch (OpenKindOf(strPath)) {
     case OpenInEditor: OpenInItsEditor(strPath); break;
     case OpenByRunning:
@@ -252,7 +255,7 @@ int CFileListCtrl::CopySelection()
 {
     const QStringList listPaths = SelectedPaths();
     CAppState *pState = AppState();
-    if (listPaths.isEmpty() || !pState)
+    if (listPaths.isEmpty() || !pState || NameRefusal::Refused(QStringLiteral("copy"), listPaths))
         return 0;
     // A new copy replaces a pending move.
     pState->m_listCut.clear();
@@ -276,6 +279,9 @@ int CFileListCtrl::DeleteSelection(int nFlag)
     QStringList listPaths;
     for (const QString &strName : listNames)
         listPaths << FullPath(strName);
+    // A refused row stays: its shown path names no file, so it would look gone.
+    if (NameRefusal::Refused(QStringLiteral("delete"), listPaths))
+        return 0;
     CShellFileOps::ShellDeleteItems(this, listPaths, nFlag);
     QStringList listGone;
     for (const QString &strName : listNames)
@@ -289,16 +295,17 @@ int CFileListCtrl::DeleteSelection(int nFlag)
     return listGone.size();
 }
 
-void CFileListCtrl::MoveCutSelection()
+bool CFileListCtrl::MoveCutSelection()
 {
     const QStringList listNames = SelectedNames();
     CAppState *pState = AppState();
-    if (listNames.isEmpty() || !pState)
-        return;
+    if (listNames.isEmpty() || !pState || NameRefusal::Refused(QStringLiteral("move"), SelectedPaths()))
+        return false;
     pState->m_listCut = SelectedPaths();
     pState->m_bCopyListValid = false;
     m_pModel->SetCutNames(QSet<QString>(listNames.begin(), listNames.end()));
     QApplication::clipboard()->setText(pState->m_listCut.join(QLatin1Char('\n')));
+    return true;
 }
 
 void CFileListCtrl::RemoveCutRows()

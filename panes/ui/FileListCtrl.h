@@ -54,8 +54,8 @@ public:
     // files that are gone and gives their number. Rows that remain bring a message.
     int DeleteSelection(int nFlag = 0);
     // The selected files become the pending move: their paths on the clipboard, one per line, and
-    // the rows greyed. The command sets the pending-move flag.
-    void MoveCutSelection();
+    // the rows greyed; true when they did. The command sets the pending-move flag.
+    bool MoveCutSelection();
     // After a paste moved cut files: the moved files leave the cut list and their rows go; files
     // that stayed (skipped, failed) stay cut, and the move stays pending while any is left.
     void RemoveCutRows();

@@ -3,6 +3,7 @@
 // started from. Files dragged in from another program are copied into the folder shown; the
 // program's own items dropped on it open.
 #include "app/core/ItemDrag.h"
+#include "app/frame/NameRefusal.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
@@ -39,7 +40,8 @@ void CFileListCtrl::startDrag(Qt::DropActions)
     if (!m_timerClick.isValid() || m_timerClick.elapsed() < 80)
         return;
     const QModelIndex current = currentIndex();
-    if (!current.isValid() || SelectedNames().isEmpty())
+    const QStringList listPaths = SelectedPaths();
+    if (!current.isValid() || listPaths.isEmpty() || NameRefusal::Refused(QStringLiteral("drag"), listPaths))
         return;
     auto *pDrag = new QDrag(this);
     pDrag->setMimeData(CreateDragData());

@@ -1,4 +1,5 @@
 #include "panes/ui/FileListModel.h"
+#include "app/core/NativeName.h"
 #include "panes/core/FileListRules.h"
 
 #include <QDateTime>
@@ -129,7 +130,14 @@ QVariant CFileListModel::data(const QModelIndex &index, int nRole) const
         if (IsCut(index.row()))
             return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         return QVariant();
-    case Qt::ToolTipRole: return nColumn == NameColumn ? entry.m_strName : QVariant();
+    case Qt::ToolTipRole:
+        if (nColumn != NameColumn)
+            return QVariant();
+        if (!NativeName::IsFaithful(entry.m_nativeName))
+            return QStringLiteral("%1\nThe name is not valid UTF-8: it is listed, but cannot be opened, copied, "
+                                  "moved, renamed or deleted here.")
+                .arg(entry.m_strName);
+        return entry.m_strName;
     default: return QVariant();
     }
 }

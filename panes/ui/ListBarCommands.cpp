@@ -62,8 +62,8 @@ void RegisterListBarCommands(CCmdTarget &target)
         CFileListCtrl *pList = List();
         if (!pList || pList->SelectedNames().isEmpty() || !AppState())
             return;
-        pList->MoveCutSelection();
-        AppState()->m_bMovePending = true;
+        if (pList->MoveCutSelection())
+            AppState()->m_bMovePending = true;
     });
     EnableWithSelection(target, Cmd::ListMoveCut);
     target.OnCommand(Cmd::ListDelete, []() {

@@ -1,4 +1,5 @@
 #include "panes/ui/ShellFileOps.h"
+#include "app/frame/NameRefusal.h"
 #include "app/frame/Prompt.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/FileOperation.h"
@@ -13,6 +14,9 @@
 namespace {
 bool RunTransfer(QWidget *pOwner, CFileOperation::Kind nKind, const QStringList &listFrom, const QString &strTo)
 {
+    const QString strVerb = nKind == CFileOperation::Copy ? QStringLiteral("copy") : QStringLiteral("move");
+    if (NameRefusal::Refused(strVerb, listFrom + QStringList(strTo)))
+        return false;
     CFileOpPrompts prompts(pOwner,
                            nKind == CFileOperation::Copy ? QStringLiteral("Copying") : QStringLiteral("Moving"));
     return CFileOperation(nKind, prompts).Run(listFrom, strTo);
@@ -41,6 +45,8 @@ bool CShellFileOps::MoveDirectory(QWidget *pOwner, const QString &strFrom, const
 
 bool CShellFileOps::ShellRenameFiles(QWidget *, const QString &strFrom, const QString &strTo)
 {
+    if (NameRefusal::Refused(QStringLiteral("rename"), {strFrom, strTo}))
+        return false;
     QString strError;
     if (FileRename::Rename(strFrom, strTo, &strError)) {
         emit CRenameNotice::Instance().Renamed(strFrom, strTo);
@@ -54,6 +60,8 @@ bool CShellFileOps::ShellDeleteItems(QWidget *pOwner, const QStringList &listIte
 {
     if (listItems.isEmpty())
         return true;
+    if (NameRefusal::Refused(QStringLiteral("delete"), listItems))
+        return false;
     const QString strQuestion = listItems.size() == 1
                                     ? QStringLiteral("Move \"%1\" to the trash?")
                                           .arg(FileOpNames::Shown(QFileInfo(QDir::cleanPath(listItems[0])).fileName()))

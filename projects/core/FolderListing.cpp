@@ -1,27 +1,17 @@
 #include "projects/core/FolderListing.h"
+#include "app/core/NativeFolder.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <algorithm>
-
-namespace {
-const QDir::Filters kEveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-}
 
 CFolderListing CFolderListing::Read(const QString &strFolder, const QString &strHiddenFile)
 {
     CFolderListing listing;
-    const QFileInfo fiFolder(strFolder);
-    if (!fiFolder.isDir() || !fiFolder.isReadable())
-        return listing;
-    listing.m_bListed = true;
-    QDirIterator it(strFolder, kEveryEntry);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo fi = it.fileInfo();
-        const QString strName = fi.fileName();
-        if (fi.isDir())
+    QList<CNativeEntry> entries;
+    // Read by bytes: two names that decode to the same text are both listed, each as it is shown.
+    listing.m_bListed = NativeFolder::Read(strFolder, &entries) || !entries.isEmpty();
+    for (const CNativeEntry &entry : entries) {
+        const QString strName = entry.Shown();
+        if (entry.m_bFolder)
             listing.m_listFolders.append(strName);
         else if (strName != strHiddenFile)
             listing.m_listFiles.append(strName);
@@ -37,6 +27,5 @@ CFolderListing CFolderListing::Read(const QString &strFolder, const QString &str
 
 bool CFolderListing::HasEntries(const QString &strFolder)
 {
-    QDirIterator it(strFolder, kEveryEntry);
-    return it.hasNext();
+    return NativeFolder::HasEntries(strFolder);
 }

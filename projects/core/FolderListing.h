@@ -2,6 +2,7 @@
 // What a tree shows of one folder: its sub-folders (without regard to case, as a tree sorts its
 // labels) and then its files in plain byte order (upper case before lower case). Every entry counts,
 // dot entries and names without a dot too; a name given as hidden is left out when it matches exactly.
+// Names are given as the program shows them (escaped when not valid UTF-8, NativeName::Shown).
 #include <QString>
 #include <QStringList>
 

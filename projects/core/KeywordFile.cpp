@@ -1,5 +1,6 @@
 #include "projects/core/KeywordFile.h"
 #include "app/core/FileBytes.h"
+#include "app/core/NativeName.h"
 #include "projects/core/FolderListing.h"
 
 QList<QByteArray> CKeywordFile::ParseLines(const QByteArray &data)
@@ -45,7 +46,9 @@ QStringList CKeywordFile::KeywordFilesOf(const QString &strFolder)
 {
     QStringList listFiles;
     for (const QString &strName : CFolderListing::Read(strFolder).m_listFiles)
-        if (strName.right(4).toLower() == QLatin1String(".kwd"))
+        // A name that is not valid UTF-8 cannot be read or written back under its shown text.
+        if (strName.right(4).toLower() == QLatin1String(".kwd") &&
+            NativeName::Refusal(QString(), strFolder + QLatin1Char('/') + strName).isEmpty())
             listFiles.append(strFolder + QLatin1Char('/') + strName);
     return listFiles;
 }

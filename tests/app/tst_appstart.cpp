@@ -3,6 +3,8 @@
 #include "tests/support/Controls.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RawNames.h"
+#include "app/core/NativeName.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/WindowPlacement.h"
@@ -142,6 +144,37 @@ private Q_SLOTS:
         for (int i = 0; i < refused.size(); ++i)
             QVERIFY2(messages[i].startsWith(QStringLiteral("Cannot open %1/%2: ").arg(m_fix.Dir(), refused[i])),
                      qPrintable(messages[i]));
+    }
+
+    // A name that is not valid UTF-8 comes to the program escaped and is refused with a message naming
+    // it; it never opens the file its decoded text names. Its look-alike opens as any file.
+    void commandLineNameNotValidUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("not valid UTF-8: refused") << RawNames::Latin1Name() << QString();
+        QTest::newRow("the replacement character: opens") << RawNames::ReplacementName() << RawNames::ReplacementShown();
+    }
+    void commandLineNameNotValidUtf8()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, opened);
+        const QString strDir = m_fix.Path(QStringLiteral("raw"));
+        QVERIFY(QDir().mkpath(strDir));
+        const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
+        QVERIFY(RawNames::WriteBoth(strDir));
+        QByteArray program("tarnbeck");
+        QByteArray path = RawNames::Join(strDir, name);
+        char *argv[] = {program.data(), path.data(), nullptr};
+        QVERIFY(m_fix.Start(NativeName::Arguments(2, argv)));
+        QStringList listOpen;
+        for (CDocument *pDoc : m_fix.App()->DocManager().AllDocuments())
+            listOpen << pDoc->GetTitle();
+        QCOMPARE(listOpen, opened.isEmpty() ? QStringList() : QStringList(opened));
+        if (opened.isEmpty())
+            QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
+        else
+            QCOMPARE(m_fix.Messages(), QStringList());
     }
 
     // Exit with three pages open; the next start reopens them, each with the placement stored for

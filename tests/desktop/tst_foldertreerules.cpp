@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace FolderTreeRules;
 
 class TestFolderTreeRules : public QObject
@@ -38,6 +41,15 @@ void TestFolderTreeRules::subFolderNames()
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("C")), dir.filePath(QStringLiteral("link"))));
 
     QCOMPARE(SubFolderNames(dir.path()), QStringList({"a", "a\\b", "B", "b", "C", "link", "Tools (old)"}));
+    // Two folders whose names read alike once decoded are both listed; the one that is not valid
+    // UTF-8 shows its byte escaped.
+    QTemporaryDir raw;
+    const QByteArray rawPath = QFile::encodeName(raw.path());
+    QCOMPARE(::mkdir((rawPath + "/caf\xE9").constData(), 0755), 0);
+    QCOMPARE(::mkdir((rawPath + "/caf\xEF\xBF\xBD").constData(), 0755), 0);
+    QCOMPARE(SubFolderNames(raw.path()), QStringList({"caf\\xE9", "caf\uFFFD"}));
+    for (const QByteArray &name : {QByteArray("/caf\xE9"), QByteArray("/caf\xEF\xBF\xBD")})
+        QCOMPARE(::rmdir((rawPath + name).constData()), 0);
     QCOMPARE(SubFolderNames(dir.filePath(QStringLiteral("missing"))), QStringList());
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/ConflictAnswer.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RawNames.h"
 #include "tests/support/TreeItems.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ItemDrag.h"
@@ -14,6 +15,7 @@
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/MenuResources.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/TarnbeckApp.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
@@ -250,6 +252,49 @@ private slots:
         CCommandRouter::Instance().Execute(Cmd::ListDelete);
         QCOMPARE(Column(NameColumn), QStringList({"disk"}));
         QCOMPARE(m_fix.Messages().last(), QStringLiteral("delete files canceled."));
+    }
+
+    // Two names that read alike once decoded: each row acts on its own file, and the one that is not
+    // valid UTF-8 is shown escaped and every command on it is refused with a message naming it.
+    void namesNotValidUtf8_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("command");
+        QTest::newRow("delete the valid one: only it goes") << RawNames::ReplacementShown() << int(Cmd::ListDelete);
+        QTest::newRow("delete the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListDelete);
+        QTest::newRow("Edit Item on the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListEditItem);
+        QTest::newRow("Copy of the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListCopy);
+        QTest::newRow("Move-Cut of the escaped one") << RawNames::Latin1Shown() << int(Cmd::ListMoveCut);
+    }
+    void namesNotValidUtf8()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, command);
+        const QString strDir = Show(QStringLiteral("raw"), {});
+        const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
+        const RawNames::CPair pair(strDir);
+        QVERIFY(pair.m_bWritten);
+        List()->Refresh();
+        const QStringList listBoth = {RawNames::Latin1Shown(), RawNames::ReplacementShown()};
+        QCOMPARE(Column(NameColumn), listBoth);
+        QVERIFY(!Column(SizeColumn)[0].isEmpty());
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        List()->SelectNames({row});
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        CCommandRouter::Instance().Execute(command);
+        QVERIFY(pair.Latin1Kept());
+        QVERIFY(m_fix.App()->DocManager().AllDocuments().isEmpty());
+        if (row == RawNames::ReplacementShown()) {
+            QVERIFY(!RawNames::Exists(pair.m_replacement));
+            QVERIFY(QFile::exists(Trash() + RawNames::ReplacementShown()));
+            QCOMPARE(Column(NameColumn), QStringList({RawNames::Latin1Shown()}));
+            return;
+        }
+        QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
+        QVERIFY(pair.ReplacementKept());
+        QCOMPARE(Column(NameColumn), listBoth);
+        QVERIFY(AppState()->m_listCut.isEmpty() && !AppState()->m_bMovePending && !AppState()->m_bCopyListValid);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     void openPageInEditor_data()

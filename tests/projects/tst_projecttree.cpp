@@ -2,6 +2,7 @@
 // index file, rename, delete to the trash, copy and paste, and moving by dragging.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RawNames.h"
 #include "tests/support/TreeItems.h"
 #include "app/core/CommandIds.h"
 #include "app/frame/AppState.h"
@@ -187,6 +188,49 @@ private Q_SLOTS:
         QCOMPARE(CProgramFixture::ReadFile(strDir + QLatin1Char('/') + onDisk), QByteArray("<a href=\"b.html\">"));
         QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/b.html")), QByteArray("b"));
         QVERIFY(Item(onDisk));
+    }
+
+    // Two names that read alike once decoded are both listed, each under its own label; the one that
+    // is not valid UTF-8 is shown escaped and refused with a message naming it.
+    void namesNotValidUtf8_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("command");
+        QTest::newRow("delete the valid one: only it goes") << RawNames::ReplacementShown() << int(Cmd::TreeDelete);
+        QTest::newRow("delete the escaped one") << RawNames::Latin1Shown() << int(Cmd::TreeDelete);
+        QTest::newRow("open the escaped one") << RawNames::Latin1Shown() << int(Cmd::TreeEditFile);
+        QTest::newRow("rename the escaped one") << RawNames::Latin1Shown() << int(Cmd::TreeRename);
+    }
+    void namesNotValidUtf8()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, command);
+        const QString strDir = m_fix.Path(QStringLiteral("raw"));
+        m_fix.WriteFile(QStringLiteral("raw/Site.qvp"), "Site\r\n");
+        const auto empty = qScopeGuard([&strDir] { RawNames::EmptyFolder(strDir); });
+        const RawNames::CPair pair(strDir);
+        QVERIFY(pair.m_bWritten);
+        ProjectCommands::OpenProject(strDir + QStringLiteral("/Site.qvp"));
+        Tree()->RootItem()->setExpanded(true);
+        QCOMPARE(Labels(Tree()->RootItem()), QStringList({RawNames::Latin1Shown(), RawNames::ReplacementShown()}));
+        const int nDocuments = int(m_fix.App()->DocManager().AllDocuments().size());
+        Select(Item(item));
+        m_fix.Prompts().QueueButton(QMessageBox::Yes);
+        Run(command);
+        if (command == Cmd::TreeRename)
+            EndLabel(QStringLiteral("renamed.txt"), Qt::Key_Return);
+        QVERIFY(pair.Latin1Kept());
+        QCOMPARE(int(m_fix.App()->DocManager().AllDocuments().size()), nDocuments);
+        if (item == RawNames::ReplacementShown()) {
+            QVERIFY(!RawNames::Exists(pair.m_replacement));
+            QVERIFY(QFile::exists(m_strTrash + QStringLiteral("/files/") + RawNames::ReplacementShown()));
+            QVERIFY(!Item(RawNames::ReplacementShown()) && Item(RawNames::Latin1Shown()));
+            return;
+        }
+        QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
+        QVERIFY(pair.ReplacementKept());
+        QVERIFY(!QFile::exists(strDir + QStringLiteral("/renamed.txt")));
+        QVERIFY(Item(RawNames::Latin1Shown()) && Item(RawNames::ReplacementShown()));
     }
 
     void renameOffersToMendLinks()
