@@ -25,8 +25,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
@@ -80,6 +78,7 @@ private slots:
     void javaCompilesAndWritesTheAppletPage();
     void javaErrorsShowInTheConsole();
     void javaWithoutPathOrDocumentSaysSo();
+    void javaOutputFileIsInTheStartFolder();
     void javaFromTheProjectTree();
 };
 
@@ -275,7 +274,7 @@ void CToolProgramTest::javaCompilesAndWritesTheAppletPage()
 }
 
 // A modified Java page is offered for saving first. The compiler's error line is a link: Enter on it
-// puts the editor's caret on the line it names, in the console window and, after it was closed, in
+// puts the editor's caret on the line it names, at the column its caret line marks, in the console window and, after it was closed, in
 // the last run's output shown again from the Window menu, which stays until the next run.
 void CToolProgramTest::javaErrorsShowInTheConsole()
 {
@@ -295,9 +294,8 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
         if (!pWnd || !QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }))
             return int(QDialog::Rejected);
         strOutput = pWnd->Output() + pWnd->Status();
-        auto *pText = pWnd->findChild<QPlainTextEdit *>(QString::number(CConsoleWnd::IdOutput));
-        pText->setTextCursor(QTextCursor(pText->document()->findBlockByNumber(0)));
-        QTest::keyClick(pText, Qt::Key_Return);
+        pWnd->SetCurrentLine(0);
+        QTest::keyClick(pWnd->findChild<QWidget *>(QString::number(CConsoleWnd::IdOutput)), Qt::Key_Return);
         return int(QDialog::Accepted);
     };
     m_fix.Prompts().QueueDialog(followFirstLine);
@@ -310,6 +308,7 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
     int nIndex = -1;
     pView->getCursorPosition(&nLine, &nIndex);
     QCOMPARE(nLine, 1);
+    QCOMPARE(nIndex, 10);
 
     const QString strFirstRun = strOutput;
     pView->setCursorPosition(2, 0);
@@ -319,6 +318,7 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
     QCOMPARE(strOutput, strFirstRun);
     pView->getCursorPosition(&nLine, &nIndex);
     QCOMPARE(nLine, 1);
+    QCOMPARE(nIndex, 10);
 
     // The next run replaces it.
     bool bKeptDuringRun = true;
@@ -341,6 +341,27 @@ void CToolProgramTest::javaWithoutPathOrDocumentSaysSo()
              QStringList({"Tarnbeck has no path information for your \"\\java\\bin\" directory. Close all opened "
                           "Tarnbeck files and go to the \"Settings\" menu item and register the path there.",
                           "Problem encountered compiling java document!"}));
+}
+
+// A "> file" among the Java switches names a file in the start folder, where the runner runs, not in
+// the folder that a tree click made the current one.
+void CToolProgramTest::javaOutputFileIsInTheStartFolder()
+{
+    const QString strBin = m_fix.Path("jdk/bin");
+    QVERIFY(QDir().mkpath(strBin));
+    QVERIFY(!WriteScript(strBin + "/javac", "echo compiled \"$@\"").isEmpty());
+    CProfileStore::Instance().WriteProfileString("Settings", "Java path", strBin);
+    m_fix.WriteFile("tree/out.txt", "keep");
+    QVERIFY(m_fix.OpenWindow("site/Hello.java", "class Hello {}\n"));
+    QDir::setCurrent(m_fix.Path("tree"));
+    QueueFields({{CJavaOptionsDlg::IdSwitches, "-g > out.txt"}});
+    QString strOutput;
+    QueueConsole(&strOutput);
+    Run(Cmd::JavaCompileButton);
+    QCOMPARE(strOutput, "Ended with exit status 0.");
+    QCOMPARE(m_fix.ReadFile(m_fix.Path("tree/out.txt")), "keep");
+    QCOMPARE(m_fix.ReadFile(QDir(AppState()->m_strStartDir).filePath("out.txt")),
+             "compiled -g " + m_fix.Path("site/Hello.java").toUtf8() + "\n");
 }
 
 // The tree's command is enabled for a selected Java file, and works on the active document, not on
