@@ -172,7 +172,9 @@ void CToolProgramTest::code101ChangesExtensions()
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Change file extention"}));
     QCOMPARE(Names(m_fix.Path("site")), QStringList({"a.htm", "a.html", "b.html"}));
     QCOMPARE(m_fix.ReadFile(m_fix.Path("site/b.html")), "site/b.HTM");
-    QCOMPARE(m_fix.Messages(), QStringList({"File operation failed!", "Problem, Proceedure un-successful."}));
+    QCOMPARE(m_fix.Messages(),
+             QStringList({"File operation failed!\n1 of 2 files renamed; a.htm skipped: a.html exists",
+                          "Problem, Proceedure un-successful."}));
 }
 
 void CToolProgramTest::code101Cancelled()
