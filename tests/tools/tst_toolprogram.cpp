@@ -9,6 +9,7 @@
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
 #include "editor/ui/TarnbeckView.h"
+#include "panes/core/FileListRules.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/ProjectTreeCtrl.h"
@@ -72,6 +73,7 @@ private slots:
     void code101ChangesExtensions();
     void code101Cancelled();
     void code102ScramblesTheSelectedFolder();
+    void code103SetsTheExtraExtension_data();
     void code103SetsTheExtraExtension();
     void emptyCommandRunsTheRunnerOnly();
     void openConsoleWindowStartsTheTerminalInTheFileFolder();
@@ -220,13 +222,30 @@ void CToolProgramTest::code102ScramblesTheSelectedFolder()
     QCOMPARE(m_fix.Prompts().CountDialogs("Encrypt filename"), 1);
 }
 
+// The extension is kept as typed and compared with the row's lower-cased extension.
+void CToolProgramTest::code103SetsTheExtraExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<bool>>("shown"); // photo.png, PHOTO.PNG, photo.gif
+    QTest::newRow("lower case") << ".png" << QList<bool>({true, true, true});
+    QTest::newRow("upper case") << ".PNG" << QList<bool>({false, false, true});
+    QTest::newRow("without dot") << "png" << QList<bool>({false, false, true});
+    QTest::newRow("blank before") << " .png" << QList<bool>({false, false, true});
+}
+
 void CToolProgramTest::code103SetsTheExtraExtension()
 {
+    QFETCH(QString, typed);
+    QFETCH(QList<bool>, shown);
     QueueFields({{CRunConsoleDlg::IdParameters, "103"}});
-    QueueFields({{CAddExtFilterDlg::IdExt, ".PNG"}});
+    QueueFields({{CAddExtFilterDlg::IdExt, typed}});
     Run(Cmd::RunConsole);
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Add Extension filters"}));
-    QCOMPARE(AppState()->m_strExtraBrowseExt, ".PNG");
+    QCOMPARE(AppState()->m_strExtraBrowseExt, typed);
+    QList<bool> accepted;
+    for (const char *psz : {"/site/photo.png", "/site/PHOTO.PNG", "/site/photo.gif"})
+        accepted << FileListRules::IsListBrowsable(psz, AppState()->m_strExtraBrowseExt);
+    QCOMPARE(accepted, shown);
 }
 
 void CToolProgramTest::emptyCommandRunsTheRunnerOnly()
