@@ -1,6 +1,7 @@
 // Speed and memory of the editor and the program on generated HTML pages. Prints one figure per line as
 // "name: value unit". Timings are the best (passes) or the median (keystrokes) of several runs.
 #include "BenchTools.h"
+#include "ConsoleBench.h"
 #include "HtmlSample.h"
 #include "ListBench.h"
 #include "PageBench.h"
@@ -210,6 +211,8 @@ int main(int argc, char *argv[])
         Bench::GiveBackFreeMemory();
         RecoveryBench::Run(dir.path());
     }
+    if (wanted("console"))
+        ConsoleBench::Run(QStringLiteral(TARNBECK_PROGRAM), dir.path());
     if (wanted("startup"))
         StartupBench::Run(QStringLiteral(TARNBECK_PROGRAM), dir.path());
     return 0;

@@ -93,10 +93,8 @@ bool IsListBrowsable(const QString &strPath, const QString &strExtraExt)
                                            QStringLiteral(".jpeg"), QStringLiteral(".gif")};
     if (kBrowsable.contains(strExt))
         return true;
-    QString strExtra = strExtraExt.trimmed().toLower();
-    if (!strExtra.isEmpty() && !strExtra.startsWith(QLatin1Char('.')))
-        strExtra.prepend(QLatin1Char('.'));
-    return !strExtra.isEmpty() && strExt == strExtra;
+    // The extra extension is compared as the user typed it.
+    return strExt == strExtraExt;
 }
 
 int StepTarget(const QStringList &listNames, const QString &strName, bool bUp)

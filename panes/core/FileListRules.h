@@ -25,7 +25,8 @@ QString FullPath(const QString &strFolder, const QString &strName);
 // A path's extension: from its name's last "." on ("" when the name has none).
 QString ExtensionOf(const QString &strPath);
 // Shown by Show in Browser and by a step in browse mode: ".htm", ".html", ".jpg", ".jpeg", ".gif"
-// and the extra extension (compared without case; its leading "." may be left out).
+// (compared without case) and the extra extension exactly as typed, compared with the lower-cased
+// extension (so ".PNG" or "png" accepts nothing).
 bool IsListBrowsable(const QString &strPath, const QString &strExtraExt);
 // The row a step reaches from the row named exactly strName: the row below it (up: above it);
 // -1 when no row has that name or the row is at that end.

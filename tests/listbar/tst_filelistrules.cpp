@@ -114,7 +114,8 @@ private slots:
         QTest::newRow("picture") << "/s/logo.JPG" << "" << true;
         QTest::newRow("png without the extra") << "/s/PHOTO.PNG" << "" << false;
         QTest::newRow("png with the extra") << "/s/PHOTO.PNG" << ".png" << true;
-        QTest::newRow("extra without its dot") << "/s/PHOTO.PNG" << "png" << true;
+        QTest::newRow("extra without its dot") << "/s/PHOTO.PNG" << "png" << false;
+        QTest::newRow("extra in upper case") << "/s/PHOTO.PNG" << ".PNG" << false;
         QTest::newRow("no extension, dotted folder") << "/s.html/README" << ".html" << false;
         // clang-format on
     }

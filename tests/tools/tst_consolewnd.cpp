@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -47,7 +45,10 @@ private slots:
     void outputShowsLiveAndStopEndsTheGroup();
     void endStatusShowsAndTheWindowStays();
     void runnerAndToolNotFromTheWorkingFolder();
+    void errorLinesAreLinks_data();
     void errorLinesAreLinks();
+    void manyLinesAreKeptAndMarked();
+    void longLinesAreCutForDisplayOnly();
 };
 
 void CConsoleWndTest::outputShowsLiveAndStopEndsTheGroup()
@@ -115,23 +116,95 @@ void CConsoleWndTest::runnerAndToolNotFromTheWorkingFolder()
     QVERIFY(!QFile::exists(state.Path("m")));
 }
 
+// A line is a link when it names a line of a file that exists (relative names in the working
+// folder).
+void CConsoleWndTest::errorLinesAreLinks_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("link");
+    // clang-format off
+    QTest::newRow("javac") << "Bad.java:3: error: bad" << true;
+    QTest::newRow("perl") << "Died at a.pl line 2." << true;
+    QTest::newRow("column form") << "x.c:4:17: warning: unused" << true;
+    QTest::newRow("plain") << "plain" << false;
+    QTest::newRow("clock") << "12:30:45 server started" << false;
+    QTest::newRow("missing file") << "Gone.java:3: error: bad" << false;
+    QTest::newRow("folder") << "sub:3: x" << false;
+    // clang-format on
+}
+
 void CConsoleWndTest::errorLinesAreLinks()
 {
+    QFETCH(QString, line);
+    QFETCH(bool, link);
     CCleanState state;
-    const QString strScript =
-        WriteScript(state.Path("errs"), "echo 'Bad.java:3: error: bad'; echo 'plain'; echo 'Died at a.pl line 2.'");
+    for (const char *psz : {"Bad.java", "a.pl", "x.c"})
+        state.WriteFile(psz, "x\n");
+    QVERIFY(QDir(state.Dir()).mkdir("sub"));
+    QFile lines(state.Path("lines"));
+    QVERIFY(lines.open(QIODevice::WriteOnly) && lines.write(line.toUtf8() + "\nlast\n") > 0);
+    lines.close();
+    const QString strScript = WriteScript(state.Path("errs"), "cat lines");
     CConsoleWnd wnd(Command({strScript}));
     QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
     wnd.show();
     QTRY_VERIFY(!wnd.IsRunning());
-    const auto *pText = wnd.findChild<QPlainTextEdit *>(QString::number(CConsoleWnd::IdOutput));
-    QList<bool> underlined;
-    for (int i = 0; i < 3; ++i) {
-        QTextCursor cursor(pText->document()->findBlockByNumber(i));
-        cursor.movePosition(QTextCursor::NextCharacter);
-        underlined << cursor.charFormat().fontUnderline();
-    }
-    QCOMPARE(underlined, QList<bool>({true, false, true}));
+    QCOMPARE(wnd.ShownLine(0), line);
+    QCOMPARE(wnd.IsLink(0), link);
+    QVERIFY(!wnd.IsLink(1));
+}
+
+// A warning near the start of a long run stays, and stays a link.
+void CConsoleWndTest::manyLinesAreKeptAndMarked()
+{
+    CCleanState state;
+    state.WriteFile("w.pl", "x\n");
+    const QString strScript =
+        WriteScript(state.Path("many"), "echo start; echo 'w.pl:1: warning: x'; seq 1 30000; echo 'w.pl:1: again'");
+    CConsoleWnd wnd(Command({strScript}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    QTRY_VERIFY(!wnd.IsRunning());
+    QCOMPARE(wnd.Status(), "Ended with exit status 0.");
+    QVERIFY(wnd.Output().startsWith("start\nw.pl:1: warning: x\n1\n2\n"));
+    QVERIFY(wnd.LineCount() >= 30003);
+    QCOMPARE(wnd.ShownLine(1), "w.pl:1: warning: x");
+    QCOMPARE(wnd.ShownLine(30001), "30000");
+    QVERIFY(wnd.IsLink(1));
+    QVERIFY(!wnd.IsLink(2));
+    QVERIFY(wnd.IsLink(30002));
+}
+
+// A line of 20 MB without a break: the run ends, the window shows the line's start, the output
+// keeps every byte (most of it in a file), and Save Output writes it all.
+void CConsoleWndTest::longLinesAreCutForDisplayOnly()
+{
+    CCleanState state;
+    const qint64 nLong = 20 * 1000 * 1000;
+    const QString strScript = WriteScript(state.Path("long"), "head -c " + QByteArray::number(nLong) +
+                                                                  " /dev/zero | tr '\\0' x; printf '\\nend\\n'");
+    CConsoleWnd wnd(Command({strScript}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!wnd.IsRunning(), 30000);
+    QCOMPARE(wnd.Status(), "Ended with exit status 0.");
+    QCOMPARE(wnd.ShownLine(1), "end");
+    const QString strShown = wnd.ShownLine(0);
+    QVERIFY(strShown.startsWith("xxxxxxxx"));
+    QVERIFY(strShown.size() < 10000);
+
+    CPromptRecorder prompts;
+    prompts.QueueFile(state.Path("saved.txt"));
+    auto *pSave = wnd.findChild<QPushButton *>(QString::number(CConsoleWnd::IdSave));
+    QVERIFY(pSave);
+    pSave->click();
+    QFile saved(state.Path("saved.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.size(), nLong + 5);
+    const QByteArray data = saved.readAll();
+    QCOMPARE(data.count('x'), nLong);
+    QVERIFY(data.endsWith("x\nend\n"));
+    QVERIFY(prompts.Messages().isEmpty());
 }
 
 QTEST_MAIN(CConsoleWndTest)

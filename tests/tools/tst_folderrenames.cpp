@@ -42,6 +42,7 @@ class CFolderRenamesTest : public QObject
 private slots:
     void changeExtensions_data();
     void changeExtensions();
+    void cancelStops();
     void scrambledName_data();
     void scrambledName();
     void scrambleRoundTrip();
@@ -54,20 +55,31 @@ void CFolderRenamesTest::changeExtensions_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("summary"); // "" when it succeeded
     QTest::addColumn<QStringList>("after");
 
     // clang-format off
-    QTest::newRow("conflicts skipped") << QStringList{"a.htm", "a.html", "b.HTM"} << ".htm" << ".html" << false
+    QTest::newRow("conflicts skipped") << QStringList{"a.htm", "a.html", "b.HTM"} << ".htm" << ".html"
+                                       << "1 of 2 files renamed; a.htm skipped: a.html exists"
                                        << QStringList{"a.htm", "a.html", "b.html"};
-    QTest::newRow("all renamed") << QStringList{"a.htm", "b.htm", "c.txt", "d.htm/"} << ".htm" << ".html" << true
+    QTest::newRow("all renamed") << QStringList{"a.htm", "b.htm", "c.txt", "d.htm/"} << ".htm" << ".html" << ""
                                  << QStringList{"a.html", "b.html", "c.txt", "d.htm/"};
-    QTest::newRow("claimed twice") << QStringList{"a.HTM", "a.htm"} << ".htm" << ".x" << false
+    QTest::newRow("claimed twice") << QStringList{"a.HTM", "a.htm"} << ".htm" << ".x"
+                                   << "1 of 2 files renamed; a.htm skipped: another file is renamed to a.x"
                                    << QStringList{"a.htm", "a.x"};
-    QTest::newRow("without dot") << QStringList{"xhtm", "a.htm"} << "htm" << "txt" << true
+    QTest::newRow("many skipped") << QStringList{"a.x", "a.y", "b.x", "b.y", "c.x", "c.y", "d.x", "d.y", "e.x",
+                                                 "e.y", "f.x", "f.y", "g.x", "g.y", "h.x"} << ".x" << ".y"
+                                  << "1 of 8 files renamed; a.x skipped: a.y exists; b.x skipped: b.y exists; "
+                                     "c.x skipped: c.y exists; d.x skipped: d.y exists; e.x skipped: e.y exists; "
+                                     "2 more skipped"
+                                  << QStringList{"a.x", "a.y", "b.x", "b.y", "c.x", "c.y", "d.x", "d.y", "e.x",
+                                                 "e.y", "f.x", "f.y", "g.x", "g.y", "h.y"};
+    QTest::newRow("without dot") << QStringList{"xhtm", "a.htm"} << "htm" << "txt" << ""
                                  << QStringList{"a.txt", "xtxt"};
-    QTest::newRow("empty from") << QStringList{"a.htm"} << "" << ".x" << false << QStringList{"a.htm"};
-    QTest::newRow("slash in to") << QStringList{"a.htm"} << ".htm" << "/../x" << false << QStringList{"a.htm"};
+    QTest::newRow("empty from") << QStringList{"a.htm"} << "" << ".x" << "No extension to replace was given."
+                                << QStringList{"a.htm"};
+    QTest::newRow("slash in to") << QStringList{"a.htm"} << ".htm" << "/../x"
+                                 << "The new extension may not hold \"/\"." << QStringList{"a.htm"};
     // clang-format on
 }
 
@@ -76,12 +88,15 @@ void CFolderRenamesTest::changeExtensions()
     QFETCH(QStringList, before);
     QFETCH(QString, from);
     QFETCH(QString, to);
-    QFETCH(bool, ok);
+    QFETCH(QString, summary);
     QFETCH(QStringList, after);
     QTemporaryDir dir;
     Make(dir.path(), before);
     const QList<QByteArray> hashes = Snapshot(dir.path()).values();
-    QCOMPARE(FolderRenames::ChangeExtensions(dir.path(), from, to), ok);
+    const FolderRenames::CExtensionChange change = FolderRenames::ChangeExtensions(dir.path(), from, to);
+    QCOMPARE(change.Succeeded(), summary.isEmpty());
+    if (!summary.isEmpty())
+        QCOMPARE(change.Summary(), summary);
     QStringList names = Snapshot(dir.path()).keys();
     QCOMPARE(names, after);
     QList<QByteArray> hashesAfter = Snapshot(dir.path()).values();
@@ -89,6 +104,22 @@ void CFolderRenamesTest::changeExtensions()
     std::sort(sortedBefore.begin(), sortedBefore.end());
     std::sort(hashesAfter.begin(), hashesAfter.end());
     QCOMPARE(hashesAfter, sortedBefore);
+}
+
+// Cancel stops a change of extensions where it is (what was renamed stays renamed, and is told), and
+// undoes a scramble wholly.
+void CFolderRenamesTest::cancelStops()
+{
+    QTemporaryDir dir;
+    Make(dir.path(), {"a.htm", "b.htm", "c.htm", "d.htm"});
+    auto stopAtTwo = [](qsizetype nDone, qsizetype nTotal) { return nDone < 2 && nTotal == 4; };
+    const FolderRenames::CExtensionChange change = FolderRenames::ChangeExtensions(dir.path(), ".htm", ".x", stopAtTwo);
+    QVERIFY(!change.Succeeded());
+    QCOMPARE(change.Summary(), "2 of 4 files renamed; stopped by Cancel");
+    QCOMPARE(Snapshot(dir.path()).keys(), QStringList({"a.x", "b.x", "c.htm", "d.htm"}));
+    const auto before = Snapshot(dir.path());
+    QVERIFY(!FolderRenames::ScrambleNames(dir.path(), 1, [](qsizetype nDone, qsizetype) { return nDone < 5; }));
+    QCOMPARE(Snapshot(dir.path()), before);
 }
 
 void CFolderRenamesTest::scrambledName_data()

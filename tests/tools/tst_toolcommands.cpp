@@ -30,6 +30,8 @@ private slots:
     void appletPage();
     void errorLocation_data();
     void errorLocation();
+    void caretColumn_data();
+    void caretColumn();
     void leadingNumber_data();
     void leadingNumber();
     void terminals();
@@ -204,15 +206,21 @@ void CToolCommandsTest::java_data()
     QTest::addColumn<QString>("switches");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
 
     const QString strSource = "/site/Hello.java";
     // clang-format off
     QTest::newRow("example") << "/jdk1.2/bin" << "-g" << "/" + Q + "jdk1.2/bin/javac" + Q + " -g " + Q + strSource + Q
-                             << QStringList{"/jdk1.2/bin/javac", "-g", strSource};
+                             << QStringList{"/jdk1.2/bin/javac", "-g", strSource} << "";
     QTest::newRow("ends in slash") << "/jdk1.2/bin/" << "" << "/" + Q + "jdk1.2/bin/javac" + Q + " " + Q + strSource + Q
-                                   << QStringList{"/jdk1.2/bin/javac", strSource};
+                                   << QStringList{"/jdk1.2/bin/javac", strSource} << "";
     QTest::newRow("no slash") << "jdk" << "" << "jdk/" + Q + "javac" + Q + " " + Q + strSource + Q
-                              << QStringList{"jdk/javac", strSource};
+                              << QStringList{"jdk/javac", strSource} << "";
+    QTest::newRow("output in the start folder") << "/jdk/bin" << "-g > out.txt"
+                                                << "/" + Q + "jdk/bin/javac" + Q + " -g > out.txt " + Q + strSource + Q
+                                                << QStringList{"/jdk/bin/javac", "-g", strSource} << "/start/out.txt";
+    QTest::newRow("absolute output") << "/jdk/bin" << "> /tmp/o" << "/" + Q + "jdk/bin/javac" + Q + " > /tmp/o " + Q + strSource + Q
+                                     << QStringList{"/jdk/bin/javac", strSource} << "/tmp/o";
     // clang-format on
 }
 
@@ -222,11 +230,13 @@ void CToolCommandsTest::java()
     QFETCH(QString, switches);
     QFETCH(QString, shown);
     QFETCH(QStringList, args);
+    QFETCH(QString, output);
     CToolCommand command;
     QString strError;
-    QVERIFY(JavaCommand::Build(bin, "javac", switches, "/site/Hello.java", &command, &strError));
+    QVERIFY(JavaCommand::Build(bin, "javac", switches, "/site/Hello.java", "/start", &command, &strError));
     QCOMPARE(command.m_strShown, shown);
     QCOMPARE(command.m_listArgs, args);
+    QCOMPARE(command.m_strOutputFile, output);
 }
 
 void CToolCommandsTest::appletPage()
@@ -244,14 +254,15 @@ void CToolCommandsTest::errorLocation_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("number");
+    QTest::addColumn<int>("column");
     // clang-format off
-    QTest::newRow("javac") << "/site/Bad.java:12: error: ';' expected" << "/site/Bad.java" << 12;
-    QTest::newRow("perl") << "syntax error at /cgi/a b.pl line 7, near \"x\"" << "/cgi/a b.pl" << 7;
-    QTest::newRow("perl died") << "Died at a.pl line 3." << "a.pl" << 3;
-    QTest::newRow("column form") << "src/x.c:4:17: warning: unused" << "src/x.c" << 4;
-    QTest::newRow("status") << "Ended with exit status 1." << "" << 0;
-    QTest::newRow("indented") << "  int x = ;" << "" << 0;
-    QTest::newRow("line 0") << "a.c:0: x" << "" << 0;
+    QTest::newRow("javac") << "/site/Bad.java:12: error: ';' expected" << "/site/Bad.java" << 12 << 0;
+    QTest::newRow("perl") << "syntax error at /cgi/a b.pl line 7, near \"x\"" << "/cgi/a b.pl" << 7 << 0;
+    QTest::newRow("perl died") << "Died at a.pl line 3." << "a.pl" << 3 << 0;
+    QTest::newRow("column form") << "src/x.c:4:17: warning: unused" << "src/x.c" << 4 << 17;
+    QTest::newRow("status") << "Ended with exit status 1." << "" << 0 << 0;
+    QTest::newRow("indented") << "  int x = ;" << "" << 0 << 0;
+    QTest::newRow("line 0") << "a.c:0: x" << "" << 0 << 0;
     // clang-format on
 }
 
@@ -260,10 +271,31 @@ void CToolCommandsTest::errorLocation()
     QFETCH(QString, line);
     QFETCH(QString, file);
     QFETCH(int, number);
+    QFETCH(int, column);
     CErrorLocation location;
     QCOMPARE(ErrorLocation::Parse(line, &location), number > 0);
     QCOMPARE(location.m_strFile, file);
     QCOMPARE(location.m_nLine, number);
+    QCOMPARE(location.m_nColumn, column);
+}
+
+void CToolCommandsTest::caretColumn_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("column");
+    QTest::newRow("blanks") << "          ^" << 11;
+    QTest::newRow("tab") << "\t        ^ " << 10;
+    QTest::newRow("first") << "^" << 1;
+    QTest::newRow("text after") << "   ^ here" << 0;
+    QTest::newRow("source line") << "  int x = ;" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void CToolCommandsTest::caretColumn()
+{
+    QFETCH(QString, line);
+    QFETCH(int, column);
+    QCOMPARE(ErrorLocation::CaretColumn(line), column);
 }
 
 void CToolCommandsTest::leadingNumber_data()

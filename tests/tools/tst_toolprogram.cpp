@@ -9,6 +9,7 @@
 #include "app/frame/AppState.h"
 #include "app/frame/CommandRouter.h"
 #include "editor/ui/TarnbeckView.h"
+#include "panes/core/FileListRules.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/ProjectTreeCtrl.h"
@@ -25,8 +26,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
@@ -74,12 +73,14 @@ private slots:
     void code101ChangesExtensions();
     void code101Cancelled();
     void code102ScramblesTheSelectedFolder();
+    void code103SetsTheExtraExtension_data();
     void code103SetsTheExtraExtension();
     void emptyCommandRunsTheRunnerOnly();
     void openConsoleWindowStartsTheTerminalInTheFileFolder();
     void javaCompilesAndWritesTheAppletPage();
     void javaErrorsShowInTheConsole();
     void javaWithoutPathOrDocumentSaysSo();
+    void javaOutputFileIsInTheStartFolder();
     void javaFromTheProjectTree();
 };
 
@@ -173,7 +174,9 @@ void CToolProgramTest::code101ChangesExtensions()
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Change file extention"}));
     QCOMPARE(Names(m_fix.Path("site")), QStringList({"a.htm", "a.html", "b.html"}));
     QCOMPARE(m_fix.ReadFile(m_fix.Path("site/b.html")), "site/b.HTM");
-    QCOMPARE(m_fix.Messages(), QStringList({"File operation failed!", "Problem, Proceedure un-successful."}));
+    QCOMPARE(m_fix.Messages(),
+             QStringList({"File operation failed!\n1 of 2 files renamed; a.htm skipped: a.html exists",
+                          "Problem, Proceedure un-successful."}));
 }
 
 void CToolProgramTest::code101Cancelled()
@@ -219,13 +222,30 @@ void CToolProgramTest::code102ScramblesTheSelectedFolder()
     QCOMPARE(m_fix.Prompts().CountDialogs("Encrypt filename"), 1);
 }
 
+// The extension is kept as typed and compared with the row's lower-cased extension.
+void CToolProgramTest::code103SetsTheExtraExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<bool>>("shown"); // photo.png, PHOTO.PNG, photo.gif
+    QTest::newRow("lower case") << ".png" << QList<bool>({true, true, true});
+    QTest::newRow("upper case") << ".PNG" << QList<bool>({false, false, true});
+    QTest::newRow("without dot") << "png" << QList<bool>({false, false, true});
+    QTest::newRow("blank before") << " .png" << QList<bool>({false, false, true});
+}
+
 void CToolProgramTest::code103SetsTheExtraExtension()
 {
+    QFETCH(QString, typed);
+    QFETCH(QList<bool>, shown);
     QueueFields({{CRunConsoleDlg::IdParameters, "103"}});
-    QueueFields({{CAddExtFilterDlg::IdExt, ".PNG"}});
+    QueueFields({{CAddExtFilterDlg::IdExt, typed}});
     Run(Cmd::RunConsole);
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Add Extension filters"}));
-    QCOMPARE(AppState()->m_strExtraBrowseExt, ".PNG");
+    QCOMPARE(AppState()->m_strExtraBrowseExt, typed);
+    QList<bool> accepted;
+    for (const char *psz : {"/site/photo.png", "/site/PHOTO.PNG", "/site/photo.gif"})
+        accepted << FileListRules::IsListBrowsable(psz, AppState()->m_strExtraBrowseExt);
+    QCOMPARE(accepted, shown);
 }
 
 void CToolProgramTest::emptyCommandRunsTheRunnerOnly()
@@ -275,7 +295,7 @@ void CToolProgramTest::javaCompilesAndWritesTheAppletPage()
 }
 
 // A modified Java page is offered for saving first. The compiler's error line is a link: Enter on it
-// puts the editor's caret on the line it names, in the console window and, after it was closed, in
+// puts the editor's caret on the line it names, at the column its caret line marks, in the console window and, after it was closed, in
 // the last run's output shown again from the Window menu, which stays until the next run.
 void CToolProgramTest::javaErrorsShowInTheConsole()
 {
@@ -295,9 +315,8 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
         if (!pWnd || !QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }))
             return int(QDialog::Rejected);
         strOutput = pWnd->Output() + pWnd->Status();
-        auto *pText = pWnd->findChild<QPlainTextEdit *>(QString::number(CConsoleWnd::IdOutput));
-        pText->setTextCursor(QTextCursor(pText->document()->findBlockByNumber(0)));
-        QTest::keyClick(pText, Qt::Key_Return);
+        pWnd->SetCurrentLine(0);
+        QTest::keyClick(pWnd->findChild<QWidget *>(QString::number(CConsoleWnd::IdOutput)), Qt::Key_Return);
         return int(QDialog::Accepted);
     };
     m_fix.Prompts().QueueDialog(followFirstLine);
@@ -310,6 +329,7 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
     int nIndex = -1;
     pView->getCursorPosition(&nLine, &nIndex);
     QCOMPARE(nLine, 1);
+    QCOMPARE(nIndex, 10);
 
     const QString strFirstRun = strOutput;
     pView->setCursorPosition(2, 0);
@@ -319,6 +339,7 @@ void CToolProgramTest::javaErrorsShowInTheConsole()
     QCOMPARE(strOutput, strFirstRun);
     pView->getCursorPosition(&nLine, &nIndex);
     QCOMPARE(nLine, 1);
+    QCOMPARE(nIndex, 10);
 
     // The next run replaces it.
     bool bKeptDuringRun = true;
@@ -341,6 +362,27 @@ void CToolProgramTest::javaWithoutPathOrDocumentSaysSo()
              QStringList({"Tarnbeck has no path information for your \"\\java\\bin\" directory. Close all opened "
                           "Tarnbeck files and go to the \"Settings\" menu item and register the path there.",
                           "Problem encountered compiling java document!"}));
+}
+
+// A "> file" among the Java switches names a file in the start folder, where the runner runs, not in
+// the folder that a tree click made the current one.
+void CToolProgramTest::javaOutputFileIsInTheStartFolder()
+{
+    const QString strBin = m_fix.Path("jdk/bin");
+    QVERIFY(QDir().mkpath(strBin));
+    QVERIFY(!WriteScript(strBin + "/javac", "echo compiled \"$@\"").isEmpty());
+    CProfileStore::Instance().WriteProfileString("Settings", "Java path", strBin);
+    m_fix.WriteFile("tree/out.txt", "keep");
+    QVERIFY(m_fix.OpenWindow("site/Hello.java", "class Hello {}\n"));
+    QDir::setCurrent(m_fix.Path("tree"));
+    QueueFields({{CJavaOptionsDlg::IdSwitches, "-g > out.txt"}});
+    QString strOutput;
+    QueueConsole(&strOutput);
+    Run(Cmd::JavaCompileButton);
+    QCOMPARE(strOutput, "Ended with exit status 0.");
+    QCOMPARE(m_fix.ReadFile(m_fix.Path("tree/out.txt")), "keep");
+    QCOMPARE(m_fix.ReadFile(QDir(AppState()->m_strStartDir).filePath("out.txt")),
+             "compiled -g " + m_fix.Path("site/Hello.java").toUtf8() + "\n");
 }
 
 // The tree's command is enabled for a selected Java file, and works on the active document, not on

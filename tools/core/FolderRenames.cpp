@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 struct CMove
@@ -44,29 +45,72 @@ void RollBack(const QByteArray &folder, const QList<CMove> &moves, qsizetype nDo
 }
 } // namespace
 
-bool FolderRenames::ChangeExtensions(const QString &strFolder, const QString &strFrom, const QString &strTo)
+FolderRenames::CExtensionChange FolderRenames::ChangeExtensions(const QString &strFolder, const QString &strFrom,
+                                                                const QString &strTo, const Progress &fnProgress)
 {
+    CExtensionChange change;
     const QByteArray folder = QFile::encodeName(strFolder);
     const QByteArray from = QFile::encodeName(strFrom).toLower();
     const QByteArray to = QFile::encodeName(strTo);
     QList<QByteArray> files;
     QList<QByteArray> others;
-    if (from.isEmpty() || to.contains('/') || !ListFiles(folder, &files, &others))
-        return false;
-    bool bAll = true;
-    QSet<QByteArray> claimed;
+    if (from.isEmpty())
+        change.m_strRefusal = QStringLiteral("No extension to replace was given.");
+    else if (to.contains('/'))
+        change.m_strRefusal = QStringLiteral("The new extension may not hold \"/\".");
+    else if (folder.isEmpty())
+        change.m_strRefusal = QStringLiteral("No folder is selected.");
+    else if (!ListFiles(folder, &files, &others))
+        change.m_strRefusal = QStringLiteral("%1: %2").arg(PosixFiles::Shown(folder), PosixFiles::ErrnoText(errno));
+    if (!change.m_strRefusal.isEmpty())
+        return change;
+    QList<CMove> matching;
     for (const QByteArray &name : files) {
-        if (name.size() < from.size() || !name.toLower().endsWith(from))
-            continue;
         const QByteArray newName = name.left(name.size() - from.size()) + to;
-        if (newName == name)
-            continue;
-        const QByteArray newPath = PosixFiles::Join(folder, newName);
-        const bool bFree = !claimed.contains(newName) && !PosixFiles::Look(newPath).m_bExists;
-        claimed.insert(newName);
-        bAll = bFree && PosixFiles::RenameNoReplace(PosixFiles::Join(folder, name), newPath) && bAll;
+        if (name.size() >= from.size() && name.toLower().endsWith(from) && newName != name)
+            matching << CMove{name, QByteArray(), newName};
     }
-    return bAll;
+    change.m_nFiles = matching.size();
+    QSet<QByteArray> claimed;
+    for (qsizetype i = 0; i < matching.size(); ++i) {
+        if (fnProgress && !fnProgress(i, matching.size())) {
+            change.m_bCancelled = true;
+            break;
+        }
+        const QByteArray &name = matching.at(i).m_from;
+        const QByteArray &newName = matching.at(i).m_to;
+        const QByteArray newPath = PosixFiles::Join(folder, newName);
+        QString strReason;
+        if (claimed.contains(newName))
+            strReason = QStringLiteral("another file is renamed to %1").arg(PosixFiles::Shown(newName));
+        else if (PosixFiles::Look(newPath).m_bExists)
+            strReason = QStringLiteral("%1 exists").arg(PosixFiles::Shown(newName));
+        else if (!PosixFiles::RenameNoReplace(PosixFiles::Join(folder, name), newPath))
+            strReason = PosixFiles::ErrnoText(errno);
+        claimed.insert(newName);
+        if (strReason.isEmpty())
+            ++change.m_nRenamed;
+        else
+            change.m_listSkipped << CSkippedFile{name, strReason};
+    }
+    return change;
+}
+
+QString FolderRenames::CExtensionChange::Summary() const
+{
+    if (!m_strRefusal.isEmpty())
+        return m_strRefusal;
+    // A few skipped names are told; the rest are counted.
+    const qsizetype kTold = 5;
+    QString strText = QStringLiteral("%1 of %2 files renamed").arg(m_nRenamed).arg(m_nFiles);
+    for (qsizetype i = 0; i < qMin(kTold, m_listSkipped.size()); ++i)
+        strText += QStringLiteral("; %1 skipped: %2")
+                       .arg(PosixFiles::Shown(m_listSkipped.at(i).m_name), m_listSkipped.at(i).m_strReason);
+    if (m_listSkipped.size() > kTold)
+        strText += QStringLiteral("; %1 more skipped").arg(m_listSkipped.size() - kTold);
+    if (m_bCancelled)
+        strText += QStringLiteral("; stopped by Cancel");
+    return strText;
 }
 
 QByteArray FolderRenames::ScrambledName(const QByteArray &name, int nShift)
@@ -86,7 +130,7 @@ QByteArray FolderRenames::ScrambledName(const QByteArray &name, int nShift)
     return result;
 }
 
-bool FolderRenames::ScrambleNames(const QString &strFolder, int nShift)
+bool FolderRenames::ScrambleNames(const QString &strFolder, int nShift, const Progress &fnProgress)
 {
     const QByteArray folder = QFile::encodeName(strFolder);
     QList<QByteArray> files;
@@ -118,7 +162,8 @@ bool FolderRenames::ScrambleNames(const QString &strFolder, int nShift)
     for (qsizetype i = 0; i < 2 * moves.size(); ++i) {
         const CMove &move = moves.at(i % moves.size());
         const bool bSecond = i >= moves.size();
-        if (!PosixFiles::RenameNoReplace(PosixFiles::Join(folder, bSecond ? move.m_temp : move.m_from),
+        if ((fnProgress && !fnProgress(i, 2 * moves.size())) ||
+            !PosixFiles::RenameNoReplace(PosixFiles::Join(folder, bSecond ? move.m_temp : move.m_from),
                                          PosixFiles::Join(folder, bSecond ? move.m_to : move.m_temp))) {
             RollBack(folder, moves, i);
             return false;

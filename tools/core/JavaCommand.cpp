@@ -3,7 +3,7 @@
 using namespace ToolCommand;
 
 bool JavaCommand::Build(const QString &strJavaBin, const QString &strCompiler, const QString &strSwitches,
-                        const QString &strSource, CToolCommand *pCommand, QString *pstrError)
+                        const QString &strSource, const QString &strBaseDir, CToolCommand *pCommand, QString *pstrError)
 {
     *pCommand = CToolCommand();
     QString strBin = strJavaBin;
@@ -15,7 +15,7 @@ bool JavaCommand::Build(const QString &strJavaBin, const QString &strCompiler, c
     pCommand->m_listArgs << strBin + strCompiler;
     if (!strSwitches.isEmpty()) {
         strShown += QLatin1Char(' ') + strSwitches;
-        if (!AppendSwitches(strSwitches, QString(), pCommand, pstrError))
+        if (!AppendSwitches(strSwitches, strBaseDir, pCommand, pstrError))
             return false;
     }
     strShown += QLatin1Char(' ') + Quoted(strSource);

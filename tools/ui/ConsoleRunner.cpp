@@ -1,6 +1,7 @@
 #include "tools/ui/ConsoleRunner.h"
 #include "app/frame/AppState.h"
 #include "app/frame/Prompt.h"
+#include "tools/core/ConsoleOutput.h"
 #include "tools/ui/ConsoleWnd.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,8 @@ struct CLastRun
 {
     bool m_bValid = false;
     CToolCommand m_command;
-    QString m_strOutput;
+    std::shared_ptr<CConsoleOutput> m_pOutput;
     QString m_strStatus;
-    QString m_strWorkDir;
 };
 
 CLastRun &LastRun()
@@ -46,7 +46,7 @@ void ConsoleRunner::ShowLastRun()
     if (!last.m_bValid)
         return;
     CConsoleWnd wnd(last.m_command, CPrompt::Parent());
-    wnd.ShowEnded(last.m_strOutput, last.m_strStatus, last.m_strWorkDir);
+    wnd.ShowEnded(last.m_pOutput, last.m_strStatus);
     CPrompt::Exec(wnd);
 }
 
@@ -70,6 +70,6 @@ bool ConsoleRunner::RunWithConsoleRunner(const CToolCommand &command)
     }
     CPrompt::Exec(wnd);
     wnd.Stop();
-    LastRun() = CLastRun{true, resolved, wnd.Output(), wnd.Status(), wnd.WorkDir()};
+    LastRun() = CLastRun{true, resolved, wnd.OutputLog(), wnd.Status()};
     return true;
 }

@@ -1,17 +1,15 @@
 #include "tools/ui/ConsoleWnd.h"
+#include "app/core/FileBytes.h"
 #include "app/frame/Document.h"
+#include "app/frame/Prompt.h"
 #include "app/frame/WinApp.h"
 #include "editor/ui/EditorView.h"
-#include "tools/core/ErrorLocation.h"
+#include "tools/core/ConsoleOutput.h"
+#include "tools/ui/ConsoleOutputView.h"
 
 #include <QDir>
-#include <QFontDatabase>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTextBlock>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,47 +17,50 @@
 #include <unistd.h>
 
 CConsoleWnd::CConsoleWnd(const CToolCommand &command, QWidget *pParent)
-    : QDialog(pParent), m_command(command), m_decoder(QStringDecoder::System), m_pOutput(new QPlainTextEdit),
-      m_pStatus(new QLabel(QStringLiteral("Running..."))), m_pStop(new QPushButton(QStringLiteral("&Stop")))
+    : QDialog(pParent), m_command(command), m_pOutput(std::make_shared<CConsoleOutput>(QDir::currentPath())),
+      m_pView(new CConsoleOutputView), m_pStatus(new QLabel(QStringLiteral("Running..."))),
+      m_pStop(new QPushButton(QStringLiteral("&Stop")))
 {
     setWindowTitle(QStringLiteral("Console"));
     auto *pCommand = new QLabel(command.m_strShown);
     pCommand->setTextFormat(Qt::PlainText);
     pCommand->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pCommand->setWordWrap(true);
-    m_pOutput->setObjectName(QString::number(IdOutput));
-    m_pOutput->setReadOnly(true);
-    m_pOutput->setMaximumBlockCount(20000);
-    m_pOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_pOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_pView->setObjectName(QString::number(IdOutput));
+    m_pView->setAccessibleName(QStringLiteral("Output"));
+    m_pView->SetOutput(m_pOutput);
     m_pStatus->setObjectName(QString::number(IdStatus));
     m_pStop->setObjectName(QString::number(IdStop));
     m_pStop->setEnabled(false);
+    auto *pSave = new QPushButton(QStringLiteral("Save &Output..."));
+    pSave->setObjectName(QString::number(IdSave));
     auto *pClose = new QPushButton(QStringLiteral("Close"));
     pClose->setObjectName(QString::number(IdClose));
     // Enter on an output line follows it; it never presses a button.
-    m_pStop->setAutoDefault(false);
-    pClose->setAutoDefault(false);
+    for (QPushButton *pButton : {m_pStop, pSave, pClose})
+        pButton->setAutoDefault(false);
     connect(m_pStop, &QPushButton::clicked, this, &CConsoleWnd::Stop);
+    connect(pSave, &QPushButton::clicked, this, &CConsoleWnd::SaveOutput);
     connect(pClose, &QPushButton::clicked, this, &CConsoleWnd::reject);
+    connect(m_pView, &CConsoleOutputView::LineActivated, this, &CConsoleWnd::FollowLine);
 
     auto *pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pStatus, 1);
     pButtons->addWidget(m_pStop);
+    pButtons->addWidget(pSave);
     pButtons->addWidget(pClose);
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pCommand);
-    pLayout->addWidget(m_pOutput, 1);
+    pLayout->addWidget(m_pView, 1);
     pLayout->addLayout(pButtons);
     resize(680, 420);
+    m_pView->setFocus();
 
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     // The runner leads a process group of its own, so that Stop reaches whatever the program starts.
     m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &CConsoleWnd::ReadOutput);
     connect(&m_process, &QProcess::finished, this, &CConsoleWnd::OnFinished);
-    m_pOutput->installEventFilter(this);
-    m_pOutput->viewport()->installEventFilter(this);
 }
 
 CConsoleWnd::~CConsoleWnd()
@@ -69,7 +70,8 @@ CConsoleWnd::~CConsoleWnd()
 
 bool CConsoleWnd::Start(const QString &strRunner, const QString &strWorkDir)
 {
-    m_strWorkDir = strWorkDir;
+    m_pOutput = std::make_shared<CConsoleOutput>(strWorkDir);
+    m_pView->SetOutput(m_pOutput);
     m_process.setWorkingDirectory(strWorkDir);
     m_process.start(strRunner, ToolCommand::RunnerArguments(m_command), QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (!m_process.waitForStarted())
@@ -81,14 +83,12 @@ bool CConsoleWnd::Start(const QString &strRunner, const QString &strWorkDir)
     return true;
 }
 
-void CConsoleWnd::ShowEnded(const QString &strOutput, const QString &strStatus, const QString &strWorkDir)
+void CConsoleWnd::ShowEnded(std::shared_ptr<CConsoleOutput> pOutput, const QString &strStatus)
 {
-    m_strWorkDir = strWorkDir;
-    m_pOutput->setPlainText(strOutput);
-    m_pOutput->moveCursor(QTextCursor::End);
+    m_pOutput = std::move(pOutput);
+    m_pView->SetOutput(m_pOutput);
+    m_pView->SetCurrentLine(m_pOutput->LineCount() - 1);
     m_pStatus->setText(strStatus);
-    m_nMarkedLines = 0;
-    MarkLinks();
 }
 
 bool CConsoleWnd::IsRunning() const
@@ -109,12 +109,32 @@ void CConsoleWnd::Stop()
 
 QString CConsoleWnd::Output() const
 {
-    return m_pOutput->toPlainText();
+    return m_pOutput->Text();
 }
 
 QString CConsoleWnd::Status() const
 {
     return m_pStatus->text();
+}
+
+qint64 CConsoleWnd::LineCount() const
+{
+    return m_pOutput->LineCount();
+}
+
+QString CConsoleWnd::ShownLine(qint64 nLine) const
+{
+    return m_pOutput->ShownLine(nLine);
+}
+
+bool CConsoleWnd::IsLink(qint64 nLine) const
+{
+    return m_pOutput->IsLink(nLine);
+}
+
+void CConsoleWnd::SetCurrentLine(qint64 nLine)
+{
+    m_pView->SetCurrentLine(nLine);
 }
 
 void CConsoleWnd::reject()
@@ -125,73 +145,61 @@ void CConsoleWnd::reject()
 
 void CConsoleWnd::ReadOutput()
 {
-    const QString strText = m_decoder.decode(m_process.readAllStandardOutput());
-    if (strText.isEmpty())
+    const QByteArray data = m_process.readAllStandardOutput();
+    if (data.isEmpty())
         return;
-    m_pOutput->moveCursor(QTextCursor::End);
-    m_pOutput->insertPlainText(strText);
-    m_pOutput->moveCursor(QTextCursor::End);
-    MarkLinks();
+    m_pOutput->Append(data);
+    m_pView->OutputChanged();
 }
 
-void CConsoleWnd::MarkLinks()
-{
-    QTextDocument *pDoc = m_pOutput->document();
-    // The last block is still being written (or empty) unless the program has ended.
-    const int nComplete = IsRunning() ? pDoc->blockCount() - 1 : pDoc->blockCount();
-    QTextCharFormat link;
-    link.setFontUnderline(true);
-    link.setForeground(palette().link());
-    CErrorLocation location;
-    for (; m_nMarkedLines < nComplete; ++m_nMarkedLines) {
-        const QTextBlock block = pDoc->findBlockByNumber(m_nMarkedLines);
-        if (!ErrorLocation::Parse(block.text(), &location))
-            continue;
-        QTextCursor cursor(block);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(link);
-    }
-}
-
-bool CConsoleWnd::FollowLine(const QString &strLine)
+bool CConsoleWnd::FollowLine(qint64 nLine)
 {
     CErrorLocation location;
+    QString strPath;
     CWinApp *pApp = CWinApp::Get();
-    if (!pApp || !ErrorLocation::Parse(strLine, &location))
+    if (!pApp || !m_pOutput->Location(nLine, &location, &strPath))
         return false;
-    const CDocument *pDoc = pApp->OpenDocumentFile(QDir(m_strWorkDir).absoluteFilePath(location.m_strFile));
+    const CDocument *pDoc = pApp->OpenDocumentFile(strPath);
     auto *pView = pDoc ? dynamic_cast<CEditorView *>(pDoc->GetFirstView()) : nullptr;
     if (!pView)
         return false;
-    pView->setCursorPosition(location.m_nLine - 1, 0);
-    pView->ensureLineVisible(location.m_nLine - 1);
+    const int nEditorLine = location.m_nLine - 1;
+    // The column is kept inside the line (its line end not counted).
+    QString strText = pView->text(nEditorLine);
+    while (strText.endsWith(QLatin1Char('\n')) || strText.endsWith(QLatin1Char('\r')))
+        strText.chop(1);
+    pView->setCursorPosition(nEditorLine, qBound(0, location.m_nColumn - 1, int(strText.size())));
+    pView->ensureLineVisible(nEditorLine);
     return true;
 }
 
-bool CConsoleWnd::eventFilter(QObject *pObject, QEvent *pEvent)
+void CConsoleWnd::SaveOutput()
 {
-    if (pObject == m_pOutput->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
-        const auto *pMouse = static_cast<QMouseEvent *>(pEvent);
-        if (pMouse->button() == Qt::LeftButton && !m_pOutput->textCursor().hasSelection())
-            FollowLine(m_pOutput->cursorForPosition(pMouse->position().toPoint()).block().text());
-    } else if (pObject == m_pOutput && pEvent->type() == QEvent::KeyPress) {
-        const int nKey = static_cast<QKeyEvent *>(pEvent)->key();
-        if ((nKey == Qt::Key_Return || nKey == Qt::Key_Enter) && FollowLine(m_pOutput->textCursor().block().text()))
-            return true;
-    }
-    return QDialog::eventFilter(pObject, pEvent);
+    const QString strPath = CPrompt::GetSaveFileName(QStringLiteral("Save Output"),
+                                                     QDir(m_pOutput->WorkDir()).filePath(QStringLiteral("output.txt")),
+                                                     QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (strPath.isEmpty())
+        return;
+    QString strError;
+    if (!FileBytes::SaveFileSafely(strPath, m_pOutput->Log().All(), &strError))
+        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
 }
 
 void CConsoleWnd::OnFinished(int nExitCode, QProcess::ExitStatus nStatus)
 {
     ReadOutput();
-    MarkLinks();
+    m_pOutput->Finish();
+    m_pView->OutputChanged();
     m_pStop->setEnabled(false);
+    QString strStatus;
     if (m_bStopped)
-        m_pStatus->setText(QStringLiteral("Stopped."));
+        strStatus = QStringLiteral("Stopped.");
     else if (nStatus == QProcess::CrashExit)
-        m_pStatus->setText(QStringLiteral("The program was ended abnormally."));
+        strStatus = QStringLiteral("The program was ended abnormally.");
     else
-        m_pStatus->setText(QStringLiteral("Ended with exit status %1.").arg(nExitCode));
+        strStatus = QStringLiteral("Ended with exit status %1.").arg(nExitCode);
+    if (!m_pOutput->Log().SpillError().isEmpty())
+        strStatus += QStringLiteral(" The output is kept in memory: %1").arg(m_pOutput->Log().SpillError());
+    m_pStatus->setText(strStatus);
     emit Ended();
 }

@@ -2,24 +2,27 @@
 // The console window of a tool run: the command line, the program's output and errors as they are
 // written, a Stop button that ends the program with every process it started (its process group),
 // and at the end the exit status. The window stays until the user closes it; closing it while the
-// program runs stops the program first. Output lines that name a file and a line (compiler and
-// interpreter errors) are links: a click or Enter on one opens the file in the editor with the caret
-// on that line.
+// program runs stops the program first. All output is kept (CConsoleOutput) and Save Output writes
+// it to a file. Output lines that name an existing file and a line (compiler and interpreter errors)
+// are links: a click or Enter on one opens the file in the editor with the caret on that line, and
+// on the column when the line gives one.
 #include "tools/core/ToolCommand.h"
 
 #include <QDialog>
 #include <QProcess>
-#include <QStringDecoder>
 
+#include <memory>
+
+class CConsoleOutput;
+class CConsoleOutputView;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 class CConsoleWnd : public QDialog
 {
     Q_OBJECT
 public:
-    enum : int { IdOutput = 1000, IdStatus = 1001, IdStop = 1002, IdClose = 1003 };
+    enum : int { IdOutput = 1000, IdStatus = 1001, IdStop = 1002, IdClose = 1003, IdSave = 1004 };
 
     explicit CConsoleWnd(const CToolCommand &command, QWidget *pParent = nullptr);
     ~CConsoleWnd() override;
@@ -28,20 +31,25 @@ public:
     bool Start(const QString &strRunner, const QString &strWorkDir);
     bool IsRunning() const;
     // Shows the output of a run that has ended (kept after its window closed), without a program.
-    void ShowEnded(const QString &strOutput, const QString &strStatus, const QString &strWorkDir);
-    QString WorkDir() const { return m_strWorkDir; }
+    void ShowEnded(std::shared_ptr<CConsoleOutput> pOutput, const QString &strStatus);
+    std::shared_ptr<CConsoleOutput> OutputLog() const { return m_pOutput; }
     // Ends the program and every process of its group, and waits until it has ended.
     void Stop();
     QString Output() const;
     QString Status() const;
+    // The output's lines as the window shows them, and whether a line is a link to a file.
+    qint64 LineCount() const;
+    QString ShownLine(qint64 nLine) const;
+    bool IsLink(qint64 nLine) const;
+    // Puts the keyboard's place in the output on the line.
+    void SetCurrentLine(qint64 nLine);
 
     void reject() override;
-    // Opens the file the output line names, relative names in the working folder. False when the
-    // line names none or the file cannot be opened.
-    bool FollowLine(const QString &strLine);
-
-protected:
-    bool eventFilter(QObject *pObject, QEvent *pEvent) override;
+    // Opens the file the output line points at. False when it is no link or the file cannot be
+    // opened.
+    bool FollowLine(qint64 nLine);
+    // Save Output: asks for a file and writes every byte of the output to it.
+    void SaveOutput();
 
 signals:
     void Ended();
@@ -49,17 +57,13 @@ signals:
 private:
     void ReadOutput();
     void OnFinished(int nExitCode, QProcess::ExitStatus nStatus);
-    // Underlines the complete lines not looked at yet that name a file and a line.
-    void MarkLinks();
 
     CToolCommand m_command;
     QProcess m_process;
-    QStringDecoder m_decoder;
-    QString m_strWorkDir;
+    std::shared_ptr<CConsoleOutput> m_pOutput;
     qint64 m_nGroup = 0;
-    int m_nMarkedLines = 0;
     bool m_bStopped = false;
-    QPlainTextEdit *m_pOutput;
+    CConsoleOutputView *m_pView;
     QLabel *m_pStatus;
     QPushButton *m_pStop;
 };

@@ -8,6 +8,7 @@
 #include "tools/ui/ChangeExtDlg.h"
 #include "tools/ui/EncryptNameDlg.h"
 #include "tools/ui/ToolCommands.h"
+#include "tools/ui/WorkProgress.h"
 
 #include <QFileInfo>
 
@@ -16,8 +17,13 @@ bool ToolCommands::ChangeExtensions(const QString &strFolder)
     CChangeExtDlg dlg(CPrompt::Parent());
     if (CPrompt::Exec(dlg) != QDialog::Accepted)
         return false;
-    if (!FolderRenames::ChangeExtensions(strFolder, dlg.m_strFrom, dlg.m_strTo)) {
-        CPrompt::MessageBox(QStringLiteral("File operation failed!"));
+    FolderRenames::CExtensionChange change;
+    {
+        CWorkProgress progress(QStringLiteral("Changing file extensions..."));
+        change = FolderRenames::ChangeExtensions(strFolder, dlg.m_strFrom, dlg.m_strTo, progress.Function());
+    }
+    if (!change.Succeeded()) {
+        CPrompt::MessageBox(QStringLiteral("File operation failed!\n") + change.Summary());
         return false;
     }
     return true;
@@ -34,7 +40,14 @@ void ToolCommands::EncryptFileNames()
         return;
     CProjectBar *pBar = CProjectBar::Get();
     const QString strPath = pBar ? pBar->GetCurrentSelectedPath() : QString();
-    if (strPath.isEmpty() || !QFileInfo(strPath).isDir() || !FolderRenames::ScrambleNames(strPath, dlg.m_nValue))
+    if (strPath.isEmpty() || !QFileInfo(strPath).isDir())
+        return;
+    bool bDone = false;
+    {
+        CWorkProgress progress(QStringLiteral("Encrypting file names..."));
+        bDone = FolderRenames::ScrambleNames(strPath, dlg.m_nValue, progress.Function());
+    }
+    if (!bDone)
         return;
     // The tree reads the folder's new names when it is opened again.
     if (pBar->CurrentTab() == CProjectBar::ProjectTab && pBar->ProjectTree())

@@ -99,7 +99,8 @@ bool ToolCommands::CompileJava(const QString &strSource)
         return false;
     CToolCommand command;
     QString strError;
-    if (!JavaCommand::Build(strJavaBin, dlg.m_strCompiler, dlg.m_strSwitches, strSource, &command, &strError)) {
+    if (!JavaCommand::Build(strJavaBin, dlg.m_strCompiler, dlg.m_strSwitches, strSource, ConsoleRunner::WorkFolder(),
+                            &command, &strError)) {
         CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }

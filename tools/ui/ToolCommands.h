@@ -17,11 +17,12 @@ void EditPerlPath();
 void UpdatePerlRun(CCmdUI &ui);
 void RunPerlScript();
 void RunConsoleCommand();
-// Code 101: changes the extension of the folder's files as the Change file extention dialog says.
-// False when the dialog was cancelled or the renaming failed.
+// Code 101: changes the extension of the folder's files as the Change file extention dialog says,
+// with a progress window once it takes long. False when the dialog was cancelled or a file was not
+// renamed; then "File operation failed!" is shown with what was done.
 bool ChangeExtensions(const QString &strFolder);
 // Code 102: scrambles the names in the folder selected on the Project bar, after a question and the
-// Encrypt filename dialog.
+// Encrypt filename dialog, with a progress window once it takes long (Cancel undoes it).
 void EncryptFileNames();
 // Code 103: the Add Extension filters dialog; OK sets the List bar's extra browse extension.
 void AddExtensionFilter();
