@@ -23,6 +23,12 @@ bool CShellFileOps::ShellCopyFiles(QWidget *pOwner, const QStringList &listFrom,
     return RunTransfer(pOwner, CFileOperation::Copy, listFrom, strTo);
 }
 
+bool CShellFileOps::ShellCopyFolderContent(QWidget *pOwner, const QString &strFrom, const QString &strTo)
+{
+    CFileOpPrompts prompts(pOwner, QStringLiteral("Copying"));
+    return CFileOperation(CFileOperation::Copy, prompts).RunFolderContent(strFrom, strTo);
+}
+
 bool CShellFileOps::ShellCopyList(QWidget *pOwner, const QStringList &listFrom, const QString &strTo, int)
 {
     return ShellCopyFiles(pOwner, listFrom, strTo);

@@ -8,8 +8,9 @@
 // desktop trash and asks before a permanent delete when the trash cannot take an item.
 //
 // Every message and question goes through CPrompt. pOwner is the window the dialogs belong to
-// (null: the main window). A source path ending in "/*.*" or "/*" stands for every entry of that
-// folder (dot entries too). Results: true when every item was done (an empty source list is done).
+// (null: the main window). Every path names itself ("folder/*" is the entry named "*"); the whole
+// content of a folder is a request of its own. Results: true when every item was done (an empty
+// source list is done).
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ class CShellFileOps
 public:
     // Copies each source (file, folder with its whole content, or link) into the folder strTo.
     static bool ShellCopyFiles(QWidget *pOwner, const QStringList &listFrom, const QString &strTo);
+    // Copies every entry of the folder strFrom (dot entries too) into the folder strTo.
+    static bool ShellCopyFolderContent(QWidget *pOwner, const QString &strFrom, const QString &strTo);
     // The pending copy list of the List bar into a folder; nCode is kept for the callers (2).
     static bool ShellCopyList(QWidget *pOwner, const QStringList &listFrom, const QString &strTo, int nCode = 2);
     // Moves each source into the folder strTo.

@@ -60,7 +60,7 @@ bool CProjectDoc::CreateProjectFile(const QString &strDir, const QString &strNam
 void CProjectDoc::CreateProject()
 {
     if (CProjectBar *pBar = CProjectBar::Get())
-        pBar->ProjectTree()->clear();
+        pBar->ProjectTree()->RemoveAllItems();
     CProjectWizSheet sheet;
     if (CPrompt::Exec(sheet) != QDialog::Accepted)
         return;
@@ -70,11 +70,12 @@ void CProjectDoc::CreateProject()
         return;
     CreateProjectFile(strDir, strName);
     // The additional files: a folder gives its content, a file itself.
-    QStringList listFrom;
     const QString strFrom = sheet.m_strAdditionalFiles;
-    if (!strFrom.isEmpty())
-        listFrom << (QFileInfo(strFrom).isDir() ? ProjectPaths::JoinDir(strFrom, QStringLiteral("*")) : strFrom);
-    const bool bCopied = CShellFileOps::ShellCopyFiles(CMDIFrameWnd::Get(), listFrom, strDir);
+    const bool bCopied =
+        QFileInfo(strFrom).isDir()
+            ? CShellFileOps::ShellCopyFolderContent(CMDIFrameWnd::Get(), strFrom, strDir)
+            : CShellFileOps::ShellCopyFiles(CMDIFrameWnd::Get(), strFrom.isEmpty() ? QStringList() : QStringList(strFrom),
+                                            strDir);
     CPrompt::MessageBox(strName + (bCopied ? QStringLiteral(" project directory successfully created.")
                                            : QStringLiteral(" project directory copy canceled!")),
                         QMessageBox::Ok, QMessageBox::Information);
