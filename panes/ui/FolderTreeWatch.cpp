@@ -1,36 +1,34 @@
 // The folder tree's open folders follow the disk: each is watched, and a change is read a moment
 // after the last one by RefillItem, which keeps the items that stay.
 #include "panes/ui/FolderTreeCtrl.h"
+#include "panes/ui/WatchList.h"
 
-#include <QFileInfo>
+namespace {
+// Every open item of the tree, parents before children.
+template <typename Visit> void ForEachOpenItem(const QTreeWidget &tree, Visit visit)
+{
+    QList<QTreeWidgetItem *> listItems;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        listItems << tree.topLevelItem(i);
+    while (!listItems.isEmpty()) {
+        QTreeWidgetItem *pItem = listItems.takeFirst();
+        if (!pItem->isExpanded())
+            continue;
+        visit(pItem);
+        for (int i = 0; i < pItem->childCount(); ++i)
+            listItems << pItem->child(i);
+    }
+}
+} // namespace
 
 void CFolderTreeCtrl::UpdateWatches()
 {
     QSet<QString> setOpen;
-    QList<QTreeWidgetItem *> listItems;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        listItems << topLevelItem(i);
-    while (!listItems.isEmpty()) {
-        QTreeWidgetItem *pItem = listItems.takeLast();
-        if (!pItem->isExpanded())
-            continue;
+    ForEachOpenItem(*this, [&](QTreeWidgetItem *pItem) {
         if (!GetItemDisplayPath(pItem).isEmpty())
             setOpen << GetItemDisplayPath(pItem);
-        for (int i = 0; i < pItem->childCount(); ++i)
-            listItems << pItem->child(i);
-    }
-    QStringList listGone;
-    for (const QString &strPath : m_watcher.directories())
-        if (!setOpen.contains(strPath))
-            listGone << strPath;
-    if (!listGone.isEmpty())
-        m_watcher.removePaths(listGone);
-    QStringList listNew;
-    for (const QString &strPath : std::as_const(setOpen))
-        if (!m_watcher.directories().contains(strPath) && QFileInfo(strPath).isDir())
-            listNew << strPath;
-    if (!listNew.isEmpty())
-        m_watcher.addPaths(listNew);
+    });
+    WatchList::WatchExactly(&m_watcher, setOpen, {});
 }
 
 void CFolderTreeCtrl::RefillChangedFolders()
@@ -41,18 +39,17 @@ void CFolderTreeCtrl::RefillChangedFolders()
         return;
     }
     const QSet<QString> setChanged = std::exchange(m_setChanged, {});
-    QList<QTreeWidgetItem *> listItems;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        listItems << topLevelItem(i);
-    // Parents first: a folder found gone takes its open sub-folders with it.
-    while (!listItems.isEmpty()) {
-        QTreeWidgetItem *pItem = listItems.takeFirst();
-        if (!pItem->isExpanded())
-            continue;
+    QList<QTreeWidgetItem *> listChanged;
+    ForEachOpenItem(*this, [&](QTreeWidgetItem *pItem) {
         if (setChanged.contains(GetItemDisplayPath(pItem)))
+            listChanged << pItem;
+    });
+    // A refill may remove open folders below the one refilled: those are passed over.
+    QList<QPersistentModelIndex> listIndexes;
+    for (QTreeWidgetItem *pItem : std::as_const(listChanged))
+        listIndexes << QPersistentModelIndex(indexFromItem(pItem));
+    for (const QPersistentModelIndex &index : std::as_const(listIndexes))
+        if (QTreeWidgetItem *pItem = itemFromIndex(index))
             RefillItem(pItem);
-        for (int i = 0; i < pItem->childCount(); ++i)
-            listItems << pItem->child(i);
-    }
     UpdateWatches();
 }

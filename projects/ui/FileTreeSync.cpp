@@ -2,6 +2,7 @@
 // items), and a change is read a moment after the last one. Reading a folder again brings its items
 // in line with the disk without rebuilding them, so what is open below them and the selection stay.
 #include "projects/ui/FileTreeCtrl.h"
+#include "panes/ui/WatchList.h"
 #include "projects/ui/TreeImages.h"
 
 #include <QFileInfo>
@@ -95,22 +96,7 @@ void CFileTreeCtrl::UpdateWatches()
             if (IsFileItem(pFolder->child(i)) && FollowsFile(pFolder->child(i)->text(0)))
                 setFiles << strPath + QLatin1Char('/') + pFolder->child(i)->text(0);
     });
-    QStringList listGone;
-    for (const QStringList &listWatched : {m_watcher.directories(), m_watcher.files()})
-        for (const QString &strPath : listWatched)
-            if (!setDirs.contains(strPath) && !setFiles.contains(strPath))
-                listGone << strPath;
-    if (!listGone.isEmpty())
-        m_watcher.removePaths(listGone);
-    QStringList listNew;
-    for (const QString &strPath : std::as_const(setDirs))
-        if (!m_watcher.directories().contains(strPath) && QFileInfo(strPath).isDir())
-            listNew << strPath;
-    for (const QString &strPath : std::as_const(setFiles))
-        if (!m_watcher.files().contains(strPath) && QFileInfo(strPath).isFile())
-            listNew << strPath;
-    if (!listNew.isEmpty())
-        m_watcher.addPaths(listNew);
+    WatchList::WatchExactly(&m_watcher, setDirs, setFiles);
 }
 
 void CFileTreeCtrl::OnDiskChanged(const QString &strPath)
