@@ -120,14 +120,6 @@ int CFileTreeCtrl::FolderIndexFor(QTreeWidgetItem *pParent, const QString &strNa
     return nIndex;
 }
 
-QTreeWidgetItem *CFileTreeCtrl::InsertFileItem(QTreeWidgetItem *pParent, const QString &strName)
-{
-    auto *pItem = new QTreeWidgetItem(pParent, QStringList(strName));
-    pItem->setData(0, RoleImage, TreeImages::File);
-    pItem->setIcon(0, TreeImages::Icon(TreeImages::File));
-    return pItem;
-}
-
 bool CFileTreeCtrl::AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDir)
 {
     if (!CFolderListing::HasEntries(strDir))

@@ -71,8 +71,6 @@ public:
     // A new folder item under the parent, in its place among the folders by name.
     QTreeWidgetItem *InsertFolderItem(QTreeWidgetItem *pParent, const QString &strName);
     QTreeWidgetItem *InsertPlaceholder(QTreeWidgetItem *pParent);
-    // A new file item as the parent's last child.
-    QTreeWidgetItem *InsertFileItem(QTreeWidgetItem *pParent, const QString &strName);
     // Makes a top-level root item with the label, picture and folder.
     QTreeWidgetItem *InsertRoot(const QString &strLabel, int nImage, const QString &strFolder);
 
