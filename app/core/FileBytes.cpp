@@ -200,6 +200,21 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
     return ReplaceFileWithMode(strPath, data, pstrError, -1);
 }
 
+bool ReplaceFileKeepingMode(const QString &strPath, const QByteArray &data, QString *pstrError)
+{
+    const QByteArray path = QFile::encodeName(strPath);
+    struct stat st;
+    int nMode = -1;
+    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::access(path.constData(), W_OK) != 0) {
+            Fail(pstrError, strPath, ErrnoText(errno));
+            return false;
+        }
+        nMode = int(st.st_mode & 07777);
+    }
+    return ReplaceFileWithMode(strPath, data, pstrError, nMode);
+}
+
 bool ReplacePrivateFile(const QString &strPath, const QByteArray &data, QString *pstrError)
 {
     return ReplaceFileWithMode(strPath, data, pstrError, 0600);

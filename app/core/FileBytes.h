@@ -24,6 +24,10 @@ bool ReplaceFile(const QString &strPath, const QByteArray &data, QString *pstrEr
 // (the file classes would report a full disk during their final flush as an unknown error, and
 // never check the sync).
 bool WriteAndSync(int fd, const QByteArray &data, const QString &strPath, QString *pstrError);
+// ReplaceFile for a file the user keeps under a fixed name (a keywords file): a link of that name is
+// replaced, never followed; a regular file of that name keeps its mode, and one the user may not
+// write is refused.
+bool ReplaceFileKeepingMode(const QString &strPath, const QByteArray &data, QString *pstrError);
 // ReplaceFile for a file only its owner may read and write (mode 0600), such as a recovery copy.
 bool ReplacePrivateFile(const QString &strPath, const QByteArray &data, QString *pstrError);
 

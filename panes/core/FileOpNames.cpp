@@ -59,44 +59,25 @@ QByteArray NativePath(const QString &strPath)
     return path;
 }
 
-namespace {
-// The folder of "folder/*.*" or "folder/*", or empty when the path has neither ending.
-QString WildcardFolder(const QString &strPath)
-{
-    for (const QLatin1String ending : {QLatin1String("/*.*"), QLatin1String("/*")}) {
-        if (strPath.endsWith(ending))
-            return strPath.left(strPath.size() - ending.size() + 1);
-    }
-    if (strPath == QLatin1String("*.*") || strPath == QLatin1String("*"))
-        return QStringLiteral(".");
-    return QString();
-}
-} // namespace
-
-QByteArray TargetFolder(const QString &strTo)
-{
-    const QString strFolder = WildcardFolder(strTo);
-    return NativePath(strFolder.isEmpty() ? strTo : strFolder);
-}
-
-QList<QByteArray> ExpandSources(const QStringList &listFrom, QStringList *plistErrors)
+QList<QByteArray> NativePaths(const QStringList &listFrom)
 {
     QList<QByteArray> paths;
-    for (const QString &strFrom : listFrom) {
-        const QString strFolder = WildcardFolder(strFrom);
-        if (strFolder.isEmpty()) {
-            paths << NativePath(strFrom);
-            continue;
-        }
-        const QByteArray folder = NativePath(strFolder);
-        QList<QByteArray> names;
-        if (!PosixFiles::ListFolder(folder, &names)) {
-            *plistErrors << QStringLiteral("%1: %2").arg(PosixFiles::Shown(folder), PosixFiles::ErrnoText(errno));
-            continue;
-        }
-        for (const QByteArray &name : names)
-            paths << PosixFiles::Join(folder, name);
+    for (const QString &strFrom : listFrom)
+        paths << NativePath(strFrom);
+    return paths;
+}
+
+QList<QByteArray> FolderEntries(const QString &strFolder, QStringList *plistErrors)
+{
+    const QByteArray folder = NativePath(strFolder);
+    QList<QByteArray> names;
+    if (!PosixFiles::ListFolder(folder, &names)) {
+        *plistErrors << QStringLiteral("%1: %2").arg(PosixFiles::Shown(folder), PosixFiles::ErrnoText(errno));
+        return {};
     }
+    QList<QByteArray> paths;
+    for (const QByteArray &name : names)
+        paths << PosixFiles::Join(folder, name);
     return paths;
 }
 

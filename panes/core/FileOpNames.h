@@ -1,7 +1,7 @@
 #pragma once
 // The names and paths of the file operations: which new names can be used, how a name is shown in a
-// message, the free name that a Rename answer picks, and the source and target forms the callers
-// pass ("folder/*.*" and "folder/*" stand for every entry of the folder).
+// message, the free name that a Rename answer picks, and the paths of a folder's entries. A path
+// always names itself: "folder/*" is the entry named "*", never the whole folder.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,10 +19,9 @@ QString CheckNewName(const QString &strName);
 QByteArray NumberedName(const QByteArray &name, int nNumber, bool bFolder);
 // The native form of a source or target path: without a trailing "/" (the root stays "/").
 QByteArray NativePath(const QString &strPath);
-// A target folder as callers pass it: "folder/*.*", "folder/*" and "folder/" all name the folder.
-QByteArray TargetFolder(const QString &strTo);
-// The sources with each "folder/*.*" or "folder/*" replaced by every entry of the folder (dot
-// entries too, "." and ".." never). A folder that cannot be read adds "<folder>: <reason>" to
-// *plistErrors.
-QList<QByteArray> ExpandSources(const QStringList &listFrom, QStringList *plistErrors);
+// The native forms of the source paths.
+QList<QByteArray> NativePaths(const QStringList &listFrom);
+// Every entry of the folder (dot entries too, "." and ".." never), as paths. A folder that cannot
+// be read gives none and adds "<folder>: <reason>" to *plistErrors.
+QList<QByteArray> FolderEntries(const QString &strFolder, QStringList *plistErrors);
 } // namespace FileOpNames

@@ -34,19 +34,36 @@ QString CFileOperation::Verb() const
 
 bool CFileOperation::Run(const QStringList &listFrom, const QString &strTo)
 {
-    const QString strRefusal = NativeName::RefusalOfAny(Verb(), listFrom + QStringList(strTo));
-    if (!strRefusal.isEmpty()) {
-        m_callback.Error(strRefusal);
+    if (RefusesAny(listFrom + QStringList(strTo)))
         return false;
-    }
+    return RunSources(FileOpNames::NativePaths(listFrom), QStringList(), strTo);
+}
+
+bool CFileOperation::RunFolderContent(const QString &strFrom, const QString &strTo)
+{
+    if (RefusesAny({strFrom, strTo}))
+        return false;
     QStringList listErrors;
-    const QList<QByteArray> sources = FileOpNames::ExpandSources(listFrom, &listErrors);
+    const QList<QByteArray> sources = FileOpNames::FolderEntries(strFrom, &listErrors);
+    return RunSources(sources, listErrors, strTo);
+}
+
+bool CFileOperation::RefusesAny(const QStringList &listPaths)
+{
+    const QString strRefusal = NativeName::RefusalOfAny(Verb(), listPaths);
+    if (!strRefusal.isEmpty())
+        m_callback.Error(strRefusal);
+    return !strRefusal.isEmpty();
+}
+
+bool CFileOperation::RunSources(const QList<QByteArray> &sources, const QStringList &listErrors, const QString &strTo)
+{
     for (const QString &strError : listErrors)
         m_callback.Error(QStringLiteral("Cannot %1 %2").arg(Verb(), strError));
     if (sources.isEmpty())
         return listErrors.isEmpty();
 
-    const QByteArray folder = FileOpNames::TargetFolder(strTo);
+    const QByteArray folder = FileOpNames::NativePath(strTo);
     const QByteArray realFolder = RealFolder(folder);
     if (realFolder.isEmpty() || !Look(realFolder).IsFolder()) {
         const int nErrno = realFolder.isEmpty() ? errno : ENOTDIR;

@@ -33,15 +33,21 @@ public:
 
     CFileOperation(Kind nKind, CFileOpCallback &callback);
 
-    // Copies or moves each source into the folder strTo. Sources ending in "/*.*" or "/*" stand for
-    // every entry of that folder; strTo may end in "/*.*", "/*" or "/". True when every item was done:
-    // an empty list is done; an item skipped, refused, failed or cancelled is not.
+    // Copies or moves each source into the folder strTo. Every path names itself (a file named "*"
+    // is that file); a trailing "/" changes nothing. True when every item was done: an empty list is
+    // done; an item skipped, refused, failed or cancelled is not.
     bool Run(const QStringList &listFrom, const QString &strTo);
+    // Copies or moves every entry of the folder strFrom (dot entries too) into the folder strTo: the
+    // whole folder's content, asked for as such.
+    bool RunFolderContent(const QString &strFrom, const QString &strTo);
 
 private:
     enum Outcome { Done, Skipped, Failed, Cancelled };
     enum Placing { NoReplace, Replace, FreeName };
 
+    // Reports and refuses paths that hold a name the program cannot show as it is.
+    bool RefusesAny(const QStringList &listPaths);
+    bool RunSources(const QList<QByteArray> &sources, const QStringList &listErrors, const QString &strTo);
     Outcome RunItem(QByteArray from, const QByteArray &folder, const QByteArray &realFolder);
     Outcome Transfer(const QByteArray &from, const CEntryInfo &info, const QByteArray &to);
     Outcome Merge(const QByteArray &from, const QByteArray &to);

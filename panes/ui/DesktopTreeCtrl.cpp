@@ -150,6 +150,8 @@ void CDesktopTreeCtrl::contextMenuEvent(QContextMenuEvent *pEvent)
     QTreeWidgetItem *pItem = bKeyboard ? currentItem() : itemAt(pEvent->pos());
     if (!pItem || (!bKeyboard && !IsOnLabel(pItem, pEvent->pos())))
         return;
+    // The item the menu acts on shows as selected.
+    setCurrentItem(pItem);
     SetSelectedItem(pItem);
     const QString strPath = GetItemDisplayPath(pItem);
     const bool bHasPath = !strPath.isEmpty();

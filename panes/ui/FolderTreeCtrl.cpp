@@ -41,6 +41,14 @@ CFolderTreeCtrl::CFolderTreeCtrl(QWidget *pParent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QTreeWidget::itemExpanded, this, &CFolderTreeCtrl::OnItemExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CFolderTreeCtrl::UpdateWatches);
+    m_timerRefill.setSingleShot(true);
+    m_timerRefill.setInterval(150);
+    connect(&m_timerRefill, &QTimer::timeout, this, &CFolderTreeCtrl::RefillChangedFolders);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &strPath) {
+        m_setChanged << strPath;
+        m_timerRefill.start();
+    });
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *pCurrent) { OnCurrentItemChanged(pCurrent); });
 }
@@ -71,6 +79,7 @@ void CFolderTreeCtrl::FillRoot()
     m_bQuiet = true;
     setCurrentItem(pHome);
     m_bQuiet = bWasQuiet;
+    UpdateWatches();
 }
 
 void CFolderTreeCtrl::RefillItem(QTreeWidgetItem *pItem)
@@ -110,6 +119,7 @@ void CFolderTreeCtrl::RefillItem(QTreeWidgetItem *pItem)
         QScopedValueRollback<bool> quiet(m_bQuiet, true);
         pItem->setExpanded(true);
     }
+    UpdateWatches();
 }
 
 void CFolderTreeCtrl::TunnelTree(const QString &strPath)

@@ -3,9 +3,14 @@
 // the whole file system ("/") and each volume the user mounted. Folders only, dot folders left out,
 // names in order without regard to case. Each item keeps its real path; a folder's sub-folders are
 // read from disk each time it is opened, and every folder shows an expand button until opening it
-// finds nothing, so that no folder is read before the user opens it (slow mounts).
+// finds nothing, so that no folder is read before the user opens it (slow mounts). Open folders
+// follow the disk: a folder made, removed or renamed in one shows a moment later, and what is open
+// and selected stays.
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QPersistentModelIndex>
+#include <QSet>
+#include <QTimer>
 #include <QTreeWidget>
 
 class CFolderTreeCtrl : public QTreeWidget
@@ -55,6 +60,9 @@ protected:
     void RemoveItem(QTreeWidgetItem *pItem);
 
 private:
+    // Watches every open folder and nothing else.
+    void UpdateWatches();
+    void RefillChangedFolders();
     QTreeWidgetItem *AddTopItem(const QString &strText, const QString &strPath, const QIcon &icon);
     QTreeWidgetItem *TopItemFor(const QString &strPath) const;
     static QTreeWidgetItem *FindChild(QTreeWidgetItem *pParent, const QString &strName);
@@ -65,4 +73,8 @@ private:
     QPersistentModelIndex m_hSelItem;
     // Set while items are moved or opened by the tree itself: no refill, no selection notice.
     bool m_bQuiet = false;
+    QFileSystemWatcher m_watcher;
+    // Changes are read a moment after the last one, so that a burst is read once.
+    QTimer m_timerRefill;
+    QSet<QString> m_setChanged;
 };

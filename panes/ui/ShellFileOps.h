@@ -8,8 +8,9 @@
 // desktop trash and asks before a permanent delete when the trash cannot take an item.
 //
 // Every message and question goes through CPrompt. pOwner is the window the dialogs belong to
-// (null: the main window). A source path ending in "/*.*" or "/*" stands for every entry of that
-// folder (dot entries too). Results: true when every item was done (an empty source list is done).
+// (null: the main window). Every path names itself ("folder/*" is the entry named "*"); the whole
+// content of a folder is a request of its own. Results: true when every item was done (an empty
+// source list is done).
 #include <QString>
 #include <QStringList>
 

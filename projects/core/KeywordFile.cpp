@@ -39,7 +39,40 @@ bool CKeywordFile::Read(const QString &strPath, QList<QByteArray> *pList, QStrin
 
 bool CKeywordFile::Write(const QString &strPath, const QList<QByteArray> &listKeywords, QString *pstrError)
 {
-    return FileBytes::SaveFileSafely(strPath, Compose(listKeywords), pstrError);
+    return FileBytes::ReplaceFileKeepingMode(strPath, Compose(listKeywords), pstrError);
+}
+
+bool CKeywordFile::ReadFolderKeywords(const QString &strFolder, QList<QByteArray> *pList, QString *pstrError)
+{
+    pList->clear();
+    for (const QString &strFile : KeywordFilesOf(strFolder)) {
+        QList<QByteArray> listLines;
+        if (!Read(strFile, &listLines, pstrError))
+            return false;
+        pList->append(listLines);
+    }
+    return true;
+}
+
+CKeywordFile::EEdit CKeywordFile::ApplyEdit(const QString &strFolder, const CKeywordEdit &edit, QString *pstrError)
+{
+    const QString strFile = FindKeywordsFile(strFolder);
+    if (strFile.isEmpty())
+        return NoKeywordsFile;
+    QList<QByteArray> listKeywords;
+    if (!ReadFolderKeywords(strFolder, &listKeywords, pstrError))
+        return EditFailed;
+    if (edit.m_nKind == CKeywordEdit::Append) {
+        listKeywords.append(edit.m_new);
+    } else {
+        qsizetype nAt = edit.m_nIndex;
+        if (nAt < 0 || nAt >= listKeywords.size() || listKeywords.at(nAt) != edit.m_old)
+            nAt = listKeywords.count(edit.m_old) == 1 ? listKeywords.indexOf(edit.m_old) : -1;
+        if (nAt < 0)
+            return Changed;
+        listKeywords[nAt] = edit.m_new;
+    }
+    return Write(strFile, listKeywords, pstrError) ? Edited : EditFailed;
 }
 
 QStringList CKeywordFile::KeywordFilesOf(const QString &strFolder)

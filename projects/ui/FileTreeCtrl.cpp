@@ -1,5 +1,7 @@
 #include "projects/ui/FileTreeCtrl.h"
 #include "app/core/ItemDrag.h"
+#include "app/frame/CommandRouter.h"
+#include "app/frame/Prompt.h"
 #include "projects/core/FolderListing.h"
 #include "panes/ui/LabelEditDelegate.h"
 #include "projects/ui/TreeImages.h"
@@ -26,6 +28,11 @@ CFileTreeCtrl::CFileTreeCtrl(QWidget *pParent) : QTreeWidget(pParent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_timerClick.start();
+    m_timerSync.setSingleShot(true);
+    m_timerSync.setInterval(150);
+    connect(&m_timerSync, &QTimer::timeout, this, &CFileTreeCtrl::SyncChangedFolders);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &CFileTreeCtrl::OnDiskChanged);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &CFileTreeCtrl::OnDiskChanged);
     // Labels take up to 256 typed characters.
     setItemDelegate(new CLabelEditDelegate(this, 256));
     connect(this, &QTreeWidget::itemExpanded, this, &CFileTreeCtrl::OnItemExpanded);
@@ -114,27 +121,6 @@ int CFileTreeCtrl::FolderIndexFor(QTreeWidgetItem *pParent, const QString &strNa
     return nIndex;
 }
 
-void CFileTreeCtrl::PlaceFolderItem(QTreeWidgetItem *pItem)
-{
-    QTreeWidgetItem *pParent = pItem->parent();
-    if (!pParent)
-        return;
-    const bool bCurrent = currentItem() == pItem;
-    const QSignalBlocker block(this);
-    pParent->removeChild(pItem);
-    pParent->insertChild(FolderIndexFor(pParent, pItem->text(0)), pItem);
-    if (bCurrent)
-        setCurrentItem(pItem);
-}
-
-QTreeWidgetItem *CFileTreeCtrl::InsertFileItem(QTreeWidgetItem *pParent, const QString &strName)
-{
-    auto *pItem = new QTreeWidgetItem(pParent, QStringList(strName));
-    pItem->setData(0, RoleImage, TreeImages::File);
-    pItem->setIcon(0, TreeImages::Icon(TreeImages::File));
-    return pItem;
-}
-
 bool CFileTreeCtrl::AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDir)
 {
     if (!CFolderListing::HasEntries(strDir))
@@ -143,46 +129,98 @@ bool CFileTreeCtrl::AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDi
     return true;
 }
 
-int CFileTreeCtrl::FillFolder(QTreeWidgetItem *pItem, const QString &strDir)
+bool CFileTreeCtrl::ListEntries(const QString &strDir, QList<CTreeEntry> *pList, QStringList *) const
 {
     const CFolderListing listing = CFolderListing::Read(strDir, HiddenFileName());
-    if (!listing.m_bListed) {
+    if (!listing.m_bListed)
+        return false;
+    for (const QString &strFolder : listing.m_listFolders)
+        pList->append({strFolder, TreeImages::Folder, QByteArray()});
+    for (const QString &strFile : listing.m_listFiles)
+        pList->append({strFile, TreeImages::File, QByteArray()});
+    return true;
+}
+
+QTreeWidgetItem *CFileTreeCtrl::MakeEntryItem(const CTreeEntry &entry, const QString &strDir)
+{
+    auto *pItem = new QTreeWidgetItem(QStringList(entry.m_strLabel));
+    pItem->setData(0, RoleImage, entry.m_nImage);
+    pItem->setIcon(0, TreeImages::Icon(entry.m_nImage));
+    if (!entry.m_bytes.isNull())
+        pItem->setData(0, RoleBytes, entry.m_bytes);
+    if (entry.m_nImage == TreeImages::Folder)
+        AddExpandMarker(pItem, strDir + QLatin1Char('/') + entry.m_strLabel);
+    return pItem;
+}
+
+int CFileTreeCtrl::FillFolder(QTreeWidgetItem *pItem, const QString &strDir)
+{
+    QList<CTreeEntry> listEntries;
+    QStringList listErrors;
+    if (!ListEntries(strDir, &listEntries, &listErrors)) {
         if (!pItem->parent())
             InsertPlaceholder(pItem);
         OnFolderUnreadable(strDir);
         return 0;
     }
-    for (const QString &strFolder : listing.m_listFolders) {
-        auto *pFolder = new QTreeWidgetItem(pItem, QStringList(strFolder));
-        pFolder->setData(0, RoleImage, TreeImages::Folder);
-        pFolder->setIcon(0, TreeImages::Icon(TreeImages::Folder));
-        AddExpandMarker(pFolder, strDir + QLatin1Char('/') + strFolder);
+    int nFolders = 0;
+    for (const CTreeEntry &entry : std::as_const(listEntries)) {
+        pItem->addChild(MakeEntryItem(entry, strDir));
+        if (entry.m_nImage == TreeImages::Folder)
+            ++nFolders;
     }
-    for (const QString &strFile : listing.m_listFiles)
-        InsertFileItem(pItem, strFile);
-    return int(listing.m_listFolders.size());
+    for (const QString &strError : std::as_const(listErrors))
+        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
+    return nFolders;
+}
+
+void CFileTreeCtrl::ForgetBranch(QTreeWidgetItem *pTop, QTreeWidgetItem *pHeir)
+{
+    // Whether pItem is pTop or lies under it (every item lies under a null top).
+    auto within = [pTop](const QTreeWidgetItem *pItem) {
+        if (!pTop)
+            return pItem != nullptr;
+        for (; pItem; pItem = pItem->parent())
+            if (pItem == pTop)
+                return true;
+        return false;
+    };
+    if (within(m_hSelItem))
+        m_hSelItem = pHeir;
+    for (QTreeWidgetItem **ppKept : {&m_hOldItem, &m_pDragItem, &m_pDropHilite, &m_pEditItem})
+        if (within(*ppKept))
+            *ppKept = nullptr;
+    // The highlight goes to the heir as well, without a selection notice: nothing was chosen.
+    if (pTop && within(currentItem())) {
+        const QSignalBlocker block(this);
+        setCurrentItem(pHeir);
+    }
 }
 
 void CFileTreeCtrl::DeleteChildren(QTreeWidgetItem *pItem)
 {
     if (!pItem)
         return;
-    // Whether pItem is pTop or lies under it.
-    auto within = [](const QTreeWidgetItem *pTop, const QTreeWidgetItem *pItem) {
-        for (; pItem; pItem = pItem->parent())
-            if (pItem == pTop)
-                return true;
-        return false;
-    };
-    for (QTreeWidgetItem *pChild : pItem->takeChildren()) {
-        // Nothing may keep an item that goes: the selection moves up to the folder.
-        if (within(pChild, m_hSelItem))
-            m_hSelItem = pItem;
-        for (QTreeWidgetItem **ppKept : {&m_hOldItem, &m_pDragItem, &m_pDropHilite, &m_pEditItem})
-            if (within(pChild, *ppKept))
-                *ppKept = nullptr;
-        delete pChild;
-    }
+    // Nothing may keep an item that goes: the selection moves up to the folder.
+    for (int i = 0; i < pItem->childCount(); ++i)
+        ForgetBranch(pItem->child(i), pItem);
+    qDeleteAll(pItem->takeChildren());
+}
+
+void CFileTreeCtrl::DeleteItem(QTreeWidgetItem *pItem)
+{
+    if (!pItem)
+        return;
+    ForgetBranch(pItem, pItem->parent());
+    delete pItem;
+}
+
+void CFileTreeCtrl::RemoveAllItems()
+{
+    ForgetBranch(nullptr, nullptr);
+    m_setChanged.clear();
+    QTreeWidget::clear();
+    UpdateWatches();
 }
 
 QTreeWidgetItem *CFileTreeCtrl::CopyBranch(QTreeWidgetItem *pItem, QTreeWidgetItem *pNewParent, int nIndex)
@@ -203,6 +241,7 @@ void CFileTreeCtrl::OnItemExpanded(QTreeWidgetItem *pItem)
         pItem->setIcon(0, TreeImages::Icon(TreeImages::FolderOpen));
     if (pItem->childCount() == 0)
         pItem->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    UpdateWatches();
 }
 
 void CFileTreeCtrl::OnItemCollapsed(QTreeWidgetItem *pItem)
@@ -214,6 +253,7 @@ void CFileTreeCtrl::OnItemCollapsed(QTreeWidgetItem *pItem)
         pItem->setIcon(0, TreeImages::Icon(ItemImage(pItem)));
         AddExpandMarker(pItem, GetItemPath(pItem));
     }
+    UpdateWatches();
 }
 
 void CFileTreeCtrl::SetSelectedItem(QTreeWidgetItem *pItem)
@@ -233,10 +273,8 @@ void CFileTreeCtrl::mousePressEvent(QMouseEvent *pEvent)
 {
     m_timerClick.restart();
     QTreeWidgetItem *pItem = itemAt(pEvent->position().toPoint());
-    // The right button chooses the item the context menu acts on; the highlight stays.
+    // The right button chooses the item the context menu acts on (contextMenuEvent).
     if (pEvent->button() == Qt::RightButton) {
-        if (pItem)
-            SetSelectedItem(pItem);
         pEvent->accept();
         return;
     }
@@ -257,13 +295,19 @@ void CFileTreeCtrl::mouseDoubleClickEvent(QMouseEvent *pEvent)
 
 void CFileTreeCtrl::contextMenuEvent(QContextMenuEvent *pEvent)
 {
-    // A right click makes the item under the cursor the selected item without moving the highlight.
+    // A right click selects the item under the cursor, highlight and all, so that the menu is seen
+    // to act on it.
     if (pEvent->reason() == QContextMenuEvent::Mouse)
-        if (QTreeWidgetItem *pItem = itemAt(pEvent->pos()))
+        if (QTreeWidgetItem *pItem = itemAt(pEvent->pos())) {
+            setCurrentItem(pItem);
             SetSelectedItem(pItem);
+        }
     QScopedPointer<QMenu> pMenu(CreateContextMenu());
-    if (pMenu)
-        pMenu->exec(pEvent->globalPos());
+    if (!pMenu)
+        return;
+    // The entries show the enable states of this moment, for the item just chosen.
+    CCommandRouter::Instance().WatchMenu(pMenu.data());
+    pMenu->exec(pEvent->globalPos());
 }
 
 void CFileTreeCtrl::keyPressEvent(QKeyEvent *pEvent)

@@ -3,12 +3,29 @@
 // filled only when first expanded (a placeholder gives a folder its expand button), the item's path
 // made from the labels under the root's folder, label editing only when a command started it, the
 // tree's own notion of the selected item, and dragging an item (a drag needs 80 ms after the press).
+// Every open folder follows the disk: a change in it (an entry made, removed or renamed outside or
+// by the program) is read a moment later, and the folder's items are brought in line with it while
+// the items that stay keep their place in the order, what is open below them, and the selection.
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QTreeWidget>
+#include <memory>
 
 class QMenu;
 class QMimeData;
+
+// One item a folder shows: its label, its picture (its kind) and, for an item that stands for
+// bytes of a file (a keyword), those bytes.
+struct CTreeEntry
+{
+    QString m_strLabel;
+    int m_nImage = 0;
+    QByteArray m_bytes;
+};
 
 class CFileTreeCtrl : public QTreeWidget
 {
@@ -18,6 +35,7 @@ public:
         RoleImage = Qt::UserRole + 1, // the item's picture in the image strip (its kind)
         RolePath,                     // the root's folder
         RolePlaceholder,              // true for the empty item that gives a folder its button
+        RoleBytes,                    // the bytes an item stands for (a keyword)
     };
     // The format a drag from a tree carries besides the file's address.
     static const char *const kTreeItemMime;
@@ -28,10 +46,21 @@ public:
     QString GetItemPath(QTreeWidgetItem *pItem) const;
     // Gives the item a placeholder child when the folder holds any entry; true when one was added.
     bool AddExpandMarker(QTreeWidgetItem *pItem, const QString &strDir);
-    // Inserts the folder's sub-folders (each with its expand marker) and then its files; gives the
-    // number of sub-folders.
-    virtual int FillFolder(QTreeWidgetItem *pItem, const QString &strDir);
+    // Inserts the items of the folder (ListEntries), each folder with its expand marker; gives the
+    // number of sub-folders. A folder that cannot be read gets none (the root a placeholder).
+    int FillFolder(QTreeWidgetItem *pItem, const QString &strDir);
     void DeleteChildren(QTreeWidgetItem *pItem);
+    // Deletes the item and everything below it. No kept item (selected, previous, dragged, drop
+    // target, edited) is left pointing into it: the selected item and the highlight go to its parent.
+    void DeleteItem(QTreeWidgetItem *pItem);
+    // Empties the tree; the tree keeps no item and watches no folder afterwards. The only way a tree
+    // is emptied.
+    void RemoveAllItems();
+    void clear() = delete;
+    // Brings the items of an open folder in line with the disk: new entries come in at their place,
+    // entries gone lose their items, and the items that stay keep what is open below them. The
+    // selection stays on its item (on the folder when its item went).
+    void SyncFolder(QTreeWidgetItem *pFolder);
     // Copies the item with its children under the new parent at the index (-1: last).
     QTreeWidgetItem *CopyBranch(QTreeWidgetItem *pItem, QTreeWidgetItem *pNewParent, int nIndex = -1);
 
@@ -42,10 +71,6 @@ public:
     // A new folder item under the parent, in its place among the folders by name.
     QTreeWidgetItem *InsertFolderItem(QTreeWidgetItem *pParent, const QString &strName);
     QTreeWidgetItem *InsertPlaceholder(QTreeWidgetItem *pParent);
-    // A new file item as the parent's last child.
-    QTreeWidgetItem *InsertFileItem(QTreeWidgetItem *pParent, const QString &strName);
-    // Moves a folder item to its place among its siblings after its label changed.
-    void PlaceFolderItem(QTreeWidgetItem *pItem);
     // Makes a top-level root item with the label, picture and folder.
     QTreeWidgetItem *InsertRoot(const QString &strLabel, int nImage, const QString &strFolder);
 
@@ -64,6 +89,9 @@ public:
     static bool IsTextPath(const QString &strPath);
     static void ShowFolderInListBar(const QString &strPath);
 
+    // What a drag of the item carries (null when it cannot be dragged). Beginning the drag makes the
+    // item's path the current item path where the tree does so (DragSetsCurrentFile).
+    std::unique_ptr<QMimeData> BeginDrag(QTreeWidgetItem *pItem);
     // A tree item of this tree was dropped on an item (or on no item: null).
     virtual void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget);
     // Rows of the List bar dropped on an item (or on no item: null): copied into its folder.
@@ -80,6 +108,19 @@ public:
 protected:
     // A folder that could not be read when it was opened.
     virtual void OnFolderUnreadable(const QString &strDir) { Q_UNUSED(strDir); }
+    // The items the folder shows, in order: its sub-folders, then its files (HiddenFileName left
+    // out). False when the folder cannot be read; files that cannot be read add a sentence each to
+    // *plistErrors.
+    virtual bool ListEntries(const QString &strDir, QList<CTreeEntry> *pList, QStringList *plistErrors) const;
+    // Whether a change of the file of that name in an open folder is followed too (its content
+    // makes items).
+    virtual bool FollowsFile(const QString &strName) const
+    {
+        Q_UNUSED(strName);
+        return false;
+    }
+    // Whether beginning a drag makes the item's path the current item path.
+    virtual bool DragSetsCurrentFile() const { return true; }
     // The file a listing leaves out (exact name), if any.
     virtual QString HiddenFileName() const { return QString(); }
     // Editing ended: the label shows the typed text unless it was cancelled (then the old one).
@@ -135,6 +176,19 @@ private:
     void OnItemExpanded(QTreeWidgetItem *pItem);
     void OnItemCollapsed(QTreeWidgetItem *pItem);
     static int FolderIndexFor(QTreeWidgetItem *pParent, const QString &strName);
+    QTreeWidgetItem *MakeEntryItem(const CTreeEntry &entry, const QString &strDir);
+    static bool ShowsEntry(const QTreeWidgetItem *pItem, const CTreeEntry &entry);
+    // Clears every kept item that lies in the branch of pTop; the selected item becomes pHeir.
+    void ForgetBranch(QTreeWidgetItem *pTop, QTreeWidgetItem *pHeir);
+    // Moves a child to another place among its siblings, keeping what is open below it and the
+    // highlight.
+    void MoveChild(QTreeWidgetItem *pChild, int nIndex);
+    // Watches every open folder (and the followed files in it) and nothing else.
+    void UpdateWatches();
+    void OnDiskChanged(const QString &strPath);
+    void SyncChangedFolders();
+    // The open folder item of that path, if any.
+    QTreeWidgetItem *OpenFolderItem(const QString &strPath) const;
     bool IsOwnDrag(const QDropEvent *pEvent) const;
     static bool IsListDrop(const QDropEvent *pEvent);
     void SetDropHilite(QTreeWidgetItem *pItem);
@@ -145,4 +199,8 @@ private:
     QTreeWidgetItem *m_pEditItem = nullptr;
     QString m_strEditOldLabel;
     bool m_bEditCancelled = false;
+    QFileSystemWatcher m_watcher;
+    // Changes are read a moment after the last one, so that a burst is read once.
+    QTimer m_timerSync;
+    QSet<QString> m_setChanged;
 };

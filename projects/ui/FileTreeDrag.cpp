@@ -17,16 +17,11 @@ void CFileTreeCtrl::startDrag(Qt::DropActions)
     if (m_timerClick.elapsed() < 80)
         return;
     QTreeWidgetItem *pItem = currentItem();
-    if (!CanDrag(pItem))
+    std::unique_ptr<QMimeData> pMime = BeginDrag(pItem);
+    if (!pMime)
         return;
-    const QString strPath = GetItemPath(pItem);
-    if (CAppState *pState = AppState())
-        pState->m_strCurrentFile = strPath;
-    auto *pMime = new QMimeData;
-    SetDragData(pItem, strPath, pMime);
-    pMime->setData(QLatin1String(kTreeItemMime), QByteArray::number(quintptr(this)));
     auto *pDrag = new QDrag(this);
-    pDrag->setMimeData(pMime);
+    pDrag->setMimeData(pMime.release());
     pDrag->setPixmap(pItem->icon(0).pixmap(16, 16));
     pDrag->setHotSpot(QPoint(8, 8));
     m_pDragItem = pItem;
@@ -34,6 +29,20 @@ void CFileTreeCtrl::startDrag(Qt::DropActions)
     m_pDragItem = nullptr;
     SetDropHilite(nullptr);
     setFocus();
+}
+
+std::unique_ptr<QMimeData> CFileTreeCtrl::BeginDrag(QTreeWidgetItem *pItem)
+{
+    if (!CanDrag(pItem))
+        return nullptr;
+    const QString strPath = GetItemPath(pItem);
+    if (DragSetsCurrentFile())
+        if (CAppState *pState = AppState())
+            pState->m_strCurrentFile = strPath;
+    auto pMime = std::make_unique<QMimeData>();
+    SetDragData(pItem, strPath, pMime.get());
+    pMime->setData(QLatin1String(kTreeItemMime), QByteArray::number(quintptr(this)));
+    return pMime;
 }
 
 void CFileTreeCtrl::SetDragData(QTreeWidgetItem *, const QString &strPath, QMimeData *pMime) const

@@ -78,8 +78,7 @@ void CFileTreeCtrl::RefillFolder(QTreeWidgetItem *pFolder)
         pFolder->setExpanded(true);
         return;
     }
-    DeleteChildren(pFolder);
-    FillFolder(pFolder, GetItemPath(pFolder));
+    SyncFolder(pFolder);
 }
 
 void CFileTreeCtrl::RefreshFolderOf(QTreeWidgetItem *pItem, bool bListBar)
@@ -118,16 +117,14 @@ void CFileTreeCtrl::CreateNewFolder(QTreeWidgetItem *pItem, const QString &strDe
     else if (!QDir().mkdir(strPath))
         strError = QStringLiteral("Cannot create %1: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
     if (!strError.isEmpty()) {
-        if (m_hSelItem == pItem)
-            m_hSelItem = pParent;
-        delete pItem;
+        DeleteItem(pItem);
         CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     if (!IndexFile::WriteIndexFile(strPath, &strError))
         CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
     AddExpandMarker(pItem, strPath);
-    PlaceFolderItem(pItem);
+    SyncFolder(pParent);
 }
 
 bool CFileTreeCtrl::RenameEntry(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled)
@@ -143,8 +140,8 @@ bool CFileTreeCtrl::RenameEntry(QTreeWidgetItem *pItem, const QString &strOldLab
         pItem->setText(0, strOldLabel);
         return false;
     }
-    if (IsFolderItem(pItem))
-        PlaceFolderItem(pItem);
+    // The item moves to the place of its new name.
+    SyncFolder(pItem->parent());
     return true;
 }
 
@@ -169,7 +166,7 @@ bool CFileTreeCtrl::DeleteEntry(QTreeWidgetItem *pItem)
         m_hOldItem = pParent;
         return false;
     }
-    delete pItem;
+    DeleteItem(pItem);
     return true;
 }
 

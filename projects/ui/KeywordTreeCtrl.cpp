@@ -40,8 +40,7 @@ bool CKeywordTreeCtrl::LoadKeywordLibrary()
     const CAppState *pState = AppState();
     const QString strStart = pState && !pState->m_strStartDir.isEmpty() ? pState->m_strStartDir : QDir::currentPath();
     m_strLibraryDir = strStart + QStringLiteral("/Keywords");
-    m_hSelItem = m_hOldItem = nullptr;
-    clear();
+    RemoveAllItems();
     // Without the library folder the root has no expand button.
     QTreeWidgetItem *pRoot = InsertRoot(QStringLiteral("Keywords"), TreeImages::Folder, m_strLibraryDir);
     AddExpandMarker(pRoot, m_strLibraryDir);
@@ -74,21 +73,37 @@ QTreeWidgetItem *CKeywordTreeCtrl::InsertKeywordItem(QTreeWidgetItem *pParent, c
     return pItem;
 }
 
-int CKeywordTreeCtrl::FillFolder(QTreeWidgetItem *pItem, const QString &strDir)
+bool CKeywordTreeCtrl::ListEntries(const QString &strDir, QList<CTreeEntry> *pList, QStringList *plistErrors) const
 {
-    const int nFolders = CFileTreeCtrl::FillFolder(pItem, strDir);
-    // After the files: the keywords of every keywords file, file by file, line by line.
+    if (!CFileTreeCtrl::ListEntries(strDir, pList, plistErrors))
+        return false;
     for (const QString &strFile : CKeywordFile::KeywordFilesOf(strDir)) {
         QList<QByteArray> listKeywords;
         QString strError;
         if (!CKeywordFile::Read(strFile, &listKeywords, &strError)) {
-            ShowWarning(strError);
+            *plistErrors << strError;
             continue;
         }
+        // An empty line is a keyword too: its bytes are empty, never absent.
         for (const QByteArray &keyword : std::as_const(listKeywords))
-            InsertKeywordItem(pItem, keyword);
+            pList->append({LabelOf(keyword), TreeImages::Keyword, keyword.isNull() ? QByteArray("") : keyword});
     }
-    return nFolders;
+    return true;
+}
+
+bool CKeywordTreeCtrl::FollowsFile(const QString &strName) const
+{
+    return strName.right(4).toLower() == QLatin1String(".kwd");
+}
+
+int CKeywordTreeCtrl::KeywordIndexOf(QTreeWidgetItem *pItem)
+{
+    QTreeWidgetItem *pFolder = pItem->parent();
+    int nIndex = 0;
+    for (int i = 0; i < pFolder->indexOfChild(pItem); ++i)
+        if (IsKeywordItem(pFolder->child(i)))
+            ++nIndex;
+    return nIndex;
 }
 
 QString CKeywordTreeCtrl::SelectedPath() const
@@ -163,27 +178,27 @@ QString CKeywordTreeCtrl::FindKeywordsFile(QTreeWidgetItem *pItem) const
     return CKeywordFile::FindKeywordsFile(GetItemPath(FolderItemOf(pItem)));
 }
 
-bool CKeywordTreeCtrl::SaveKeywords(QTreeWidgetItem *pFolder)
+bool CKeywordTreeCtrl::SaveKeywords(QTreeWidgetItem *pFolder, const CKeywordEdit &edit)
 {
-    const QString strFile = FindKeywordsFile(pFolder);
-    if (strFile.isEmpty()) {
-        CPrompt::MessageBox(kNoKeywordsFile);
-        return false;
-    }
-    QList<QByteArray> listKeywords;
-    for (int i = 0; i < pFolder->childCount(); ++i)
-        if (IsKeywordItem(pFolder->child(i)))
-            listKeywords.append(KeywordOf(pFolder->child(i)));
     QString strError;
-    if (!CKeywordFile::Write(strFile, listKeywords, &strError)) {
-        // The old file stays as it was and the folder shows it again; the reason shows in the
-        // status bar.
+    const CKeywordFile::EEdit nResult = CKeywordFile::ApplyEdit(GetItemPath(pFolder), edit, &strError);
+    switch (nResult) {
+    case CKeywordFile::Edited: break;
+    case CKeywordFile::NoKeywordsFile: CPrompt::MessageBox(kNoKeywordsFile); break;
+    case CKeywordFile::Changed:
+        ShowWarning(QStringLiteral("The keywords file of %1 was changed on disk and no longer holds \"%2\"; nothing "
+                                   "was written. The folder shows the file as it is now.")
+                        .arg(GetItemPath(pFolder), LabelOf(edit.m_old)));
+        break;
+    case CKeywordFile::EditFailed:
+        // The old file stays as it was; the reason shows in the status bar.
         if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
             pFrame->ShowStatusText(strError);
-        RefillFolder(pFolder);
-        return false;
+        break;
     }
-    return true;
+    // Whatever happened, the folder shows the keywords the disk holds now.
+    SyncFolder(pFolder);
+    return nResult == CKeywordFile::Edited;
 }
 
 void CKeywordTreeCtrl::NewFolder()
@@ -293,9 +308,16 @@ void CKeywordTreeCtrl::EndKeywordEdit(QTreeWidgetItem *pItem, const QString &str
     }
     // A keyword is one line.
     strLabel.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    CKeywordEdit edit;
+    edit.m_new = strLabel.toUtf8();
+    if (!bNew) {
+        edit.m_nKind = CKeywordEdit::Replace;
+        edit.m_nIndex = KeywordIndexOf(pItem);
+        edit.m_old = KeywordOf(pItem);
+    }
     pItem->setText(0, strLabel);
-    pItem->setData(0, RoleKeyword, strLabel.toUtf8());
-    SaveKeywords(pItem->parent());
+    pItem->setData(0, RoleKeyword, edit.m_new);
+    SaveKeywords(pItem->parent(), edit);
 }
 
 void CKeywordTreeCtrl::DeleteSelectedItem()
@@ -323,7 +345,7 @@ void CKeywordTreeCtrl::DeleteSelectedItem()
     // Every equal line went from the file; so do their items.
     for (int i = pFolder->childCount() - 1; i >= 0; --i)
         if (IsKeywordItem(pFolder->child(i)) && KeywordOf(pFolder->child(i)) == keyword)
-            delete pFolder->child(i);
+            DeleteItem(pFolder->child(i));
     setCurrentItem(pFolder);
 }
 
@@ -356,8 +378,10 @@ void CKeywordTreeCtrl::OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pT
             return;
         }
         pFolder->setExpanded(true);
-        InsertKeywordItem(pFolder, KeywordOf(pDragged));
-        SaveKeywords(pFolder);
+        CKeywordEdit edit;
+        edit.m_new = KeywordOf(pDragged);
+        InsertKeywordItem(pFolder, edit.m_new);
+        SaveKeywords(pFolder, edit);
         return;
     }
     // Files and folders are copied; the source stays.

@@ -7,11 +7,13 @@
 
 #include <QByteArray>
 
+struct CKeywordEdit;
+
 class CKeywordTreeCtrl : public CFileTreeCtrl
 {
     Q_OBJECT
 public:
-    enum : int { RoleKeyword = RolePlaceholder + 1 }; // the keyword's bytes
+    enum : int { RoleKeyword = RoleBytes }; // the keyword's bytes
 
     explicit CKeywordTreeCtrl(QWidget *pParent = nullptr);
 
@@ -38,18 +40,22 @@ public:
     // The keywords file of a folder item (or of a keyword's folder); empty when it has none.
     QString FindKeywordsFile(QTreeWidgetItem *pItem) const;
     bool HasKeywordsFile(QTreeWidgetItem *pItem) const { return !FindKeywordsFile(pItem).isEmpty(); }
-    // Writes the folder's keyword items, in tree order, to its keywords file; without one a message
-    // says so and nothing is written.
-    bool SaveKeywords(QTreeWidgetItem *pFolder);
+    // Makes one change to the folder's keywords file, to its lines as they are on disk now, and
+    // shows the folder as the file is then. Without a keywords file, or when the keyword to change
+    // is no longer in the file, a message says so and nothing is written.
+    bool SaveKeywords(QTreeWidgetItem *pFolder, const CKeywordEdit &edit);
 
     // A file or folder dropped on another folder is copied there; a keyword is added to it.
     void OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pTarget) override;
     // The path of the selected item; empty for none or a placeholder.
     QString SelectedPath() const;
 
-    int FillFolder(QTreeWidgetItem *pItem, const QString &strDir) override;
-
 protected:
+    // The folders and files, then the keywords of every keywords file, file by file, line by line.
+    bool ListEntries(const QString &strDir, QList<CTreeEntry> *pList, QStringList *plistErrors) const override;
+    bool FollowsFile(const QString &strName) const override;
+    // A drag leaves the current item path as it is.
+    bool DragSetsCurrentFile() const override { return false; }
     void OnEndLabelEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled) override;
     QMenu *CreateContextMenu() override;
     void OnSelChanged(QTreeWidgetItem *pItem) override;
@@ -62,6 +68,8 @@ private:
     QTreeWidgetItem *InsertKeywordItem(QTreeWidgetItem *pParent, const QByteArray &keyword);
     void EndKeywordEdit(QTreeWidgetItem *pItem, const QString &strOldLabel, bool bCancelled, bool bNew);
     QTreeWidgetItem *ChildNamed(QTreeWidgetItem *pParent, const QString &strLabel) const;
+    // The keyword's place among its folder's keywords.
+    static int KeywordIndexOf(QTreeWidgetItem *pItem);
 
     bool m_bNewKeywordMode = false;
     bool m_bRenameMode = false;

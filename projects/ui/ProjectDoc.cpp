@@ -78,7 +78,7 @@ void CProjectDoc::ShowOpenProjectInTree()
 void CProjectDoc::CreateProject()
 {
     if (CProjectBar *pBar = CProjectBar::Get())
-        pBar->ProjectTree()->clear();
+        pBar->ProjectTree()->RemoveAllItems();
     CProjectWizSheet sheet;
     if (CPrompt::Exec(sheet) != QDialog::Accepted)
         return;

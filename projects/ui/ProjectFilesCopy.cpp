@@ -1,7 +1,6 @@
 #include "projects/ui/ProjectFilesCopy.h"
 #include "panes/core/FileOperation.h"
 #include "panes/ui/FileOpPrompts.h"
-#include "projects/core/ProjectPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,11 +43,12 @@ bool CProjectFilesCopy::Run(QWidget *pOwner, const QString &strFrom, const QStri
     m_strProjectDir = strProjectDir;
     m_listErrors.clear();
     m_bCancelled = false;
-    QStringList listFrom;
-    if (!strFrom.isEmpty())
-        listFrom << (QFileInfo(strFrom).isDir() ? ProjectPaths::JoinDir(strFrom, QStringLiteral("*")) : strFrom);
+    // A folder gives its content, a file itself.
     CGatheringPrompts prompts(pOwner, &m_listErrors, &m_bCancelled);
-    return CFileOperation(CFileOperation::Copy, prompts).Run(listFrom, strProjectDir);
+    CFileOperation copy(CFileOperation::Copy, prompts);
+    if (QFileInfo(strFrom).isDir())
+        return copy.RunFolderContent(strFrom, strProjectDir);
+    return copy.Run(strFrom.isEmpty() ? QStringList() : QStringList(strFrom), strProjectDir);
 }
 
 QString CProjectFilesCopy::Report() const

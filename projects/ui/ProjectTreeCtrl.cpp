@@ -45,16 +45,14 @@ void CProjectTreeCtrl::SetProjectFile(const QString &strProjectFile)
 
 void CProjectTreeCtrl::RebuildTree()
 {
-    m_hSelItem = m_hOldItem = nullptr;
-    clear();
+    RemoveAllItems();
     QTreeWidgetItem *pRoot = InsertRoot(m_strProjectName, TreeImages::ProjectRoot, m_strProjectDir);
     AddExpandMarker(pRoot, m_strProjectDir);
 }
 
 bool CProjectTreeCtrl::ResetToNoProject()
 {
-    m_hSelItem = m_hOldItem = nullptr;
-    clear();
+    RemoveAllItems();
     m_strProjectName.clear();
     m_strProjectFile.clear();
     m_strProjectDir.clear();
@@ -231,7 +229,7 @@ void CProjectTreeCtrl::OnDropItem(QTreeWidgetItem *pDragged, QTreeWidgetItem *pT
     }
     if (m_hSelItem == pDragged)
         m_hSelItem = pFolder;
-    delete pDragged;
+    DeleteItem(pDragged);
     RefillFolder(pFolder);
     for (int i = 0; i < pFolder->childCount(); ++i)
         if (pFolder->child(i)->text(0) == strName)

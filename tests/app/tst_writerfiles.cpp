@@ -23,8 +23,11 @@
 namespace {
 const char *const kWriter = TARNBECK_SAVEFAULT_WRITER;
 
-// The writers of files the user owns and edits, whose link and mode a save keeps.
+// The writers of files the user owns and edits, whose mode a save keeps.
 const QStringList kUserFileWriters{QStringLiteral("safe"), QStringLiteral("keywords"), QStringLiteral("template")};
+// Those of them that write through a link of the file's name to its target; the others (keyword
+// files) replace the link, as fixed-name outputs do.
+const QStringList kLinkFollowingWriters{QStringLiteral("safe"), QStringLiteral("template")};
 
 // One row for each writer.
 void AddWriterRows()
@@ -129,7 +132,8 @@ void CWriterFilesTest::userFileKeepsLinkAndMode_data()
     }
 }
 
-// Saving through a symlink writes its target and leaves the link; the file's mode stays.
+// Saving through a symlink writes its target and leaves the link (or, for a keywords file, replaces
+// the link and leaves its target); the file's mode stays.
 void CWriterFilesTest::userFileKeepsLinkAndMode()
 {
     QFETCH(QString, writer);
@@ -143,8 +147,14 @@ void CWriterFilesTest::userFileKeepsLinkAndMode()
     QVERIFY(QFile::link(QStringLiteral("real/page.kwd"), strLink));
     QString strError;
     QVERIFY2(WriterChoice::Write(writer, strLink, "new\r\n", &strError), qPrintable(strError));
-    QCOMPARE(QFile::symLinkTarget(strLink), strReal);
-    QCOMPARE(FileContent(strReal), WriterChoice::Stored(writer, "new\r\n"));
+    if (kLinkFollowingWriters.contains(writer)) {
+        QCOMPARE(QFile::symLinkTarget(strLink), strReal);
+        QCOMPARE(FileContent(strReal), WriterChoice::Stored(writer, "new\r\n"));
+    } else {
+        QVERIFY(!QFileInfo(strLink).isSymLink());
+        QCOMPARE(FileContent(strLink), WriterChoice::Stored(writer, "new\r\n"));
+        QCOMPARE(FileContent(strReal), WriterChoice::Stored(writer, "old\r\n"));
+    }
     QCOMPARE(ModeOf(strReal), mode);
     QCOMPARE(FolderEntries(dir.path()), QStringList({"page.kwd", "real"}));
     QCOMPARE(FolderEntries(dir.filePath(QStringLiteral("real"))), QStringList({"page.kwd"}));
@@ -347,7 +357,7 @@ void CWriterFilesTest::nonRegularTargets_data()
     for (const QString &strWriter : WriterChoice::Names())
         for (const char *pszKind : {"folder", "fifo", "socket", "link loop"})
             // Fixed-name outputs replace a link of their name, loop or not, and never follow it.
-            if (strcmp(pszKind, "link loop") != 0 || kUserFileWriters.contains(strWriter))
+            if (strcmp(pszKind, "link loop") != 0 || kLinkFollowingWriters.contains(strWriter))
                 QTest::addRow("%s %s", qPrintable(strWriter), pszKind) << strWriter << pszKind;
 }
 

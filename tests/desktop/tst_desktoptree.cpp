@@ -64,6 +64,7 @@ private slots:
     void tunnelTree();
     void tunnelIntoHomeOfDotFoldersOnly();
     void listRowsDroppedCopyIntoFolder();
+    void openFoldersFollowTheDisk();
 
 private:
     QString Home(const QString &strBelow = QString()) const
@@ -491,6 +492,9 @@ void TestDesktopTree::contextMenu()
     QCOMPARE(listTexts, QStringList({"Open", "New Folder", "Rename", "Move to Trash", "", "Copy Path"}));
     if (action == QLatin1String("Copy Path")) {
         QCOMPARE(QGuiApplication::clipboard()->text(), strPath);
+        // The item the menu acted on shows as selected.
+        QCOMPARE(m_pTree->currentItem(), pItem);
+        QCOMPARE(m_pTree->SelectedItem(), pItem);
     } else {
         QVERIFY(!QFileInfo::exists(strPath));
         QVERIFY(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -558,6 +562,25 @@ void TestDesktopTree::listRowsDroppedCopyIntoFolder()
     QCOMPARE(CCleanState::ReadFile(Home(QStringLiteral("a/row.txt"))), QByteArray("row"));
     QVERIFY(QFile::exists(strRow));
     QCOMPARE(prompts.Messages(), QStringList(QStringLiteral("Drop on an item!")));
+}
+
+void TestDesktopTree::openFoldersFollowTheDisk()
+{
+    MakeFolders({"a/sub", "b"});
+    NewTree();
+    QTreeWidgetItem *pA = Item(QStringLiteral("Home/a"));
+    pA->setExpanded(true);
+    QTreeWidgetItem *pSub = Item(QStringLiteral("Home/a/sub"));
+    m_pTree->setCurrentItem(pSub);
+    // Folders made, renamed and removed by another program.
+    MakeFolders({"c", "a/new"});
+    QVERIFY(QDir().rename(Home(QStringLiteral("b")), Home(QStringLiteral("0b"))));
+    QTRY_COMPARE(Texts(Item(QStringLiteral("Home"))), QStringList({"0b", "a", "c"}));
+    QTRY_COMPARE(Texts(pA), QStringList({"new", "sub"}));
+    // What was open and selected stays so.
+    QVERIFY(pA->isExpanded());
+    QCOMPARE(m_pTree->currentItem(), pSub);
+    QCOMPARE(m_pTree->SelectedItem(), pSub);
 }
 
 QTEST_MAIN(TestDesktopTree)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,80 @@ private Q_SLOTS:
         QCOMPARE(Read(dir.filePath(QStringLiteral("b.kwd"))), QByteArray("x \r\n\xA9\r\n"));
         QCOMPARE(Read(dir.filePath(QStringLiteral("a.kwd"))), QByteArray("one\r\ntwo\n"));
         QCOMPARE(CKeywordFile::RemoveKeyword("three", dir.path(), &strError), CKeywordFile::NotFound);
+    }
+
+    void writeReplacesALinkAndKeepsTheMode()
+    {
+        QTemporaryDir dir;
+        Write(dir.filePath(QStringLiteral("victim")), "victim\r\n");
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("lib"))));
+        const QString strLink = dir.filePath(QStringLiteral("lib/link.kwd"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("victim")), strLink));
+        const QString strOwn = dir.filePath(QStringLiteral("lib/own.kwd"));
+        Write(strOwn, "old\r\n");
+        QVERIFY(QFile::setPermissions(strOwn, QFile::ReadOwner | QFile::WriteOwner));
+        QString strError;
+        QVERIFY2(CKeywordFile::Write(strLink, {"new"}, &strError), qPrintable(strError));
+        QVERIFY2(CKeywordFile::Write(strOwn, {"new"}, &strError), qPrintable(strError));
+        // The link's target is untouched; the link became the keywords file.
+        QCOMPARE(Read(dir.filePath(QStringLiteral("victim"))), QByteArray("victim\r\n"));
+        QVERIFY(!QFileInfo(strLink).isSymLink());
+        QCOMPARE(Read(strLink), QByteArray("new\r\n"));
+        QCOMPARE(Read(strOwn), QByteArray("new\r\n"));
+        const QFile::Permissions nUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFile::permissions(strOwn) & ~nUser, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("lib"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"link.kwd", "own.kwd"}));
+    }
+
+    void editAppliesToTheLinesOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("first");  // a.kwd before
+        QTest::addColumn<QByteArray>("second"); // b.kwd before, none when null
+        QTest::addColumn<int>("index");         // -1: append
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("after"); // a.kwd afterwards
+        const int nEdited = CKeywordFile::Edited, nChanged = CKeywordFile::Changed;
+        QTest::newRow("append after lines added") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray() << -1
+                                                  << QByteArray() << nEdited << QByteArray("a\r\nb\r\nc\r\nn\r\n");
+        QTest::newRow("replace at its place") << QByteArray("a\nb\n") << QByteArray() << 1 << QByteArray("b")
+                                              << nEdited << QByteArray("a\r\nn\r\n");
+        QTest::newRow("replace after a line added above")
+            << QByteArray("x\r\na\r\nb\r\n") << QByteArray() << 1 << QByteArray("b") << nEdited
+            << QByteArray("x\r\na\r\nn\r\n");
+        QTest::newRow("replaced keyword gone") << QByteArray("a\r\nx\r\n") << QByteArray() << 1 << QByteArray("b")
+                                               << nChanged << QByteArray("a\r\nx\r\n");
+        QTest::newRow("replaced keyword moved and twice")
+            << QByteArray("b\r\nx\r\nb\r\n") << QByteArray() << 1 << QByteArray("b") << nChanged
+            << QByteArray("b\r\nx\r\nb\r\n");
+        QTest::newRow("two files: all into the first") << QByteArray("a\r\n") << QByteArray("b\r\n") << -1
+                                                       << QByteArray() << nEdited << QByteArray("a\r\nb\r\nn\r\n");
+    }
+    void editAppliesToTheLinesOnDisk()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(int, index);
+        QFETCH(QByteArray, old);
+        QFETCH(int, result);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        Write(dir.filePath(QStringLiteral("a.kwd")), first);
+        if (!second.isNull())
+            Write(dir.filePath(QStringLiteral("b.kwd")), second);
+        CKeywordEdit edit;
+        edit.m_nKind = index < 0 ? CKeywordEdit::Append : CKeywordEdit::Replace;
+        edit.m_nIndex = index;
+        edit.m_old = old;
+        edit.m_new = "n";
+        QString strError;
+        QCOMPARE(int(CKeywordFile::ApplyEdit(dir.path(), edit, &strError)), result);
+        QCOMPARE(Read(dir.filePath(QStringLiteral("a.kwd"))), after);
+        if (!second.isNull())
+            QCOMPARE(Read(dir.filePath(QStringLiteral("b.kwd"))), second);
+        QTemporaryDir dirNone;
+        QCOMPARE(CKeywordFile::ApplyEdit(dirNone.path(), edit, &strError), CKeywordFile::NoKeywordsFile);
     }
 
     void failedWriteKeepsTheOldFile()

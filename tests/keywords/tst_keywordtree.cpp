@@ -327,6 +327,92 @@ private Q_SLOTS:
         QVERIFY(!Drop(pView, pt, &mime));
         QCOMPARE(pView->GetBytes(), page);
     }
+
+    void keywordEditKeepsLinesAddedOnDisk_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("new keyword") << "new" << QByteArray("a\r\nb\r\nc\r\nn\r\n");
+        QTest::newRow("renamed keyword") << "rename" << QByteArray("a\r\nB\r\nc\r\n");
+        QTest::newRow("dropped keyword") << "drop" << QByteArray("a\r\nb\r\nc\r\nw\r\n");
+    }
+    void keywordEditKeepsLinesAddedOnDisk()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, file);
+        Library({{"k/k.kwd", "a\r\nb\r\n"}, {"w/w.kwd", "w\r\n"}});
+        QTreeWidgetItem *pFolder = Item(QStringLiteral("k"));
+        QTreeWidgetItem *pDragged = Item(QStringLiteral("w"))->child(1);
+        QCOMPARE(Labels(pFolder), QStringList({"k.kwd", "a", "b"}));
+        // A line added by another program after the folder was shown.
+        QFile kwd(m_fix.Path(QStringLiteral("Keywords/k/k.kwd")));
+        QVERIFY(kwd.open(QIODevice::Append));
+        kwd.write("c\r\n");
+        kwd.close();
+        if (edit == QLatin1String("new")) {
+            Select(pFolder);
+            Run(Cmd::KwdNewKeyword);
+            EndLabel(QStringLiteral("n"), Qt::Key_Return);
+        } else if (edit == QLatin1String("rename")) {
+            Select(pFolder->child(2));
+            Run(Cmd::KwdEditLabel);
+            EndLabel(QStringLiteral("B"), Qt::Key_Return);
+        } else {
+            Tree()->OnDropItem(pDragged, pFolder);
+        }
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), file);
+        QVERIFY(m_fix.Messages().isEmpty());
+        // The folder shows the file as it is.
+        QStringList listLines = QString::fromLatin1(file).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        listLines.prepend(QStringLiteral("k.kwd"));
+        QCOMPARE(Labels(pFolder), listLines);
+    }
+
+    void keywordChangedOnDiskIsNotOverwritten()
+    {
+        Library({{"k/k.kwd", "a\r\nb\r\n"}});
+        QTreeWidgetItem *pFolder = Item(QStringLiteral("k"));
+        Select(pFolder->child(2));
+        Run(Cmd::KwdEditLabel);
+        // Meanwhile the keyword goes from the file.
+        m_fix.WriteFile(QStringLiteral("Keywords/k/k.kwd"), "a\r\nx\r\n");
+        EndLabel(QStringLiteral("B"), Qt::Key_Return);
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("a\r\nx\r\n"));
+        QCOMPARE(m_fix.Messages().size(), 1);
+        QVERIFY2(m_fix.Messages().first().contains(QStringLiteral("no longer holds \"b\"")),
+                 qPrintable(m_fix.Messages().first()));
+        QCOMPARE(Labels(pFolder), QStringList({"k.kwd", "a", "x"}));
+    }
+
+    void dragLeavesTheCurrentItemPath()
+    {
+        Library({{"k/k.kwd", "kw\r\n"}, {"k/page.tpt", "t"}});
+        Tree()->setCurrentItem(Item(QStringLiteral("k")));
+        const QString strCurrent = AppState()->m_strCurrentFile;
+        QCOMPARE(strCurrent, m_fix.Path(QStringLiteral("Keywords/k")));
+        for (QTreeWidgetItem *pItem : {Item(QStringLiteral("k/kw")), Item(QStringLiteral("k/page.tpt"))}) {
+            QVERIFY(Tree()->BeginDrag(pItem));
+            QCOMPARE(AppState()->m_strCurrentFile, strCurrent);
+        }
+    }
+
+    void openFoldersFollowTheDisk()
+    {
+        Library({{"k/k.kwd", "a\r\n"}});
+        QTreeWidgetItem *pFolder = Item(QStringLiteral("k"));
+        QTreeWidgetItem *pKeyword = pFolder->child(1);
+        Select(pKeyword);
+        // A line appended to the keywords file in place, and a new file beside it.
+        QFile kwd(m_fix.Path(QStringLiteral("Keywords/k/k.kwd")));
+        QVERIFY(kwd.open(QIODevice::Append));
+        kwd.write("b\r\n");
+        kwd.close();
+        QTRY_COMPARE(Labels(pFolder), QStringList({"k.kwd", "a", "b"}));
+        m_fix.WriteFile(QStringLiteral("Keywords/k/Index.txt"), "i");
+        QTRY_COMPARE(Labels(pFolder), QStringList({"Index.txt", "k.kwd", "a", "b"}));
+        QCOMPARE(Tree()->currentItem(), pKeyword);
+        QCOMPARE(Tree()->m_hSelItem, pKeyword);
+    }
 };
 
 TARNBECK_GUI_TEST_MAIN(TestKeywordTree)

@@ -134,22 +134,28 @@ private Q_SLOTS:
     void sourcesAndTargets_data()
     {
         // clang-format off
+        QTest::addColumn<QString>("content"); // a folder whose whole content is asked for, or none
         QTest::addColumn<QStringList>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QStringList>("expected"); // entries of Out afterwards
-        const QStringList all = {".hidden", "Makefile", "a.b", "images"};
-        QTest::newRow("folder/*.*") << QStringList{"Site/*.*"} << "Out" << true << all;
-        QTest::newRow("folder/*") << QStringList{"Site/*"} << "Out/" << true << all;
-        QTest::newRow("target folder/*.*") << QStringList{"Site/Makefile", "Site/a.b"} << "Out/*.*" << true
-                                           << QStringList{"Makefile", "a.b"};
-        QTest::newRow("empty list") << QStringList() << "Out" << true << QStringList();
-        QTest::newRow("missing source") << QStringList{"Site/gone", "Site/a.b"} << "Out" << false << QStringList{"a.b"};
-        QTest::newRow("missing target") << QStringList{"Site/a.b"} << "Nowhere" << false << QStringList();
+        QTest::addColumn<QStringList>("expected"); // entries of the target afterwards
+        const QStringList all = {"*", "*.*", ".hidden", "Makefile", "a.b", "images"};
+        QTest::newRow("whole folder") << "Site" << QStringList() << "Out" << true << all;
+        QTest::newRow("whole folder, target with /") << "Site" << QStringList() << "Out/" << true << all;
+        QTest::newRow("a file named *") << "" << QStringList{"Site/*"} << "Out" << true << QStringList{"*"};
+        QTest::newRow("a file named *.*") << "" << QStringList{"Site/*.*"} << "Out" << true << QStringList{"*.*"};
+        QTest::newRow("a folder named * as target") << "" << QStringList{"Site/Makefile", "Site/a.b"} << "Star/*"
+                                                    << true << QStringList{"Makefile", "a.b"};
+        QTest::newRow("empty list") << "" << QStringList() << "Out" << true << QStringList();
+        QTest::newRow("missing source") << "" << QStringList{"Site/gone", "Site/a.b"} << "Out" << false
+                                        << QStringList{"a.b"};
+        QTest::newRow("missing target") << "" << QStringList{"Site/a.b"} << "Nowhere" << false << QStringList();
+        QTest::newRow("missing folder") << "Gone" << QStringList() << "Out" << false << QStringList();
         // clang-format on
     }
     void sourcesAndTargets()
     {
+        QFETCH(QString, content);
         QFETCH(QStringList, from);
         QFETCH(QString, to);
         QFETCH(bool, ok);
@@ -157,13 +163,23 @@ private Q_SLOTS:
         Write(QStringLiteral("Site/.hidden"), "h");
         Write(QStringLiteral("Site/Makefile"), "m");
         Write(QStringLiteral("Site/a.b"), "a");
+        Write(QStringLiteral("Site/*"), "star");
+        Write(QStringLiteral("Site/*.*"), "star dot star");
         Write(QStringLiteral("Site/images/x.gif"), "x");
         QDir().mkpath(Path(QStringLiteral("Out")));
+        QDir().mkpath(Path(QStringLiteral("Star/*")));
         for (QString &strFrom : from)
             strFrom = Path(strFrom);
         CScript script;
-        QCOMPARE(CFileOperation(CFileOperation::Copy, script).Run(from, Path(to)), ok);
-        QCOMPARE(Names(Path(QStringLiteral("Out"))), expected);
+        CFileOperation operation(CFileOperation::Copy, script);
+        QCOMPARE(content.isEmpty() ? operation.Run(from, Path(to)) : operation.RunFolderContent(Path(content), Path(to)),
+                 ok);
+        QCOMPARE(Names(Path(to)), expected);
+        // The sources stay as they were, and a name with "*" is never taken for other files.
+        QCOMPARE(Names(Path(QStringLiteral("Site"))), QStringList({"*", "*.*", ".hidden", "Makefile", "a.b", "images"}));
+        if (expected.contains(QStringLiteral("*")))
+            QCOMPARE(Read(Path(to + QStringLiteral("/*"))), QByteArray("star"));
+        QCOMPARE(Names(Path(QStringLiteral("Star"))), QStringList({"*"}));
         QCOMPARE(script.m_listErrors.size(), ok ? 0 : 1);
         if (!ok)
             QVERIFY2(script.m_listErrors[0].endsWith(QLatin1String(": No such file or directory")),
@@ -223,7 +239,7 @@ private Q_SLOTS:
             Write(QStringLiteral("To/") + QLatin1String(pszName), "old");
         CScript script;
         script.m_listAnswers << Answer(CConflictAnswer::Rename, true);
-        QVERIFY(CFileOperation(CFileOperation::Copy, script).Run({Path("From/*")}, Path("To")));
+        QVERIFY(CFileOperation(CFileOperation::Copy, script).RunFolderContent(Path("From"), Path("To")));
         QCOMPARE(script.m_listConflicts.size(), 1);
         QCOMPARE(Names(Path(QStringLiteral("To"))), QStringList({"a (2).txt", "a (3).txt", "a.txt", "b", "b (2)"}));
         QCOMPARE(Read(Path(QStringLiteral("To/a (2).txt"))), QByteArray("old"));

@@ -75,7 +75,8 @@ private Q_SLOTS:
         }
         CPromptRecorder recorder;
         QueueConflictAnswer(recorder, CConflictAnswer::Overwrite, true);
-        QVERIFY(CShellFileOps::ShellMoveFiles(nullptr, {Path(QStringLiteral("From/*.*"))}, Path("To")));
+        QVERIFY(CShellFileOps::ShellMoveFiles(nullptr, {Path(QStringLiteral("From/a.txt")), Path("From/b.txt")},
+                                              Path("To")));
         QCOMPARE(recorder.CountDialogs(QStringLiteral("Name Conflict")), 1);
         QCOMPARE(Read(Path(QStringLiteral("To/a.txt"))), QByteArray("new"));
         QCOMPARE(Read(Path(QStringLiteral("To/b.txt"))), QByteArray("new"));

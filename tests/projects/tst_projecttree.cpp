@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -401,12 +402,142 @@ private Q_SLOTS:
         Tree()->OnDropItem(Item(QStringLiteral("Docs")), Tree()->RootItem());
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/deep.txt")));
         QCOMPARE(m_fix.Messages(), QStringList(QStringLiteral("Cannot move %1/Docs into itself.").arg(strDir)));
+        // A drag begins with the item's path as the current item path.
+        QVERIFY(Tree()->BeginDrag(Item(QStringLiteral("b.html"))));
+        QCOMPARE(AppState()->m_strCurrentFile, strDir + QStringLiteral("/b.html"));
         // A file onto a folder moves it there.
         Tree()->OnDropItem(Item(QStringLiteral("b.html")), Item(QStringLiteral("Docs/Sub")));
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/b.html")));
         QVERIFY(!QFile::exists(strDir + QStringLiteral("/b.html")));
         QVERIFY(!Item(QStringLiteral("b.html")));
         QVERIFY(Item(QStringLiteral("Docs/Sub/b.html")));
+    }
+
+    void emptiedTreeKeepsNoItem_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::newRow("no project") << false;
+        QTest::newRow("open project") << true;
+    }
+    void emptiedTreeKeepsNoItem()
+    {
+        // The Project Wizard empties the tree first; here it is cancelled.
+        QFETCH(bool, project);
+        if (project) {
+            OpenSite();
+            Select(Item(QStringLiteral("Docs")));
+            Select(Item(QStringLiteral("a.html")));
+        } else {
+            Select(Tree()->RootItem());
+        }
+        Run(Cmd::ProjectWizard);
+        QCOMPARE(Tree()->topLevelItemCount(), 0);
+        QVERIFY(!Tree()->m_hSelItem);
+        QVERIFY(!Tree()->m_hOldItem);
+        // A right click on the empty tree shows the menu; its commands find nothing to act on.
+        QVERIFY(TreeItems::ContextMenuAt(Tree(), QPoint(20, 20)).contains(QStringLiteral("&Delete Item")));
+        for (int nCommand : {Cmd::TreeDelete, Cmd::TreeRename, Cmd::TreeEditFile, Cmd::TreeCopy, Cmd::TreePaste})
+            Run(nCommand);
+        QVERIFY(!Tree()->IsEditingLabel());
+        QCOMPARE(Tree()->topLevelItemCount(), 0);
+    }
+
+    void contextMenuShowsTheRulesOfTheClickedItem_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("off"); // the entries shown disabled
+        QTest::newRow("page") << "a.html" << QStringList{"Compile &Java file"};
+        QTest::newRow("java") << "X.java" << QStringList{"&Show page"};
+        QTest::newRow("folder") << "Docs" << QStringList{"&Edit", "&Show page", "Compile &Java file"};
+    }
+    void contextMenuShowsTheRulesOfTheClickedItem()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, off);
+        m_fix.WriteFile(QStringLiteral("mysite/X.java"), "class X {}");
+        OpenSite();
+        QTreeWidgetItem *pItem = Item(item);
+        // Another item was chosen before, with the left button.
+        Tree()->setCurrentItem(Item(QStringLiteral("b.html")));
+        const QStringList listMenu = TreeItems::ContextMenuAt(Tree(), Tree()->visualItemRect(pItem).center());
+        QStringList listOff;
+        for (const QString &strEntry : listMenu)
+            if (strEntry.endsWith(QLatin1String(" (off)")))
+                listOff << strEntry.chopped(6);
+        QCOMPARE(listOff, off);
+        // The clicked item is the one the menu acts on, and it shows as selected.
+        QCOMPARE(Tree()->m_hSelItem, pItem);
+        QCOMPARE(Tree()->currentItem(), pItem);
+    }
+
+    void draggingANameWithStarsMovesOnlyThatFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("*") << "*";
+        QTest::newRow("*.*") << "*.*";
+    }
+    void draggingANameWithStarsMovesOnlyThatFile()
+    {
+        QFETCH(QString, name);
+        m_fix.WriteFile(QStringLiteral("mysite/") + name, "star");
+        const QString strDir = OpenSite();
+        Tree()->OnDropItem(Item(name), Item(QStringLiteral("Docs")));
+        QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/Docs/") + name), QByteArray("star"));
+        QCOMPARE(QDir(strDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"Docs", "Site.qvp", "a.html", "b.html"}));
+        QCOMPARE(QDir(strDir + QStringLiteral("/Docs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({name, "Sub"}));
+        QCOMPARE(Labels(Tree()->RootItem()), QStringList({"Docs", "a.html", "b.html"}));
+    }
+
+    void openFoldersFollowTheDisk()
+    {
+        const QString strDir = OpenSite();
+        QTreeWidgetItem *pDocs = Item(QStringLiteral("Docs"));
+        QTreeWidgetItem *pSub = Item(QStringLiteral("Docs/Sub"));
+        QTreeWidgetItem *pDeep = Item(QStringLiteral("Docs/Sub/deep.txt"));
+        Select(pDeep);
+        // Made, renamed and removed by another program.
+        m_fix.WriteFile(QStringLiteral("mysite/Docs/new.html"), "n");
+        QVERIFY(QFile::rename(strDir + QStringLiteral("/a.html"), strDir + QStringLiteral("/z.html")));
+        QVERIFY(QDir().mkdir(strDir + QStringLiteral("/Aa")));
+        QVERIFY(QFile::remove(strDir + QStringLiteral("/b.html")));
+        QTRY_COMPARE(Labels(Tree()->RootItem()), QStringList({"Aa", "Docs", "z.html"}));
+        QTRY_COMPARE(Labels(pDocs), QStringList({"Sub", "new.html"}));
+        // What was open and selected stays so.
+        QVERIFY(pDocs->isExpanded() && pSub->isExpanded());
+        QCOMPARE(Tree()->currentItem(), pDeep);
+        QCOMPARE(Tree()->m_hSelItem, pDeep);
+        // The selected file removed: its folder is selected.
+        QVERIFY(QFile::remove(strDir + QStringLiteral("/Docs/Sub/deep.txt")));
+        QTRY_COMPARE(pSub->childCount(), 0);
+        QCOMPARE(Tree()->m_hSelItem, pSub);
+        QCOMPARE(Tree()->currentItem(), pSub);
+        // A closed folder is not watched: it is read when it opens.
+        pDocs->setExpanded(false);
+        m_fix.WriteFile(QStringLiteral("mysite/Docs/later.html"), "l");
+        pDocs->setExpanded(true);
+        QCOMPARE(Labels(Tree()->RootItem()->child(1)), QStringList({"Sub", "later.html", "new.html"}));
+    }
+
+    void renamedItemMovesToItsPlace()
+    {
+        m_fix.WriteFile(QStringLiteral("mysite/Img/p.gif"), "gif");
+        OpenSite();
+        QTreeWidgetItem *pSub = Item(QStringLiteral("Docs/Sub"));
+        Select(Item(QStringLiteral("a.html")));
+        Run(Cmd::TreeRename);
+        EndLabel(QStringLiteral("c.html"), Qt::Key_Return);
+        QCOMPARE(Labels(Tree()->RootItem()), QStringList({"Docs", "Img", "b.html", "c.html"}));
+        QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("c.html"));
+        // A folder moves among the folders and keeps what is open in it.
+        Select(Item(QStringLiteral("Docs")));
+        Run(Cmd::TreeRename);
+        EndLabel(QStringLiteral("Zeta"), Qt::Key_Return);
+        QCOMPARE(Labels(Tree()->RootItem()), QStringList({"Img", "Zeta", "b.html", "c.html"}));
+        QCOMPARE(Tree()->currentItem(), Tree()->RootItem()->child(1));
+        QVERIFY(Tree()->RootItem()->child(1)->isExpanded() && pSub->isExpanded());
+        QCOMPARE(Tree()->GetItemPath(pSub->child(0)), m_fix.Path(QStringLiteral("mysite/Zeta/Sub/deep.txt")));
     }
 };
 

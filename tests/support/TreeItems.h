@@ -2,8 +2,14 @@
 // Finding the items of a folder tree (the project and keyword trees) as a test reads them.
 #include "projects/ui/FileTreeCtrl.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStringList>
+#include <QTimer>
 #include <QTreeWidgetItem>
+#include <QtTest>
+#include <memory>
 
 namespace TreeItems {
 // The labels of the item's children, in order.
@@ -32,5 +38,27 @@ inline QTreeWidgetItem *ItemAt(QTreeWidgetItem *pRoot, const QString &strPath)
             pItem->setExpanded(true);
     }
     return pItem;
+}
+
+// Right-clicks the tree at a point of its viewport as a user does and gives the context menu's
+// entries as they show, each disabled one with " (off)" after its text; the menu closes unchosen.
+// None when no menu showed.
+inline QStringList ContextMenuAt(QTreeWidget *pTree, const QPoint &pt)
+{
+    auto pList = std::make_shared<QStringList>();
+    QTimer::singleShot(0, pTree, [pList]() {
+        auto *pMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        for (QAction *pAction : pMenu->actions())
+            *pList << pAction->text() + (pAction->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        pMenu->close();
+    });
+    QTest::mousePress(pTree->viewport(), Qt::RightButton, Qt::NoModifier, pt);
+    QTest::mouseRelease(pTree->viewport(), Qt::RightButton, Qt::NoModifier, pt);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pTree->viewport()->mapToGlobal(pt));
+    QApplication::sendEvent(pTree->viewport(), &event);
+    QCoreApplication::processEvents();
+    return *pList;
 }
 } // namespace TreeItems
