@@ -109,11 +109,6 @@ CMarkupTokenizer::CResult CMarkupTokenizer::StyleRange(const char *pText, qsizet
             break;
         }
         i = nLineEnd + ((p[nLineEnd] == '\r' && nLineEnd + 1 < nLength && p[nLineEnd + 1] == '\n') ? 2 : 1);
-        // A CR at the range's end may still be followed by its LF: the line start is not known.
-        if (i >= nLength && p[nLength - 1] == '\r') {
-            result.m_nEnd = nLength;
-            break;
-        }
         if (fnLineStart && fnLineStart(i, state.Pack())) {
             result.m_nEnd = i;
             break;

@@ -35,8 +35,9 @@ public:
     // The state at the start of the text.
     quint32 InitialState() const;
 
-    // Told the state at each line start after the first, with its offset in the range; returns true
-    // to stop there.
+    // Told the state at each line start after the first, with its offset in the range (the range's
+    // end too when a line end ends the range, which the caller makes a line start); returns true to
+    // stop there.
     using LineStartFn = std::function<bool(qsizetype nOffset, quint32 nState)>;
     struct CResult
     {
