@@ -38,7 +38,9 @@ CColoringNotePane *CColoringNotePane::Ensure()
     auto *pPane = new CColoringNotePane(pMain->statusBar());
     pPane->hide();
     pMain->statusBar()->insertPermanentWidget(0, pPane);
-    connect(pMain->MdiArea(), &QMdiArea::subWindowActivated, pPane, [pPane]() { pPane->UpdateForActiveWindow(); });
+    // The active view is known once the activation is through.
+    connect(pMain->MdiArea(), &QMdiArea::subWindowActivated, pPane, &CColoringNotePane::UpdateForActiveWindow,
+            Qt::QueuedConnection);
     return pPane;
 }
 
