@@ -55,6 +55,16 @@ qsizetype RawTextEnd(const uchar *p, qsizetype i, qsizetype n, const char *pszNa
     return n;
 }
 
+// The position of "-->" (or "]]>": c twice, then ">") at or after i, or -1.
+qsizetype FindDoubledClose(const uchar *p, qsizetype i, qsizetype n, uchar c)
+{
+    for (qsizetype k = FindPair(p, i, n, c, c); k >= 0; k = FindPair(p, k + 1, n, c, c)) {
+        if (k + 2 < n && p[k + 2] == '>')
+            return k;
+    }
+    return -1;
+}
+
 // The first line end (CR or LF) at or after i, or n. The last LF found is kept, so that a text of
 // many lines is searched once.
 struct CLineEnds
@@ -162,21 +172,11 @@ void CMarkupTokenizer::ScanLine(const uchar *p, qsizetype n, char *s, CMarkupSta
             if (st.m_nMain == CMarkupState::Comment) {
                 nStyle = StyleComment;
                 nCloseLength = 3;
-                for (qsizetype k = FindPair(p, i, n, '-', '-'); k >= 0; k = FindPair(p, k + 1, n, '-', '-')) {
-                    if (k + 2 < n && p[k + 2] == '>') {
-                        nClose = k;
-                        break;
-                    }
-                }
+                nClose = FindDoubledClose(p, i, n, '-');
             } else if (st.m_nMain == CMarkupState::CData) {
                 nStyle = StyleCData;
                 nCloseLength = 3;
-                for (qsizetype k = FindPair(p, i, n, ']', ']'); k >= 0; k = FindPair(p, k + 1, n, ']', ']')) {
-                    if (k + 2 < n && p[k + 2] == '>') {
-                        nClose = k;
-                        break;
-                    }
-                }
+                nClose = FindDoubledClose(p, i, n, ']');
             } else {
                 const auto *pHit = static_cast<const uchar *>(std::memchr(p + i, '>', size_t(n - i)));
                 nClose = pHit ? pHit - p : -1;
