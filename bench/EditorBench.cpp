@@ -40,6 +40,42 @@ const CLanguageLists &HtmlLists()
     return s_lists;
 }
 
+// QScintilla's own HTML lexer over the whole text, best of three.
+double LexerPassMs(const QByteArray &text)
+{
+    double dLexer = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QsciScintilla sci;
+        QsciLexerHTML lexer;
+        sci.setLexer(&lexer);
+        sci.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)text.size(), text.constData());
+        QElapsedTimer timer;
+        timer.start();
+        sci.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        dLexer = std::min(dLexer, Ms(timer));
+        sci.setLexer(nullptr);
+    }
+    return dLexer;
+}
+
+// The mark-up colouring's full pass over the text in the HTML view, beside the lexer's.
+void BenchMarkupPass(const QByteArray &text, const QByteArray &suffix)
+{
+    double dFull = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        CTarnbeckView view;
+        view.SetBytes(text);
+        view.SelectLanguageByFileName(QStringLiteral("page.html"));
+        view.m_bColoring = true;
+        QElapsedTimer timer;
+        timer.start();
+        view.ColorizeRange(0, view.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        dFull = std::min(dFull, Ms(timer));
+    }
+    Print("markup_full_pass_ms_" + suffix, dFull, "ms");
+    Print("markup_full_pass_speedup_vs_qscilexerhtml_" + suffix, LexerPassMs(text) / dFull, "x");
+}
+
 // The whole-text figures for one size of text.
 void BenchPasses(const QByteArray &text, const QByteArray &suffix)
 {
@@ -67,18 +103,7 @@ void BenchPasses(const QByteArray &text, const QByteArray &suffix)
     }
     Print("full_pass_ms_" + suffix, dFull, "ms");
 
-    double dLexer = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QsciScintilla sci;
-        QsciLexerHTML lexer;
-        sci.setLexer(&lexer);
-        sci.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)text.size(), text.constData());
-        QElapsedTimer timer;
-        timer.start();
-        sci.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
-        dLexer = std::min(dLexer, Ms(timer));
-        sci.setLexer(nullptr);
-    }
+    const double dLexer = LexerPassMs(text);
     Print("qscilexerhtml_full_pass_ms_" + suffix, dLexer, "ms");
 
     double dFloor = 1e9;
@@ -96,7 +121,7 @@ void BenchPasses(const QByteArray &text, const QByteArray &suffix)
 }
 
 // Opening a coloured 10 MB page, then typing in its middle.
-void BenchTyping(const QString &strPath)
+void BenchTyping(const QString &strPath, const QByteArray &prefix = QByteArray())
 {
     // An editor window is already open (its window, fonts and control cost nothing more per page);
     // the page is then opened as the HTML editor opens a page: read, profile chosen, coloured (the
@@ -123,7 +148,7 @@ void BenchTyping(const QString &strPath)
     QAccessibleInterface *pAccessible = QAccessible::queryAccessibleInterface(pView);
     if (!pAccessible || !pAccessible->textInterface())
         qFatal("the editor has no accessible text");
-    Print("rss_open_10mb", ResidentMb() - dRssBefore, "MB");
+    Print(prefix + "rss_open_10mb", ResidentMb() - dRssBefore, "MB");
 
     const long nMiddleLine = pView->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 2;
     const long nPos = pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, (unsigned long)nMiddleLine) + 6;
@@ -139,7 +164,7 @@ void BenchTyping(const QString &strPath)
         listTotal.append(Ms(timer));
         QCoreApplication::processEvents();
     }
-    Print("keystroke_total_10mb", Median(listTotal), "ms");
+    Print(prefix + "keystroke_total_10mb", Median(listTotal), "ms");
 
     auto *pCounter = new CPaintCounter(pView->viewport());
     QList<double> listPaint;
@@ -152,7 +177,7 @@ void BenchTyping(const QString &strPath)
         pCounter->WaitForPaintAfter(nPaints, 2000);
         listPaint.append(Ms(timer));
     }
-    Print("keystroke_paint_10mb", Median(listPaint), "ms");
+    Print(prefix + "keystroke_paint_10mb", Median(listPaint), "ms");
     std::fprintf(stderr, "accessibility bridge active: %s\n", QAccessible::isActive() ? "yes" : "no");
     // What one offset lookup of a text event costs here, against counting from the start of the text.
     const long nCaret = pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
@@ -202,6 +227,17 @@ int main(int argc, char *argv[])
     if (wanted("passes")) {
         BenchPasses(MakeHtmlSample(1000 * 1000), "1mb");
         BenchPasses(MakeHtmlSample(10 * 1000 * 1000), "10mb");
+    }
+    // The mark-up colouring ("MarkupColoring" = 1): full pass, typing in the 10 MB page (each
+    // keystroke to the end of its recolouring), the one-line page.
+    if (wanted("markup")) {
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 1);
+        BenchMarkupPass(MakeHtmlSample(10 * 1000 * 1000), "10mb");
+        const QString strPath = dir.filePath(QStringLiteral("markup10.html"));
+        Bench::WriteFileOrDie(strPath, MakeHtmlSample(10 * 1000 * 1000));
+        BenchTyping(strPath, "markup_");
+        PageBench::OneLine(dir.path(), 10 * 1000 * 1000, "markup_10mb", false);
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0);
     }
     if (wanted("panes")) {
         BenchTreeExpand(dir.path());

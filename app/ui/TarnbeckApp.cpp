@@ -107,6 +107,7 @@ void CTarnbeckApp::RunFirstStartStep()
         return;
     WriteProfileInt(kSettings, QStringLiteral("SyntaxFileSize"), 10000);
     WriteProfileInt(kSettings, QStringLiteral("SyntaxColoringOn"), 1);
+    WriteProfileInt(kSettings, QStringLiteral("MarkupColoring"), 1);
     WriteProfileInt(kSettings, QStringLiteral("FirstStartDone"), 1);
     CProfileStore::Instance().Sync();
     CSyntaxSettingsDlg dlg;

@@ -22,3 +22,8 @@ int GetSyntaxColoringLimit(const QString &strPath)
     const qint64 nSize = bBareName ? 0 : CFileName::GetFileSize(strPath);
     return int(ColoringVerdict(nOn, nLimit, nSize));
 }
+
+bool IsUncolouredBySize(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize)
+{
+    return nColoringOn != 0 && nSizeLimit > 0 && nFileSize >= nSizeLimit;
+}

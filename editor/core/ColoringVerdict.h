@@ -13,3 +13,7 @@ qint64 ColoringVerdict(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize);
 // The verdict for a file from the stored settings and the file's size on disk (a bare name or an
 // empty path counts as size 0): the limit when the file is coloured, else 0 or -1.
 int GetSyntaxColoringLimit(const QString &strPath);
+
+// True when the verdict leaves a file uncoloured for its size alone: colouring is on, a positive
+// limit is set and the file is not below it.
+bool IsUncolouredBySize(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize);

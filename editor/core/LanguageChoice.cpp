@@ -37,3 +37,11 @@ CLanguageLists ChooseLanguageLists(const QString &strFileName)
         lists.m_strStringChars = QStringLiteral("\"");
     return lists;
 }
+
+int MarkupModeOfFileName(const QString &strFileName)
+{
+    const QString strExtension = ExtensionOfFileName(strFileName).toLower();
+    if (strExtension == QLatin1String(".html") || strExtension == QLatin1String(".htm"))
+        return 0;
+    return strExtension == QLatin1String(".css") ? 1 : -1;
+}

@@ -20,3 +20,7 @@ QString ExtensionOfFileName(const QString &strFileName);
 // with ".html", ".htm", ".css", ".perl", ".prl", ".pl", ".cnc", ".vbs" and
 // ".java" in that order.
 CLanguageLists ChooseLanguageLists(const QString &strFileName);
+
+// The file's kind in the mark-up colouring: 0 a page (".html", ".htm"), 1 a style sheet (".css"),
+// -1 none (CMarkupTokenizer::EMode values).
+int MarkupModeOfFileName(const QString &strFileName);

@@ -1,7 +1,9 @@
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "app/core/DecimalPrefix.h"
 #include "app/core/ProfileStore.h"
+#include "editor/ui/TarnbeckView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -60,6 +62,10 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     pSizeRow->addWidget(pSizeLabel);
     pSizeRow->addWidget(m_pFileSize, 1);
     pGroupLayout->addLayout(pSizeRow);
+    m_pMarkup = new QCheckBox(QStringLiteral("Colour mark-up (tags, attributes, style and script blocks) in any case"),
+                              pGroup);
+    m_pMarkup->setObjectName(QStringLiteral("markupColoring"));
+    pGroupLayout->addWidget(m_pMarkup);
 
     auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -89,6 +95,7 @@ void CSyntaxSettingsDlg::OnInitDialog()
     m_pFileSize->setEditText(QString::number(nSize));
     m_pFileSize->setEnabled(nOn != 0);
     m_nColoringOn = nOn;
+    m_pMarkup->setChecked(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0) == 1);
     UpdateHelpText();
 }
 
@@ -103,5 +110,8 @@ void CSyntaxSettingsDlg::accept()
     m_nFileSize = ParseDecimalPrefix(m_pFileSize->currentText());
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), m_nFileSize);
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), m_nColoringOn);
+    WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), m_pMarkup->isChecked() ? 1 : 0);
+    // The open pages take up the choice at once.
+    CTarnbeckView::ApplyMarkupSettingToAll();
     QDialog::accept();
 }

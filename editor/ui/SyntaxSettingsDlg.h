@@ -1,7 +1,9 @@
 #pragma once
-// The "Settings" dialog: colouring on or off and the largest file size that is coloured.
+// The "Settings" dialog: colouring on or off, the largest file size that is coloured, and whether
+// pages and style sheets are coloured by their mark-up.
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -21,6 +23,8 @@ public:
     QRadioButton *m_pOff;
     QLabel *m_pHelpText;
     QComboBox *m_pFileSize;
+    // "Settings"/"MarkupColoring": 1 colours pages and style sheets by their mark-up.
+    QCheckBox *m_pMarkup;
 
     void accept() override; // OnOK
 

@@ -24,9 +24,13 @@ CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
     m_timerRestyle.setInterval(kRestyleDelayMs);
     connect(&m_timerRestyle, &QTimer::timeout, this, [this]() { RestyleEdited(); });
     SetupEditor();
+    RegisterView(this, true);
 }
 
-CTarnbeckView::~CTarnbeckView() = default;
+CTarnbeckView::~CTarnbeckView()
+{
+    RegisterView(this, false);
+}
 
 CTarnbeckDoc *CTarnbeckView::GetDocument() const
 {
@@ -45,24 +49,14 @@ void CTarnbeckView::SetupEditor()
 
 void CTarnbeckView::DefineStyles()
 {
-    // One set of five token styles (and the plain style) for every language.
-    struct CTokenStyle
-    {
-        int m_nStyle;
-        QColor m_color;
-        bool m_bBold;
-    };
-    static const CTokenStyle s_aStyles[] = {
-        {StylePlain, QColor(0, 0, 0), false},     {StyleComment, QColor(96, 128, 0), false},
-        {StyleNumber, QColor(0, 0, 0), false},    {StyleString, QColor(120, 100, 50), false},
-        {StyleKeyword, QColor(0, 0, 255), false}, {StyleConstant, QColor(0, 0, 0), true},
-    };
-    // Each in the variants that cut long lines into display segments.
-    for (const CTokenStyle &style : s_aStyles) {
+    // One table of styles for every language, each in the variants that cut long lines into display
+    // segments.
+    for (const CSyntaxStyleLook &look : s_aSyntaxStyleLooks) {
+        const QColor color(look.m_nRed, look.m_nGreen, look.m_nBlue);
         for (int nVariant : {0, 0x08, 0x10, 0x18}) {
-            const auto nStyle = (unsigned long)(style.m_nStyle | nVariant);
-            SendScintilla(SCI_STYLESETFORE, nStyle, style.m_color);
-            SendScintilla(SCI_STYLESETBOLD, nStyle, long(style.m_bBold));
+            const auto nStyle = (unsigned long)(look.m_nStyle | nVariant);
+            SendScintilla(SCI_STYLESETFORE, nStyle, color);
+            SendScintilla(SCI_STYLESETBOLD, nStyle, long(look.m_bBold));
         }
     }
 }
@@ -105,6 +99,8 @@ void CTarnbeckView::SelectLanguageByFileName(const QString &strFileName)
     }
     if (!lists.m_strConstants.isEmpty())
         AddConstants(lists.m_strConstants);
+    m_nMarkupProfile = MarkupModeOfFileName(strFileName);
+    ChooseMarkupColoring();
     ColorizeAll();
 }
 
@@ -163,7 +159,10 @@ void CTarnbeckView::ColorizeRange(long nStart, long nEnd)
 {
     if (!m_bColoring || m_bInColoring)
         return;
-    StyleRange(nStart, nEnd, true);
+    if (m_pMarkup)
+        ColorizeMarkup(nStart, nEnd, true);
+    else
+        StyleRange(nStart, nEnd, true);
 }
 
 void CTarnbeckView::StyleRange(long nStart, long nEnd, bool bTokens)
@@ -183,7 +182,9 @@ void CTarnbeckView::StyleRange(long nStart, long nEnd, bool bTokens)
         const char *pText = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, n));
         if (m_baStyles.size() < n)
             m_baStyles.resize(n);
-        if (pTokenizer)
+        if (pTokenizer && m_pMarkup)
+            TokenizeInto(nFrom, pText, n, m_baStyles.data(), true);
+        else if (pTokenizer)
             pTokenizer->StyleRange(pText, n, m_baStyles.data());
         else
             std::memset(m_baStyles.data(), StylePlain, size_t(n));
@@ -288,15 +289,20 @@ void CTarnbeckView::ScheduleColoring(long nFrom, long nTo)
     const long nLastLine = nFirstLine + SendScintilla(SCI_LINESONSCREEN) + 1;
     const long nVisibleFrom = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nFirstLine);
     const long nVisibleTo = SendScintilla(SCI_GETLINEENDPOSITION, (unsigned long)nLastLine);
-    ColorizeRange(qMax(nFrom, nVisibleFrom), qMin(nTo, nVisibleTo));
+    if (m_pMarkup)
+        ColorizeMarkup(qMax(nFrom, nVisibleFrom), qMin(nTo, nVisibleTo), false);
+    else
+        ColorizeRange(qMax(nFrom, nVisibleFrom), qMin(nTo, nVisibleTo));
     m_pending.Add(nFrom, nTo);
     m_timerColoring.start();
 }
 
 void CTarnbeckView::ColorNextChunk()
 {
-    if (!IsColoringPending())
+    if (!m_pending.IsPending()) {
+        ColorNextFollowChunk();
         return;
+    }
     const long nLength = SendScintilla(SCI_GETLENGTH);
     const long nPendingTo = qMin(long(m_pending.To()), nLength);
     // An edit may have moved the pending start into a line: colour from that line's start.
@@ -304,7 +310,10 @@ void CTarnbeckView::ColorNextChunk()
         SendScintilla(SCI_POSITIONFROMLINE,
                       SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)qMin(long(m_pending.From()), nLength)));
     const long nTo = ChunkEnd(nFrom, nPendingTo);
-    ColorizeRange(nFrom, nTo);
+    if (m_pMarkup)
+        ColorizeMarkup(nFrom, nTo, nTo >= nPendingTo);
+    else
+        ColorizeRange(nFrom, nTo);
     m_pending.Clear();
     if (nTo < nPendingTo)
         m_pending.Add(nTo, nPendingTo);
@@ -317,6 +326,7 @@ void CTarnbeckView::OnTextChanging(long nPos, bool bInsert, long nLength)
     // Keep the ranges still waiting for colour on the same text; an edited long line's range takes
     // in every later edit.
     m_pending.Map(nPos, bInsert, nLength, false);
+    m_follow.Map(nPos, bInsert, nLength, false);
     m_edited.Map(nPos, bInsert, nLength, true);
     // Whether the line was long before its first edit decides where its update may start.
     if (!IsRestylePending())
@@ -327,6 +337,7 @@ void CTarnbeckView::OnTextReplaced()
 {
     m_timerColoring.stop();
     m_pending.Clear();
+    m_follow.Clear();
     m_timerRestyle.stop();
     m_edited.Clear();
     m_bLongLines = false;

@@ -15,6 +15,7 @@
 // only changed colours are written (and the segments of longer new text).
 #include "editor/core/ChangeTracking.h"
 #include "editor/core/ListWordIndex.h"
+#include "editor/core/MarkupTokenizer.h"
 #include "editor/core/PendingRange.h"
 #include "editor/core/SyntaxTokenizer.h"
 #include "editor/ui/EditorView.h"
@@ -59,7 +60,14 @@ public:
     void OnProtected(EEditRequest nRequest);
     void OnChange();
     // True while part of the text still waits to be coloured from the event loop.
-    bool IsColoringPending() const { return m_pending.IsPending(); }
+    bool IsColoringPending() const { return m_pending.IsPending() || m_follow.IsPending(); }
+    // The mark-up colouring ("Settings"/"MarkupColoring" = 1) of pages and style sheets: true when
+    // this view colours so.
+    bool IsMarkupColoring() const { return m_pMarkup != nullptr; }
+    // Takes up the stored choice of colouring in every open HTML view, recolouring those it changes.
+    static void ApplyMarkupSettingToAll();
+    // Why the page is not coloured, for the status bar, or an empty text.
+    QString ColoringNote() const;
     // True while an edited long line waits to be brought up to date.
     bool IsRestylePending() const { return m_edited.IsPending(); }
     // True once the text has had a long line since it was loaded; the longest line met, in bytes.
@@ -101,6 +109,7 @@ protected:
     void OnTextChanging(long nPos, bool bInsert, long nLength) override;
     void OnTextReplaced() override;
     void OnFontBarReturn() override { setFocus(); }
+    void focusInEvent(QFocusEvent *pEvent) override;
     void DefineStyles() override;
     QMenu *CreateContextMenu() override;
     void dragEnterEvent(QDragEnterEvent *pEvent) override;
@@ -117,7 +126,23 @@ private:
     void InsertAtPoint(const QPoint &pt, const QList<QByteArray> &listTexts);
 
     void SetupEditor();
+    static void RegisterView(CTarnbeckView *pView, bool bOpen);
     const CSyntaxTokenizer &Tokenizer();
+    // Builds or drops the mark-up tokenizer as the stored setting and the file's profile say; true
+    // when that changed the view's colouring.
+    bool ChooseMarkupColoring();
+    // Mark-up colouring of the whole lines from nFrom's to nTo's from the state kept at the first
+    // one; with bFollow, the lines after are coloured too until the state at a line start agrees
+    // with the one kept there (in the background past kSyncLimit bytes).
+    void ColorizeMarkup(long nFrom, long nTo, bool bFollow);
+    // Styles [nFrom, nTo) (nFrom a line start) and keeps the state of each line start; stops at a
+    // line start from nAgreeFrom on whose kept state is already the new one. Returns where it
+    // stopped, *pbAgreed telling whether it stopped so.
+    long MarkupPass(long nFrom, long nTo, long nAgreeFrom, bool *pbAgreed);
+    quint32 LineStartState(long nLine) const;
+    // The styles of a part of the text from a line start or a clean start (token styles, not yet
+    // display styles), from the state kept at its line when bFromLineStart, else from a clean start.
+    void TokenizeInto(long nPos, const char *pText, long nLength, char *pStyles, bool bFromLineStart);
     // The engine's pass over [nStart, nEnd): token styles when bTokens (plain ones otherwise), in
     // display segments on long lines, written where they differ from the control's.
     void StyleRange(long nStart, long nEnd, bool bTokens);
@@ -135,13 +160,18 @@ private:
     void ScheduleRestyle(long a, long b);
     void RestyleEdited();
     long CleanStartBefore(long nPos, long nLineStart);
+    bool IsCleanStartAt(uchar chBefore, quint8 nTokenBefore, uchar chAt, quint8 nTokenAt) const;
     long LineLengthAt(long nPos) const;
     long ChunkEnd(long nFrom, long nLimit) const;
     void ScheduleColoring(long nFrom, long nTo);
     void ColorNextChunk();
+    void ColorNextFollowChunk();
 
     bool m_bFontSet = false;
     std::unique_ptr<CSyntaxTokenizer> m_pTokenizer;
+    std::unique_ptr<CMarkupTokenizer> m_pMarkup;
+    int m_nMarkupProfile = -1; // the file's profile in the mark-up colouring (EMode), or -1
+    CPendingRange m_follow;    // lines after an edit still to be coloured until their state agrees
     CListWordIndex m_indexKeywords;
     CListWordIndex m_indexConstants;
     QByteArray m_baStyles;

@@ -93,6 +93,15 @@ void CTarnbeckView::SegmentLongLines(long nFrom, const char *pText, char *pStyle
     }
 }
 
+bool CTarnbeckView::IsCleanStartAt(uchar chBefore, quint8 nTokenBefore, uchar chAt, quint8 nTokenAt) const
+{
+    // The mark-up colouring starts over at a tag's "<" (whatever the state before it, the text
+    // from there on colours alike); the word-list colouring at a word after a plain byte.
+    if (m_pMarkup && m_bColoring)
+        return m_pMarkup->Mode() == CMarkupTokenizer::ModePage && CMarkupTokenizer::IsCleanStart(chAt, nTokenAt);
+    return CDisplaySegmenter::IsCleanStart(chBefore, nTokenBefore, chAt);
+}
+
 void CTarnbeckView::ScheduleRestyle(long a, long b)
 {
     m_edited.Add(a, b);
@@ -114,7 +123,7 @@ long CTarnbeckView::CleanStartBefore(long nPos, long nLineStart)
         auto ch = [&](long p) { return pStyled[2 * (p - nFrom)]; };
         auto token = [&](long p) { return CDisplaySegmenter::TokenStyle(pStyled[2 * (p - nFrom) + 1]); };
         for (long p = qMin(nTo, nRead - 1); p > nFrom; --p) {
-            if (CDisplaySegmenter::IsCleanStart(ch(p - 1), token(p - 1), ch(p)))
+            if (IsCleanStartAt(ch(p - 1), token(p - 1), ch(p), token(p)))
                 return p;
         }
         nTo = nFrom;
@@ -139,6 +148,7 @@ void CTarnbeckView::RestyleEdited()
     NoteLongLine(LineLengthAt(b));
     const long nStart = (m_bDirtyLineWasLong && bLongNow) ? CleanStartBefore(a, nLineStart) : nLineStart;
     const CSyntaxTokenizer *pTokenizer = m_bColoring ? &Tokenizer() : nullptr;
+    const bool bMarkup = pTokenizer && m_pMarkup;
 
     // Windows from the start to a little after the edit, doubled until the new styles agree with
     // the old ones at a clean start after the edit (or the text ends).
@@ -159,7 +169,9 @@ void CTarnbeckView::RestyleEdited()
             pText[i] = pStyled[2 * i];
             pOld[i] = pStyled[2 * i + 1];
         }
-        if (pTokenizer)
+        if (bMarkup)
+            TokenizeInto(nStart, pText, n, pNew, nStart == nLineStart);
+        else if (pTokenizer)
             pTokenizer->StyleRange(pText, n, pNew);
         else
             std::memset(pNew, StylePlain, size_t(n));
@@ -170,7 +182,7 @@ void CTarnbeckView::RestyleEdited()
         const long nLast = nEnd == nLength ? n - 1 : n - 256;
         long nAgree = nEnd == nLength ? n : -1;
         for (long q = qMax(1L, b - nStart + 1); q <= nLast; ++q) {
-            if (CDisplaySegmenter::IsCleanStart(uchar(pText[q - 1]), token(pNew[q - 1]), uchar(pText[q])) &&
+            if (IsCleanStartAt(uchar(pText[q - 1]), token(pNew[q - 1]), uchar(pText[q]), token(pNew[q])) &&
                 token(pNew[q - 1]) == token(pOld[q - 1]) && token(pNew[q]) == token(pOld[q])) {
                 nAgree = q;
                 break;
