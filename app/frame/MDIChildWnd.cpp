@@ -109,6 +109,7 @@ void CMDIChildWnd::UpdateTitle()
 
 void CMDIChildWnd::ShowWithState(int nCmdShow)
 {
+    m_bKeptHidden = nCmdShow == 0;
     switch (nCmdShow) {
     case 0: hide(); break;
     case 2: showMinimized(); break;
@@ -133,7 +134,7 @@ int CMDIChildWnd::ShowState() const
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
     ShowWithState(nCmdShow < 0 ? 1 : nCmdShow);
-    if (m_pView)
+    if (m_pView && !m_bKeptHidden)
         m_pView->GetWidget()->setFocus();
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void ActivateFrame(int nCmdShow = -1);
     void ShowWithState(int nCmdShow);
     int ShowState() const;
+    // Shown with the hidden state (a project's window): no window command shows or activates it.
+    bool IsKeptHidden() const { return m_bKeptHidden; }
 
     void CloseWithoutAsking();
     // Draws the title bar as if another window were active (until it is cleared), without changing
@@ -54,5 +56,6 @@ private:
     QPointer<CDocument> m_pTitleDoc;
     CDocTemplate *m_pTemplate = nullptr;
     bool m_bForceClose = false;
+    bool m_bKeptHidden = false;
     QRect m_rcNormal;
 };

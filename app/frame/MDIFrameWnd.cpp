@@ -22,6 +22,25 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget *pParent) : QMainWindow(pParent), m_pMdiArea(
     setCentralWidget(m_pMdiArea);
     setAcceptDrops(true);
     new CFileCheckOnActivation(this);
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMDIFrameWnd::PassOnHiddenActivation);
+}
+
+void CMDIFrameWnd::PassOnHiddenActivation(QMdiSubWindow *pWindow)
+{
+    auto *pHidden = qobject_cast<CMDIChildWnd *>(pWindow);
+    if (!pHidden || !pHidden->IsKeptHidden())
+        return;
+    // The area does so when it is first shown, and when Ctrl+Tab or the next-window step lands on
+    // the hidden window.
+    const QList<QMdiSubWindow *> history = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        auto *pFrame = qobject_cast<CMDIChildWnd *>(*it);
+        if (pFrame && pFrame != pHidden && !pFrame->IsKeptHidden() && !pFrame->isHidden()) {
+            m_pMdiArea->setActiveSubWindow(pFrame);
+            return;
+        }
+    }
+    m_pMdiArea->setActiveSubWindow(nullptr);
 }
 
 namespace {
@@ -85,6 +104,8 @@ void CMDIFrameWnd::MDINext()
 
 void CMDIFrameWnd::MDIActivate(CMDIChildWnd *pFrame)
 {
+    if (pFrame->IsKeptHidden())
+        return;
     if (pFrame->isHidden() && !pFrame->isMinimized())
         pFrame->show();
     m_pMdiArea->setActiveSubWindow(pFrame);

@@ -10,11 +10,15 @@
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
 #include "app/ui/ChildFrame.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -88,6 +92,50 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("Settings")), 1);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
+    }
+
+    // The project's window, reopened at start, stays hidden and never becomes the active window,
+    // whatever window command runs.
+    void projectWindowStaysHiddenThroughWindowCommands_data()
+    {
+        QTest::addColumn<QString>("strCommand");
+        for (const char *pName : {"Cascade", "Tile", "Tile horizontally", "Tile vertically", "Arrange Icons",
+                                  "Cycle", "Ctrl+Tab", "Window menu"})
+            QTest::newRow(pName) << QString::fromLatin1(pName);
+    }
+    void projectWindowStaysHiddenThroughWindowCommands()
+    {
+        QFETCH(QString, strCommand);
+        const QString strProject = m_fix.WriteFile(QStringLiteral("site/site.qvp"), "site\r\n");
+        WriteProfileString(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit"), QStringLiteral("yes"));
+        WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
+        QVERIFY(m_fix.Start());
+        CMainFrame *pFrame = m_fix.Frame();
+        CDocument *pProject = m_fix.App()->State().m_pProjectTemplate->GetDocuments().value(0);
+        CMDIChildWnd *pProjectFrame = pProject ? CProgramFixture::FrameOf(pProject) : nullptr;
+        QVERIFY(pProjectFrame);
+        if (strCommand == QLatin1String("Ctrl+Tab")) {
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(pFrame->MdiArea(), Qt::Key_Tab, Qt::ControlModifier);
+        } else if (strCommand == QLatin1String("Window menu")) {
+            // The list names no window.
+            for (QMenu *pMenu : pFrame->menuBar()->findChildren<QMenu *>())
+                Q_EMIT pMenu->aboutToShow();
+            for (QMenu *pMenu : pFrame->menuBar()->findChildren<QMenu *>())
+                for (QAction *pAction : pMenu->actions())
+                    QVERIFY(pAction->property("windowEntry").toInt() == 0);
+        } else {
+            const QMap<QString, int> commands{{QStringLiteral("Cascade"), Cmd::WindowCascade},
+                                              {QStringLiteral("Tile"), Cmd::WindowTileHorz},
+                                              {QStringLiteral("Tile horizontally"), Cmd::TileHorz},
+                                              {QStringLiteral("Tile vertically"), Cmd::TileVert},
+                                              {QStringLiteral("Arrange Icons"), Cmd::WindowArrange},
+                                              {QStringLiteral("Cycle"), Cmd::Cycle}};
+            for (int i = 0; i < 3; ++i)
+                CCommandRouter::Instance().Execute(commands.value(strCommand));
+        }
+        QVERIFY(pProjectFrame->isHidden());
+        QVERIFY(!pFrame->MDIGetActive());
     }
 
     void commandLine_data()
