@@ -1,4 +1,5 @@
 #include "app/frame/MDIChildWnd.h"
+#include "app/core/FrameRules.h"
 #include "app/frame/Document.h"
 #include "app/frame/View.h"
 
@@ -114,7 +115,11 @@ void CMDIChildWnd::ShowWithState(int nCmdShow)
     case 0: hide(); break;
     case 2: showMinimized(); break;
     case 3: showMaximized(); break;
-    default: showNormal(); break;
+    default:
+        // The area has placed the window now; where it does not fit, it goes inside.
+        showNormal();
+        KeepInsideArea();
+        break;
     }
     if (nCmdShow != 0 && mdiArea())
         mdiArea()->setActiveSubWindow(this);
@@ -176,6 +181,25 @@ void CMDIChildWnd::SetNormalGeometry(const QRect &rc)
     m_rcNormal = rc;
     if (!isMaximized() && !isMinimized())
         setGeometry(rc);
+}
+
+QRect CMDIChildWnd::InsideArea(const QRect &rc) const
+{
+    if (!mdiArea())
+        return rc;
+    const QRect area = mdiArea()->viewport()->rect();
+    if (area.width() <= 50 || area.height() <= 50)
+        return rc;
+    return FrameRules::ClampRect(rc, area, QSize(100, 60));
+}
+
+void CMDIChildWnd::KeepInsideArea()
+{
+    if (isHidden() || isMinimized() || isMaximized())
+        return;
+    const QRect rcInside = InsideArea(geometry());
+    if (rcInside != geometry())
+        SetNormalGeometry(rcInside);
 }
 
 void CMDIChildWnd::moveEvent(QMoveEvent *pEvent)

@@ -41,6 +41,11 @@ public:
     // The rectangle the window has when it is neither maximised nor minimised.
     QRect NormalGeometry() const { return m_rcNormal.isValid() ? m_rcNormal : geometry(); }
     void SetNormalGeometry(const QRect &rc);
+    // The rectangle moved, and shrunk where it does not fit, into the MDI area's window area; as it
+    // is while the area is still too small to hold a window (before it is first laid out).
+    QRect InsideArea(const QRect &rc) const;
+    // A window shown in its normal state is moved (and shrunk) into the window area.
+    void KeepInsideArea();
 
 protected:
     void closeEvent(QCloseEvent *pEvent) override;

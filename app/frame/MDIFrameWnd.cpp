@@ -1,4 +1,5 @@
 #include "app/frame/MDIFrameWnd.h"
+#include "app/frame/ChildWindowsInside.h"
 #include "app/frame/FileCheckOnActivation.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/WinApp.h"
@@ -20,6 +21,7 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget *pParent) : QMainWindow(pParent), m_pMdiArea(
 {
     g_pMainFrame = this;
     setCentralWidget(m_pMdiArea);
+    new CChildWindowsInside(m_pMdiArea);
     setAcceptDrops(true);
     new CFileCheckOnActivation(this);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMDIFrameWnd::PassOnHiddenActivation);

@@ -138,6 +138,46 @@ private Q_SLOTS:
         QVERIFY(!pFrame->MDIGetActive());
     }
 
+    // The first editor window, with the bars in their first-run layout, lies inside the window
+    // area: opened from the command line, or reopened with a stored placement that does not fit.
+    void firstEditorWindowLiesInsideTheArea_data()
+    {
+        QTest::addColumn<QString>("strStored"); // "w1" of a reopened file; empty: the command line
+        QTest::newRow("command line") << QString();
+        QTest::newRow("reopened, stored left of the area") << QStringLiteral("0,1,-1,-1,-1,-1,-400,20,240,420");
+        QTest::newRow("reopened, stored larger than the area") << QStringLiteral("0,1,-1,-1,-1,-1,0,0,3000,3000");
+    }
+    void firstEditorWindowLiesInsideTheArea()
+    {
+        QFETCH(QString, strStored);
+        const QString strPage = m_fix.WriteFile(QStringLiteral("page.html"), "<p>page</p>\n");
+        QStringList listArgs{strPage};
+        if (!strStored.isEmpty()) {
+            listArgs.clear();
+            WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FilesOnExit"), QStringLiteral("yes"));
+            WriteProfileInt(QStringLiteral("Startup"), QStringLiteral("FilesOpen"), 1);
+            WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"), strPage);
+            WriteProfileString(QStringLiteral("Settings"), QStringLiteral("w1"), strStored);
+        }
+        QVERIFY(m_fix.Start(listArgs));
+        CMainFrame *pFrame = m_fix.Frame();
+        CMDIChildWnd *pChild = pFrame->MDIGetActive();
+        QVERIFY(pChild);
+        const QRect area = pFrame->MdiArea()->viewport()->rect();
+        QTRY_VERIFY2(area.contains(pChild->geometry()),
+                     qPrintable(QStringLiteral("window %1,%2 %3x%4 in an area of %5x%6")
+                                    .arg(pChild->x())
+                                    .arg(pChild->y())
+                                    .arg(pChild->width())
+                                    .arg(pChild->height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        // A window opened now lies inside as well.
+        CMDIChildWnd *pNext = m_fix.OpenWindow(QStringLiteral("next.html"), "<p>next</p>\n");
+        QVERIFY(pNext);
+        QTRY_VERIFY(area.contains(pNext->geometry()));
+    }
+
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("args");
