@@ -5,7 +5,6 @@
 
 #include <QMdiArea>
 
-
 CChildFrame::CChildFrame(QWidget *pParent) : CMDIChildWnd(pParent) {}
 
 CWindowPlacement CChildFrame::ReadPlacement(CMDIChildWnd *pFrame)
