@@ -13,6 +13,7 @@
 #include "app/frame/View.h"
 #include "app/ui/ChildFrame.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -99,8 +101,8 @@ private Q_SLOTS:
     void projectWindowStaysHiddenThroughWindowCommands_data()
     {
         QTest::addColumn<QString>("strCommand");
-        for (const char *pName : {"Cascade", "Tile", "Tile horizontally", "Tile vertically", "Arrange Icons",
-                                  "Cycle", "Ctrl+Tab", "Window menu"})
+        for (const char *pName : {"Cascade", "Tile", "Tile horizontally", "Tile vertically", "Arrange Icons", "Cycle",
+                                  "Ctrl+Tab", "Window menu"})
             QTest::newRow(pName) << QString::fromLatin1(pName);
     }
     void projectWindowStaysHiddenThroughWindowCommands()
@@ -176,6 +178,30 @@ private Q_SLOTS:
         CMDIChildWnd *pNext = m_fix.OpenWindow(QStringLiteral("next.html"), "<p>next</p>\n");
         QVERIFY(pNext);
         QTRY_VERIFY(area.contains(pNext->geometry()));
+    }
+
+    // At an empty start with the splash window up, the first click on the "New" chooser is the
+    // user's: the splash ends when the chooser shows.
+    void firstClickOnTheChooserCounts()
+    {
+        m_fix.Options().m_bSplash = true;
+        m_fix.Options().m_bKeepStartPage = true;
+        bool bChecked = false;
+        m_fix.Prompts().QueueDialog([&bChecked](QDialog *pDlg) {
+            QTimer::singleShot(0, pDlg, [&bChecked, pDlg]() {
+                if (QTest::qWaitForWindowExposed(pDlg)) {
+                    auto *pPlainText = Control<QRadioButton>(*pDlg, 1102);
+                    ClickRadio(pPlainText);
+                    bChecked = pPlainText->isChecked();
+                }
+                pDlg->reject();
+            });
+            return pDlg->exec();
+        });
+        QVERIFY(m_fix.Start());
+        QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("New")), 1);
+        QVERIFY(bChecked);
+        QVERIFY(!CSplashWnd::Current());
     }
 
     void commandLine_data()
