@@ -212,26 +212,30 @@ private Q_SLOTS:
         QVERIFY(m_fix.Prompts().Dialogs().contains(QStringLiteral("Choose Directory")));
     }
 
-    // Save template file: the text as it stands, line ends CR LF, over an existing file without asking;
-    // loaded again, the marker line does not pile up.
+    // Save template file: the text as it stands, line ends CR LF, over an existing file once the
+    // save dialog's own question before replacing it was answered (nothing else asks); loaded again,
+    // the marker line does not pile up.
     void saveTemplate()
     {
         const QString strSaved = m_fix.WriteFile(QStringLiteral("Templates/mine.tpt"), "old");
         m_fix.WriteFile(QStringLiteral("Templates/two.tpt"), kMarker + "\n<p>\n");
         QByteArray reloaded;
         QString strSaveStart;
+        bool bSaveAsks = false;
         NewPage([&](CNewPageDlg &dlg) {
             m_fix.Prompts().QueueFile(m_fix.Path(QStringLiteral("Templates/two.tpt")));
             Click(dlg, 1096);
             m_fix.Prompts().QueueFile(strSaved);
             Click(dlg, 1097);
             strSaveStart = m_fix.Prompts().m_listRequests.last().m_strDir;
+            bSaveAsks = m_fix.Prompts().m_listRequests.last().m_bAsksBeforeReplacing;
             m_fix.Prompts().QueueFile(strSaved);
             Click(dlg, 1096);
             reloaded = dlg.TemplateText();
             return int(QDialog::Rejected);
         });
         QCOMPARE(strSaveStart, m_fix.Path(QStringLiteral("Templates")));
+        QVERIFY(bSaveAsks);
         QCOMPARE(m_fix.ReadFile(strSaved), kMarker + "\r\n<p>\r\n");
         QCOMPARE(reloaded, kMarker + "\r\n<p>\n");
         QVERIFY(m_fix.Messages().isEmpty());

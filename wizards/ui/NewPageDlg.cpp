@@ -133,6 +133,8 @@ void CNewPageDlg::SaveTemplateFile()
     const QByteArray text = TemplateText();
     const QString strStart =
         m_strTemplatePath.isEmpty() ? TemplatesFolder() : QFileInfo(m_strTemplatePath).absolutePath();
+    // The save dialog asks before it takes the name of a template that exists; once chosen, the
+    // file is replaced.
     const QString strPath = CPrompt::GetSaveFileName(
         QStringLiteral("Save As"), strStart, QStringLiteral(".tpt Files (*.tpt) |*.tpt;*.TPT|all Files (*.*) |*.*|"));
     if (!IsUsableFileName(strPath))
