@@ -204,6 +204,21 @@ private Q_SLOTS:
         QVERIFY(!CSplashWnd::Current());
     }
 
+    // A file named on the command line is found from the folder the program was started in, also
+    // when the project reopened before it made its own folder the current one.
+    void commandLineNamesAreFromTheStartFolder()
+    {
+        const QString strPage = m_fix.WriteFile(QStringLiteral("a.html"), "<p>start folder</p>\n");
+        m_fix.WriteFile(QStringLiteral("site/a.html"), "<p>project folder</p>\n");
+        const QString strProject = m_fix.WriteFile(QStringLiteral("site/site.qvp"), "site\r\n");
+        WriteProfileString(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit"), QStringLiteral("yes"));
+        WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
+        QVERIFY(m_fix.Start({QStringLiteral("a.html")}));
+        const QList<CDocument *> docs = m_fix.App()->State().m_pHtmlTemplate->GetDocuments();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->GetPathName(), strPage);
+    }
+
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("args");
