@@ -1,4 +1,5 @@
 #include "app/frame/MDIChildWnd.h"
+#include "app/core/FrameRules.h"
 #include "app/frame/Document.h"
 #include "app/frame/View.h"
 
@@ -109,11 +110,16 @@ void CMDIChildWnd::UpdateTitle()
 
 void CMDIChildWnd::ShowWithState(int nCmdShow)
 {
+    m_bKeptHidden = nCmdShow == 0;
     switch (nCmdShow) {
     case 0: hide(); break;
     case 2: showMinimized(); break;
     case 3: showMaximized(); break;
-    default: showNormal(); break;
+    default:
+        // The area has placed the window now; where it does not fit, it goes inside.
+        showNormal();
+        KeepInsideArea();
+        break;
     }
     if (nCmdShow != 0 && mdiArea())
         mdiArea()->setActiveSubWindow(this);
@@ -133,7 +139,7 @@ int CMDIChildWnd::ShowState() const
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
     ShowWithState(nCmdShow < 0 ? 1 : nCmdShow);
-    if (m_pView)
+    if (m_pView && !m_bKeptHidden)
         m_pView->GetWidget()->setFocus();
 }
 
@@ -175,6 +181,25 @@ void CMDIChildWnd::SetNormalGeometry(const QRect &rc)
     m_rcNormal = rc;
     if (!isMaximized() && !isMinimized())
         setGeometry(rc);
+}
+
+QRect CMDIChildWnd::InsideArea(const QRect &rc) const
+{
+    if (!mdiArea())
+        return rc;
+    const QRect area = mdiArea()->viewport()->rect();
+    if (area.width() <= 50 || area.height() <= 50)
+        return rc;
+    return FrameRules::ClampRect(rc, area, QSize(100, 60));
+}
+
+void CMDIChildWnd::KeepInsideArea()
+{
+    if (isHidden() || isMinimized() || isMaximized())
+        return;
+    const QRect rcInside = InsideArea(geometry());
+    if (rcInside != geometry())
+        SetNormalGeometry(rcInside);
 }
 
 void CMDIChildWnd::moveEvent(QMoveEvent *pEvent)

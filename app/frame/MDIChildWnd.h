@@ -30,6 +30,8 @@ public:
     virtual void ActivateFrame(int nCmdShow = -1);
     void ShowWithState(int nCmdShow);
     int ShowState() const;
+    // Shown with the hidden state (a project's window): no window command shows or activates it.
+    bool IsKeptHidden() const { return m_bKeptHidden; }
 
     void CloseWithoutAsking();
     // Draws the title bar as if another window were active (until it is cleared), without changing
@@ -39,6 +41,11 @@ public:
     // The rectangle the window has when it is neither maximised nor minimised.
     QRect NormalGeometry() const { return m_rcNormal.isValid() ? m_rcNormal : geometry(); }
     void SetNormalGeometry(const QRect &rc);
+    // The rectangle moved, and shrunk where it does not fit, into the MDI area's window area; as it
+    // is while the area is still too small to hold a window (before it is first laid out).
+    QRect InsideArea(const QRect &rc) const;
+    // A window shown in its normal state is moved (and shrunk) into the window area.
+    void KeepInsideArea();
 
 protected:
     void closeEvent(QCloseEvent *pEvent) override;
@@ -54,5 +61,6 @@ private:
     QPointer<CDocument> m_pTitleDoc;
     CDocTemplate *m_pTemplate = nullptr;
     bool m_bForceClose = false;
+    bool m_bKeptHidden = false;
     QRect m_rcNormal;
 };

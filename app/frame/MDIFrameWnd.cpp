@@ -1,5 +1,6 @@
 #include "app/frame/MDIFrameWnd.h"
 #include "app/core/ItemDrag.h"
+#include "app/frame/ChildWindowsInside.h"
 #include "app/frame/FileCheckOnActivation.h"
 #include "app/frame/MDIChildWnd.h"
 #include "app/frame/WinApp.h"
@@ -21,8 +22,28 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget *pParent) : QMainWindow(pParent), m_pMdiArea(
 {
     g_pMainFrame = this;
     setCentralWidget(m_pMdiArea);
+    new CChildWindowsInside(m_pMdiArea);
     setAcceptDrops(true);
     new CFileCheckOnActivation(this);
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMDIFrameWnd::PassOnHiddenActivation);
+}
+
+void CMDIFrameWnd::PassOnHiddenActivation(QMdiSubWindow *pWindow)
+{
+    auto *pHidden = qobject_cast<CMDIChildWnd *>(pWindow);
+    if (!pHidden || !pHidden->IsKeptHidden())
+        return;
+    // The area does so when it is first shown, and when Ctrl+Tab or the next-window step lands on
+    // the hidden window.
+    const QList<QMdiSubWindow *> history = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        auto *pFrame = qobject_cast<CMDIChildWnd *>(*it);
+        if (pFrame && pFrame != pHidden && !pFrame->IsKeptHidden() && !pFrame->isHidden()) {
+            m_pMdiArea->setActiveSubWindow(pFrame);
+            return;
+        }
+    }
+    m_pMdiArea->setActiveSubWindow(nullptr);
 }
 
 namespace {
@@ -97,6 +118,8 @@ void CMDIFrameWnd::MDINext()
 
 void CMDIFrameWnd::MDIActivate(CMDIChildWnd *pFrame)
 {
+    if (pFrame->IsKeptHidden())
+        return;
     if (pFrame->isHidden() && !pFrame->isMinimized())
         pFrame->show();
     m_pMdiArea->setActiveSubWindow(pFrame);

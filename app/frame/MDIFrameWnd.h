@@ -8,6 +8,7 @@
 class CMDIChildWnd;
 class CView;
 class QMdiArea;
+class QMdiSubWindow;
 
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget
 {
@@ -22,6 +23,8 @@ public:
     // Child windows in the order the MDI area keeps them (creation order).
     QList<CMDIChildWnd *> ChildFrames() const;
     void MDINext();
+    // Activates the window (showing it when it was never shown); a window kept hidden stays hidden
+    // and inactive.
     void MDIActivate(CMDIChildWnd *pFrame);
     // The active child window's active view (null when no child is active).
     CView *GetActiveView() const;
@@ -56,5 +59,9 @@ protected:
     void dropEvent(QDropEvent *pEvent) override;
 
 private:
+    // A window kept hidden that the MDI area made the active one gives the activation to the window
+    // shown and active last before it, or to none.
+    void PassOnHiddenActivation(QMdiSubWindow *pWindow);
+
     QMdiArea *m_pMdiArea;
 };

@@ -1,13 +1,16 @@
 #pragma once
-// The menus of each window kind, kept as text in the program's resources and built into menu bars.
-// Each line is "POPUP <text>", "SEPARATOR" or "<command id> <text>"; two blanks of indent per level.
+// The menus of each window kind and the context menus, written as text literals in MenuResources.cpp
+// (numbered as the menu ids the window kinds use) and built into menu bars and popups. Each line is
+// "POPUP <text>", "SEPARATOR" or "<command name> <text>" (a name of CommandIds.h); two blanks of
+// indent per level.
 #include <QString>
 
 class QMenuBar;
 class QMenu;
 
 namespace MenuResources {
-// The menu resources: the menu bars of each window kind and the editors' context menus.
+// The menu ids: the menu bars of each window kind and the context menus of the editors, the trees
+// and the List bar.
 enum : int {
     NoDocumentMenu = 128,
     HtmlEditorMenu = 129,

@@ -104,6 +104,15 @@ void CPrompt::ApplyFilter(QFileDialog &dlg, const QString &strFilter)
 }
 
 namespace {
+QFileDialog::Options FileDialogOptions(CPromptRequest::Kind nKind)
+{
+    // Qt's own dialog: its patterns match without regard to case, as users of ".GIF" filters expect.
+    QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+    if (nKind == CPromptRequest::Directory)
+        options |= QFileDialog::ShowDirsOnly;
+    return options;
+}
+
 QStringList AskFiles(CPromptRequest::Kind nKind, const QString &strCaption, const QString &strDir,
                      const QString &strFilter, const CPrompt::Handler &handler)
 {
@@ -113,29 +122,32 @@ QStringList AskFiles(CPromptRequest::Kind nKind, const QString &strCaption, cons
         req.m_strText = strCaption;
         req.m_strDir = strDir;
         req.m_strFilter = strFilter;
+        req.m_bAsksBeforeReplacing =
+            nKind == CPromptRequest::SaveFile && !FileDialogOptions(nKind).testFlag(QFileDialog::DontConfirmOverwrite);
         return handler(req).m_listFiles;
     }
-    // Qt's own dialog: its patterns match without regard to case, as users of ".GIF" filters expect.
     QFileDialog dlg(CPrompt::Parent(), strCaption, strDir);
-    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    CPrompt::SetUpFileDialog(dlg, nKind);
     CPrompt::ApplyFilter(dlg, strFilter);
-    switch (nKind) {
-    case CPromptRequest::OpenFile: dlg.setFileMode(QFileDialog::ExistingFile); break;
-    case CPromptRequest::OpenFiles: dlg.setFileMode(QFileDialog::ExistingFiles); break;
-    case CPromptRequest::Directory:
-        dlg.setFileMode(QFileDialog::Directory);
-        dlg.setOption(QFileDialog::ShowDirsOnly, true);
-        break;
-    default:
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        break;
-    }
     if (dlg.exec() != QDialog::Accepted)
         return QStringList();
     return dlg.selectedFiles();
 }
 } // namespace
+
+void CPrompt::SetUpFileDialog(QFileDialog &dlg, CPromptRequest::Kind nKind)
+{
+    dlg.setOptions(FileDialogOptions(nKind));
+    switch (nKind) {
+    case CPromptRequest::OpenFile: dlg.setFileMode(QFileDialog::ExistingFile); break;
+    case CPromptRequest::OpenFiles: dlg.setFileMode(QFileDialog::ExistingFiles); break;
+    case CPromptRequest::Directory: dlg.setFileMode(QFileDialog::Directory); break;
+    default:
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        break;
+    }
+}
 
 QString CPrompt::GetOpenFileName(const QString &strCaption, const QString &strDir, const QString &strFilter)
 {

@@ -18,8 +18,10 @@ struct CPromptRequest
     QString m_strCaption; // message box caption
     QMessageBox::Icon m_nIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons m_nButtons = QMessageBox::Ok;
-    QString m_strDir;             // file dialogs: start folder or file
-    QString m_strFilter;          // file dialogs: Qt filter text
+    QString m_strDir;    // file dialogs: start folder or file
+    QString m_strFilter; // file dialogs: Qt filter text
+    // SaveFile: the real dialog asks before it takes the name of a file that exists.
+    bool m_bAsksBeforeReplacing = false;
     QDialog *m_pDialog = nullptr; // Dialog: the dialog about to be run
 };
 
@@ -50,6 +52,11 @@ public:
     // "Text|*.A|Text|*.*||", whose texts are shown exactly as written. Patterns match without
     // regard to case, and "*.*" lists every file.
     static void ApplyFilter(QFileDialog &dlg, const QString &strFilter);
+    // The real file dialog of a kind: Qt's own, with the file mode of the kind. A save dialog asks
+    // "<name> already exists. Do you want to replace it?" before it takes the name of a file that
+    // exists, also where a command would replace the file without a word (Save template file,
+    // Project Save As): the question costs one click and keeps a file from going by mistake.
+    static void SetUpFileDialog(QFileDialog &dlg, CPromptRequest::Kind nKind);
 
     // Tests install a handler; it sees every request. Returns the previous handler.
     static Handler SetHandler(Handler handler);

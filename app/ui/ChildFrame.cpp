@@ -17,13 +17,9 @@ CWindowPlacement CChildFrame::ReadPlacement(CMDIChildWnd *pFrame)
 
 void CChildFrame::ApplyPlacement(CMDIChildWnd *pFrame, const CWindowPlacement &wp)
 {
-    QRect rc = wp.NormalRect();
-    // Keep the window reachable inside the MDI area, whatever the stored numbers say.
-    if (QMdiArea *pArea = pFrame->mdiArea()) {
-        const QRect area = pArea->viewport()->rect();
-        if (area.width() > 50 && area.height() > 50)
-            rc = FrameRules::ClampRect(rc, area, QSize(100, 60));
-    }
+    // Keep the window reachable inside the MDI area, whatever the stored numbers say (a window
+    // placed before the area has its size is brought inside once it has).
+    const QRect rc = pFrame->InsideArea(wp.NormalRect());
     if (rc.isValid())
         pFrame->SetNormalGeometry(rc);
 }

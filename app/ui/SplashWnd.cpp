@@ -75,9 +75,16 @@ void CSplashWnd::HideSplashScreen()
     close();
 }
 
-bool CSplashWnd::eventFilter(QObject *, QEvent *pEvent)
+bool CSplashWnd::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     switch (pEvent->type()) {
+    case QEvent::Show:
+        // A dialog that comes up while the splash shows (the "New" chooser at an empty start, a
+        // message) ends it: the splash stays on top and would take the dialog's first click.
+        if (auto *pWindow = qobject_cast<QWidget *>(pWatched);
+            pWindow && pWindow != this && pWindow->isWindow() && pWindow->isModal())
+            HideSplashScreen();
+        return false;
     case QEvent::ShortcutOverride:
         // Claim the key so that no shortcut runs on it; its key press then ends the splash.
         pEvent->accept();

@@ -1,6 +1,6 @@
 #pragma once
 // The splash window: a borderless picture centred on the screen for 1750 ms; any key or mouse button
-// ends it early (that key or click is swallowed).
+// ends it early (that key or click is swallowed), and so does a dialog that comes up meanwhile.
 #include <QWidget>
 
 class CSplashWnd : public QWidget

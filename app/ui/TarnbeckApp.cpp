@@ -126,10 +126,10 @@ void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
         CCommandRouter::Instance().Execute(Cmd::FileNew);
         return;
     }
-    for (const QString &strArg : listFiles) {
-        const QString strPath = QFileInfo(strArg).absoluteFilePath();
-        OpenDocumentFile(strPath);
-    }
+    // A relative name is taken from the start folder: a project reopened before may have made its
+    // own folder the current one.
+    for (const QString &strArg : listFiles)
+        OpenDocumentFile(QDir(State().m_strStartDir).absoluteFilePath(strArg));
 }
 
 void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)

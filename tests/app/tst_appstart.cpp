@@ -12,12 +12,18 @@
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
 #include "app/frame/MDIChildWnd.h"
+#include "app/frame/View.h"
 #include "app/ui/ChildFrame.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -90,6 +96,129 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("Settings")), 1);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
+    }
+
+    // The project's window, reopened at start, stays hidden and never becomes the active window,
+    // whatever window command runs.
+    void projectWindowStaysHiddenThroughWindowCommands_data()
+    {
+        QTest::addColumn<QString>("strCommand");
+        for (const char *pName : {"Cascade", "Tile", "Tile horizontally", "Tile vertically", "Arrange Icons", "Cycle",
+                                  "Ctrl+Tab", "Window menu"})
+            QTest::newRow(pName) << QString::fromLatin1(pName);
+    }
+    void projectWindowStaysHiddenThroughWindowCommands()
+    {
+        QFETCH(QString, strCommand);
+        const QString strProject = m_fix.WriteFile(QStringLiteral("site/site.qvp"), "site\r\n");
+        WriteProfileString(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit"), QStringLiteral("yes"));
+        WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
+        QVERIFY(m_fix.Start());
+        CMainFrame *pFrame = m_fix.Frame();
+        CDocument *pProject = m_fix.App()->State().m_pProjectTemplate->GetDocuments().value(0);
+        CMDIChildWnd *pProjectFrame = pProject ? CProgramFixture::FrameOf(pProject) : nullptr;
+        QVERIFY(pProjectFrame);
+        if (strCommand == QLatin1String("Ctrl+Tab")) {
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(pFrame->MdiArea(), Qt::Key_Tab, Qt::ControlModifier);
+        } else if (strCommand == QLatin1String("Window menu")) {
+            // The list names no window.
+            for (QMenu *pMenu : pFrame->menuBar()->findChildren<QMenu *>())
+                Q_EMIT pMenu->aboutToShow();
+            for (QMenu *pMenu : pFrame->menuBar()->findChildren<QMenu *>())
+                for (QAction *pAction : pMenu->actions())
+                    QVERIFY(pAction->property("windowEntry").toInt() == 0);
+        } else {
+            const QMap<QString, int> commands{{QStringLiteral("Cascade"), Cmd::WindowCascade},
+                                              {QStringLiteral("Tile"), Cmd::WindowTileHorz},
+                                              {QStringLiteral("Tile horizontally"), Cmd::TileHorz},
+                                              {QStringLiteral("Tile vertically"), Cmd::TileVert},
+                                              {QStringLiteral("Arrange Icons"), Cmd::WindowArrange},
+                                              {QStringLiteral("Cycle"), Cmd::Cycle}};
+            for (int i = 0; i < 3; ++i)
+                CCommandRouter::Instance().Execute(commands.value(strCommand));
+        }
+        QVERIFY(pProjectFrame->isHidden());
+        QVERIFY(!pFrame->MDIGetActive());
+    }
+
+    // The first editor window, with the bars in their first-run layout, lies inside the window
+    // area: opened from the command line, or reopened with a stored placement that does not fit.
+    void firstEditorWindowLiesInsideTheArea_data()
+    {
+        QTest::addColumn<QString>("strStored"); // "w1" of a reopened file; empty: the command line
+        QTest::newRow("command line") << QString();
+        QTest::newRow("reopened, stored left of the area") << QStringLiteral("0,1,-1,-1,-1,-1,-400,20,240,420");
+        QTest::newRow("reopened, stored larger than the area") << QStringLiteral("0,1,-1,-1,-1,-1,0,0,3000,3000");
+    }
+    void firstEditorWindowLiesInsideTheArea()
+    {
+        QFETCH(QString, strStored);
+        const QString strPage = m_fix.WriteFile(QStringLiteral("page.html"), "<p>page</p>\n");
+        QStringList listArgs{strPage};
+        if (!strStored.isEmpty()) {
+            listArgs.clear();
+            WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FilesOnExit"), QStringLiteral("yes"));
+            WriteProfileInt(QStringLiteral("Startup"), QStringLiteral("FilesOpen"), 1);
+            WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"), strPage);
+            WriteProfileString(QStringLiteral("Settings"), QStringLiteral("w1"), strStored);
+        }
+        QVERIFY(m_fix.Start(listArgs));
+        CMainFrame *pFrame = m_fix.Frame();
+        CMDIChildWnd *pChild = pFrame->MDIGetActive();
+        QVERIFY(pChild);
+        const QRect area = pFrame->MdiArea()->viewport()->rect();
+        QTRY_VERIFY2(area.contains(pChild->geometry()),
+                     qPrintable(QStringLiteral("window %1,%2 %3x%4 in an area of %5x%6")
+                                    .arg(pChild->x())
+                                    .arg(pChild->y())
+                                    .arg(pChild->width())
+                                    .arg(pChild->height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        // A window opened now lies inside as well.
+        CMDIChildWnd *pNext = m_fix.OpenWindow(QStringLiteral("next.html"), "<p>next</p>\n");
+        QVERIFY(pNext);
+        QTRY_VERIFY(area.contains(pNext->geometry()));
+    }
+
+    // At an empty start with the splash window up, the first click on the "New" chooser is the
+    // user's: the splash ends when the chooser shows.
+    void firstClickOnTheChooserCounts()
+    {
+        m_fix.Options().m_bSplash = true;
+        m_fix.Options().m_bKeepStartPage = true;
+        bool bChecked = false;
+        m_fix.Prompts().QueueDialog([&bChecked](QDialog *pDlg) {
+            QTimer::singleShot(0, pDlg, [&bChecked, pDlg]() {
+                if (QTest::qWaitForWindowExposed(pDlg)) {
+                    auto *pPlainText = Control<QRadioButton>(*pDlg, 1102);
+                    ClickRadio(pPlainText);
+                    bChecked = pPlainText->isChecked();
+                }
+                pDlg->reject();
+            });
+            return pDlg->exec();
+        });
+        QVERIFY(m_fix.Start());
+        QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("New")), 1);
+        QVERIFY(bChecked);
+        QVERIFY(!CSplashWnd::Current());
+    }
+
+    // A file named on the command line is found from the folder the program was started in, also
+    // when the project reopened before it made its own folder the current one.
+    void commandLineNamesAreFromTheStartFolder()
+    {
+        const QString strPage = m_fix.WriteFile(QStringLiteral("a.html"), "<p>start folder</p>\n");
+        m_fix.WriteFile(QStringLiteral("site/a.html"), "<p>project folder</p>\n");
+        const QString strProject = m_fix.WriteFile(QStringLiteral("site/site.qvp"), "site\r\n");
+        WriteProfileString(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit"), QStringLiteral("yes"));
+        WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
+        QVERIFY(m_fix.Start({QStringLiteral("a.html")}));
+        const QList<CDocument *> docs = m_fix.App()->State().m_pHtmlTemplate->GetDocuments();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->GetPathName(), strPage);
     }
 
     void commandLine_data()

@@ -1,5 +1,6 @@
 // File dialog filters in the two-part form keep their texts as written, match without regard to
-// case, and "*.*" lists every file, also one without a dot.
+// case, and "*.*" lists every file, also one without a dot. A save dialog asks before it takes the
+// name of a file that exists, and a test sees that as the real dialog has it.
 #include "tests/support/CleanState.h"
 #include "app/frame/Prompt.h"
 
@@ -69,6 +70,43 @@ private Q_SLOTS:
             QTest::keyClick(pTypes, Qt::Key_Down);
         QCOMPARE(pTypes->currentIndex(), choice);
         QTRY_COMPARE(Listed(dlg), listed);
+    }
+
+    // The question before replacing, as the real dialog of each kind is set up and as the test
+    // seam tells it.
+    void asksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("nKind");
+        QTest::addColumn<bool>("bAsks");
+        QTest::newRow("open") << int(CPromptRequest::OpenFile) << false;
+        QTest::newRow("open several") << int(CPromptRequest::OpenFiles) << false;
+        QTest::newRow("folder") << int(CPromptRequest::Directory) << false;
+        QTest::newRow("save") << int(CPromptRequest::SaveFile) << true;
+    }
+    void asksBeforeReplacing()
+    {
+        QFETCH(int, nKind);
+        QFETCH(bool, bAsks);
+        const auto nRequestKind = CPromptRequest::Kind(nKind);
+        QFileDialog dlg;
+        CPrompt::SetUpFileDialog(dlg, nRequestKind);
+        QCOMPARE(dlg.acceptMode() == QFileDialog::AcceptSave && !dlg.testOption(QFileDialog::DontConfirmOverwrite),
+                 bAsks);
+        QList<CPromptRequest> requests;
+        const CPrompt::Handler previous = CPrompt::SetHandler([&requests](const CPromptRequest &req) {
+            requests << req;
+            return CPromptAnswer();
+        });
+        switch (nRequestKind) {
+        case CPromptRequest::OpenFile: CPrompt::GetOpenFileName(QStringLiteral("Open"), QString(), QString()); break;
+        case CPromptRequest::OpenFiles: CPrompt::GetOpenFileNames(QStringLiteral("Open"), QString(), QString()); break;
+        case CPromptRequest::Directory: CPrompt::GetExistingDirectory(QStringLiteral("Folder"), QString()); break;
+        default: CPrompt::GetSaveFileName(QStringLiteral("Save As"), QString(), QString()); break;
+        }
+        CPrompt::SetHandler(previous);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].m_nKind, nRequestKind);
+        QCOMPARE(requests[0].m_bAsksBeforeReplacing, bAsks);
     }
 };
 

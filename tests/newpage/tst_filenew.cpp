@@ -12,6 +12,7 @@
 #include "app/ui/TarnbeckApp.h"
 #include "editor/ui/TarnbeckView.h"
 #include "panes/ui/ChooseDirDlg.h"
+#include "projects/ui/ProjectCommands.h"
 #include "wizards/core/TemplateFile.h"
 #include "wizards/ui/NewPageDlg.h"
 
@@ -117,20 +118,34 @@ private Q_SLOTS:
         QCOMPARE(dynamic_cast<CTarnbeckView *>(pNew->GetFirstView())->m_strKeywords, strKeywords);
     }
 
-    // Nothing open: the Path field starts empty and the page goes into the home folder.
-    void emptyPathMeansHome()
+    // The Path field's first text and where the page goes with it, as File New finds the program:
+    // nothing open, the field starts empty and the page goes into the home folder; a project open
+    // and no page, the project's folder.
+    void pathFieldAtStart_data()
     {
-        QString strField(QStringLiteral("(not shown)"));
-        NewPage([&strField](CNewPageDlg &dlg) {
-            strField = FieldText(dlg, 1098);
+        QTest::addColumn<QString>("strProject"); // opened first, relative to the test folder
+        QTest::addColumn<QString>("strField");   // relative to the test folder; empty: an empty field
+        QTest::newRow("nothing open") << QString() << QString();
+        QTest::newRow("a project, no page") << QStringLiteral("Web/Site/site.qvp") << QStringLiteral("Web/Site");
+    }
+    void pathFieldAtStart()
+    {
+        QFETCH(QString, strProject);
+        QFETCH(QString, strField);
+        if (!strProject.isEmpty())
+            ProjectCommands::OpenProject(m_fix.WriteFile(strProject, "site\r\n"));
+        QString strShown(QStringLiteral("(not shown)"));
+        NewPage([&strShown](CNewPageDlg &dlg) {
+            strShown = FieldText(dlg, 1098);
             TypeInto(dlg, 1100, QStringLiteral("x"));
             dlg.accept();
             return dlg.result();
         });
-        QCOMPARE(strField, QString());
+        QCOMPARE(strShown, strField.isEmpty() ? QString() : m_fix.Path(strField));
         CDocument *pDoc = Documents(m_fix.App()->State().m_pHtmlTemplate).value(0);
         QVERIFY(pDoc);
-        QCOMPARE(pDoc->GetPathName(), QDir::homePath() + QStringLiteral("/x.html"));
+        const QString strFolder = strField.isEmpty() ? QDir::homePath() : m_fix.Path(strField);
+        QCOMPARE(pDoc->GetPathName(), strFolder + QStringLiteral("/x.html"));
     }
 
     // OK with nothing to name the file by: the message, and the dialog stays; Cancel leaves an empty page.
@@ -197,26 +212,30 @@ private Q_SLOTS:
         QVERIFY(m_fix.Prompts().Dialogs().contains(QStringLiteral("Choose Directory")));
     }
 
-    // Save template file: the text as it stands, line ends CR LF, over an existing file without asking;
-    // loaded again, the marker line does not pile up.
+    // Save template file: the text as it stands, line ends CR LF, over an existing file once the
+    // save dialog's own question before replacing it was answered (nothing else asks); loaded again,
+    // the marker line does not pile up.
     void saveTemplate()
     {
         const QString strSaved = m_fix.WriteFile(QStringLiteral("Templates/mine.tpt"), "old");
         m_fix.WriteFile(QStringLiteral("Templates/two.tpt"), kMarker + "\n<p>\n");
         QByteArray reloaded;
         QString strSaveStart;
+        bool bSaveAsks = false;
         NewPage([&](CNewPageDlg &dlg) {
             m_fix.Prompts().QueueFile(m_fix.Path(QStringLiteral("Templates/two.tpt")));
             Click(dlg, 1096);
             m_fix.Prompts().QueueFile(strSaved);
             Click(dlg, 1097);
             strSaveStart = m_fix.Prompts().m_listRequests.last().m_strDir;
+            bSaveAsks = m_fix.Prompts().m_listRequests.last().m_bAsksBeforeReplacing;
             m_fix.Prompts().QueueFile(strSaved);
             Click(dlg, 1096);
             reloaded = dlg.TemplateText();
             return int(QDialog::Rejected);
         });
         QCOMPARE(strSaveStart, m_fix.Path(QStringLiteral("Templates")));
+        QVERIFY(bSaveAsks);
         QCOMPARE(m_fix.ReadFile(strSaved), kMarker + "\r\n<p>\r\n");
         QCOMPARE(reloaded, kMarker + "\r\n<p>\n");
         QVERIFY(m_fix.Messages().isEmpty());

@@ -404,12 +404,12 @@ void CToolProgramTest::javaFromTheProjectTree()
     QCOMPARE(enabled, QList<bool>({true, false}));
     pTree->m_hSelItem = pTree->RootItem()->child(0);
     QCOMPARE(pTree->m_hSelItem->text(0), "Hello.JAV");
-    // The project's own window is not an editor: nothing happens.
-    Run(Cmd::JavaCompile);
-    QVERIFY(m_fix.Messages().isEmpty());
-    QVERIFY(m_fix.OpenWindow("p/a.html", "a"));
+    // The project's own window stays hidden and is never the active one: no window is active.
     Run(Cmd::JavaCompile);
     QCOMPARE(m_fix.Messages(), QStringList("No active .java document!"));
+    QVERIFY(m_fix.OpenWindow("p/a.html", "a"));
+    Run(Cmd::JavaCompile);
+    QCOMPARE(m_fix.Messages(), QStringList({"No active .java document!", "No active .java document!"}));
 }
 
 TARNBECK_GUI_TEST_MAIN(CToolProgramTest)

@@ -10,6 +10,7 @@
 #include "editor/ui/TarnbeckView.h"
 #include "wizards/ui/NewDocDlg.h"
 #include "wizards/ui/NewPageDlg.h"
+#include "wizards/ui/WizardInsertion.h"
 
 namespace {
 CDocument *OpenUntitled(CDocTemplate *pTemplate)
@@ -22,10 +23,13 @@ CDocument *OpenUntitled(CDocTemplate *pTemplate)
 CDocument *NewPageFromTemplate()
 {
     CAppState *pState = AppState();
+    // The base directory as it is now: once the new page is open and active, it would be the
+    // folder of that page, which has no path yet.
+    const QString strBaseDir = GetWizardBaseDir();
     auto *pDoc = dynamic_cast<CTarnbeckDoc *>(OpenUntitled(pState ? pState->m_pHtmlTemplate : nullptr));
     if (!pDoc)
         return pDoc;
-    CNewPageDlg dlg(CMDIFrameWnd::Get());
+    CNewPageDlg dlg(strBaseDir, CMDIFrameWnd::Get());
     dlg.m_strStartDir = pState->m_strStartDir;
     if (CPrompt::Exec(dlg) != QDialog::Accepted)
         return pDoc;

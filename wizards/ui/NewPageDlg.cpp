@@ -6,7 +6,6 @@
 #include "wizards/core/TemplateFile.h"
 #include "wizards/ui/WizardControls.h"
 #include "wizards/ui/WizardHelp.h"
-#include "wizards/ui/WizardInsertion.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -38,8 +37,8 @@ QToolButton *NewTemplateButton(const QString &strText, int nId)
 }
 } // namespace
 
-CNewPageDlg::CNewPageDlg(QWidget *pParent)
-    : QDialog(pParent), m_strBaseDir(GetWizardBaseDir()), m_pTitle(SetControlId(new QLineEdit, 1100)),
+CNewPageDlg::CNewPageDlg(const QString &strBaseDir, QWidget *pParent)
+    : QDialog(pParent), m_strBaseDir(strBaseDir), m_pTitle(SetControlId(new QLineEdit, 1100)),
       m_pPath(SetControlId(new QLineEdit, 1098)),
       m_pPrologue(SetControlId(NewWizardCombo(TemplateFile::PrologueItems()), 1085)),
       m_pText(SetControlId(new QsciScintilla, 1095))
@@ -134,6 +133,8 @@ void CNewPageDlg::SaveTemplateFile()
     const QByteArray text = TemplateText();
     const QString strStart =
         m_strTemplatePath.isEmpty() ? TemplatesFolder() : QFileInfo(m_strTemplatePath).absolutePath();
+    // The save dialog asks before it takes the name of a template that exists; once chosen, the
+    // file is replaced.
     const QString strPath = CPrompt::GetSaveFileName(
         QStringLiteral("Save As"), strStart, QStringLiteral(".tpt Files (*.tpt) |*.tpt;*.TPT|all Files (*.*) |*.*|"));
     if (!IsUsableFileName(strPath))

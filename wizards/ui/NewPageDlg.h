@@ -13,8 +13,9 @@ class CNewPageDlg : public QDialog
     Q_OBJECT
 
 public:
-    // Takes the wizards' base directory; the Path field shows its parent part.
-    explicit CNewPageDlg(QWidget *pParent = nullptr);
+    // strBaseDir is the wizards' base directory as it was before the new page opened (the new,
+    // unnamed page would make it empty); the Path field shows its parent part.
+    explicit CNewPageDlg(const QString &strBaseDir, QWidget *pParent = nullptr);
 
     // OK: works out the new file's name and full path; stays open when no name can be made.
     void accept() override;
@@ -38,7 +39,7 @@ public:
     QString m_strTemplatePath;
     // The prologue taken when a template was loaded last.
     QString m_strPrologue;
-    // The wizards' base directory when the dialog was made.
+    // The wizards' base directory the dialog was given.
     QString m_strBaseDir;
 
 private:
