@@ -5,16 +5,17 @@
 #include <QMdiArea>
 #include <QTimer>
 
-CChildWindowsInside::CChildWindowsInside(QMdiArea *pArea) : QObject(pArea), m_pArea(pArea)
+CChildWindowsInside::CChildWindowsInside(QMdiArea *pArea)
+    : QObject(pArea), m_pArea(pArea), m_pViewport(pArea->viewport())
 {
     pArea->installEventFilter(this);
-    pArea->viewport()->installEventFilter(this);
+    m_pViewport->installEventFilter(this);
 }
 
 bool CChildWindowsInside::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     const bool bArea = pWatched == m_pArea && pEvent->type() == QEvent::Show;
-    const bool bViewport = pWatched == m_pArea->viewport() && pEvent->type() == QEvent::Resize;
+    const bool bViewport = pWatched == m_pViewport && pEvent->type() == QEvent::Resize;
     // The area places the windows shown before it after its own show; the check comes after that.
     if ((bArea || bViewport) && !m_bPending) {
         m_bPending = true;

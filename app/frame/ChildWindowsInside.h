@@ -22,5 +22,8 @@ private:
     void KeepInside();
 
     QMdiArea *m_pArea;
+    // Kept from the start: while the area goes, its events still come here and it can no longer
+    // be asked for its viewport.
+    QObject *m_pViewport;
     bool m_bPending = false;
 };

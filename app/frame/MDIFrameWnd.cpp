@@ -88,6 +88,8 @@ void CMDIFrameWnd::dropEvent(QDropEvent *pEvent)
 
 CMDIFrameWnd::~CMDIFrameWnd()
 {
+    // The area hides its windows while the frame goes, and says so; nothing of the frame is left to hear it.
+    m_pMdiArea->disconnect(this);
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
 }

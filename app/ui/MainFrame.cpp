@@ -45,6 +45,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    MdiArea()->disconnect(this);
     CCommandRouter::Instance().SetChain(nullptr);
 }
 
