@@ -2,6 +2,7 @@
 // "name: value unit". Timings are the best (passes) or the median (keystrokes) of several runs.
 #include "BenchTools.h"
 #include "ConsoleBench.h"
+#include "EncodingBench.h"
 #include "HtmlSample.h"
 #include "ListBench.h"
 #include "PageBench.h"
@@ -239,6 +240,9 @@ int main(int argc, char *argv[])
         PageBench::OneLine(dir.path(), 10 * 1000 * 1000, "markup_10mb", false);
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0);
     }
+    // Files in their own encoding: the verdict, and a Windows-1252 page against the same in UTF-8.
+    if (wanted("encoding"))
+        EncodingBench::Run(dir.path());
     if (wanted("panes")) {
         BenchTreeExpand(dir.path());
         BenchListFill(dir.path());

@@ -14,7 +14,7 @@ if [ ! -f build-fuzz/build.ninja ]; then
 fi
 cmake --build build-fuzz -j"$(nproc)"
 NAMES=("$@")
-[ ${#NAMES[@]} -eq 0 ] && NAMES=(tokenizer placement keywords template splitter settings)
+[ ${#NAMES[@]} -eq 0 ] && NAMES=(tokenizer placement keywords template splitter settings encoding)
 mkdir -p build-fuzz/crashes
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for name in "${NAMES[@]}"; do

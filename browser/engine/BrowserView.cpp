@@ -5,6 +5,9 @@
 #include "browser/engine/BrowserPage.h"
 #include "browser/engine/LivePreview.h"
 #include "browser/core/PreviewContent.h"
+#include "editor/ui/FileEncoding.h"
+
+#include <QWebEngineSettings>
 
 CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
 {
@@ -28,7 +31,11 @@ void CBrowserView::OnInitialUpdate()
 
 void CBrowserView::Navigate(const QString &strUrl)
 {
-    load(PreviewContent::AddressOfText(strUrl));
+    const QUrl address = PreviewContent::AddressOfText(strUrl);
+    // A local page that declares no encoding is read in the one the editor reads it in.
+    page()->settings()->setDefaultTextEncoding(address.isLocalFile() ? FileEncoding::LabelOfFile(address.toLocalFile())
+                                                                     : QStringLiteral("utf-8"));
+    load(address);
 }
 
 void CBrowserView::FollowPage(const QString &strPagePath)

@@ -5,6 +5,7 @@
 #include "app/frame/MDIFrameWnd.h"
 #include "browser/LivePreviewSetting.h"
 #include "browser/core/PreviewContent.h"
+#include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -130,8 +132,12 @@ void CLivePreview::Show(const QPointF &ptScroll)
     // point. Loading the same address again takes the place of the last showing in the history.
     if (!m_pCopyDir)
         m_pCopyDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarnbeck-preview-XXXXXX"));
-    const QByteArray text =
-        PreviewContent::WithBaseElement(m_pEditor->GetBytes(), PreviewContent::BaseUrl(m_strPagePath));
+    QByteArray text = PreviewContent::WithBaseElement(m_pEditor->GetBytes(), PreviewContent::BaseUrl(m_strPagePath));
+    // The copy keeps the page's encoding, and the browser reads it in that one when it declares none.
+    if (const auto *pDoc = dynamic_cast<const CEditorDoc *>(m_pEditor->GetDocument())) {
+        text = pDoc->PreviewBytes(text);
+        m_pView->page()->settings()->setDefaultTextEncoding(QString::fromLatin1(TextEncoding::Label(pDoc->Encoding())));
+    }
     // A scratch file in a folder only the user can enter: written in place, not synced to the disk.
     QFile copy(CopyUrl().toLocalFile());
     if (!m_pCopyDir->isValid() || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -1,7 +1,10 @@
 #include "editor/ui/EditorDoc.h"
 #include "app/core/CommandIds.h"
 #include "app/core/FileBytes.h"
+#include "editor/core/TextCodec.h"
 #include "editor/ui/EditorView.h"
+#include "editor/ui/EncodingPane.h"
+#include "editor/ui/FileEncoding.h"
 #include "editor/ui/RecoveryWatch.h"
 
 #ifdef __GLIBC__
@@ -16,6 +19,9 @@ CEditorDoc::CEditorDoc()
     OnCommand(Cmd::FileSaveAs, [this]() { DoSave(QString()); });
     // Unsaved text is kept in the recovery folder while the program runs.
     CRecoveryWatch::Attach(this);
+    // The status bar shows the encoding of the active editor's document.
+    if (FileEncoding::IsOn())
+        CEncodingPane::Ensure();
 }
 
 CEditorView *CEditorDoc::GetView() const
@@ -32,9 +38,12 @@ bool CEditorDoc::LoadFile(const QString &strPath)
             SetLastError(strError);
             return false;
         }
+        ETextEncoding nEncoding = FileEncoding::Of(strPath, data);
+        const QByteArray text = FileEncoding::Read(data, &nEncoding);
         if (CEditorView *pView = GetView())
-            pView->SetBytes(data);
+            pView->SetBytes(text);
         m_fileOnDisk.Record(strPath, data);
+        SetEncoding(nEncoding);
     }
 #ifdef __GLIBC__
     // The file's bytes now live in the control; give the read buffer back to the system.
@@ -56,7 +65,11 @@ bool CEditorDoc::OnSaveDocument(const QString &strPath)
     if (!pView)
         return false;
     QString strError;
-    const QByteArray data = pView->GetBytes();
+    QByteArray data;
+    if (!TextCodec::Encode(pView->GetBytes(), m_nEncoding, &data)) {
+        SetLastError(QStringLiteral("the text holds characters that %1 cannot hold").arg(TextEncoding::Name(m_nEncoding)));
+        return false;
+    }
     // A link another program put in place of the file is replaced, never written through.
     const bool bSaved = m_fileOnDisk.LinkSwappedIn(strPath) ? FileBytes::ReplaceFile(strPath, data, &strError)
                                                             : FileBytes::SaveFileSafely(strPath, data, &strError);

@@ -123,7 +123,7 @@ void CFileOnDisk::Reload()
             pMain->ShowStatusText(strError);
         return;
     }
-    pView->ReplaceAllBytes(data);
+    pView->ReplaceAllBytes(m_pDoc->TextOfFile(data));
     pView->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     m_pDoc->SetModifiedFlag(false);
     // The link at the name stays as the user opened or saved it: a link put there by another

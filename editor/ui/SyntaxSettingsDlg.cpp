@@ -1,6 +1,7 @@
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "app/core/DecimalPrefix.h"
 #include "app/core/ProfileStore.h"
+#include "editor/ui/FileEncoding.h"
 #include "editor/ui/TarnbeckView.h"
 
 #include <QCheckBox>
@@ -66,6 +67,10 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
                               pGroup);
     m_pMarkup->setObjectName(QStringLiteral("markupColoring"));
     pGroupLayout->addWidget(m_pMarkup);
+    m_pEncodings = new QCheckBox(QStringLiteral("Read and write each file in its own encoding (Latin-1, Windows-1252, "
+                                                "UTF-16); files opened from now on"),
+                                 this);
+    m_pEncodings->setObjectName(QStringLiteral("fileEncodings"));
 
     auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -74,6 +79,7 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pGroup);
+    pLayout->addWidget(m_pEncodings);
     pLayout->addWidget(pButtons);
 
     connect(m_pOn, &QRadioButton::clicked, this, [this]() {
@@ -96,6 +102,7 @@ void CSyntaxSettingsDlg::OnInitDialog()
     m_pFileSize->setEnabled(nOn != 0);
     m_nColoringOn = nOn;
     m_pMarkup->setChecked(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0) == 1);
+    m_pEncodings->setChecked(FileEncoding::IsOn());
     UpdateHelpText();
 }
 
@@ -111,6 +118,7 @@ void CSyntaxSettingsDlg::accept()
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), m_nFileSize);
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), m_nColoringOn);
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), m_pMarkup->isChecked() ? 1 : 0);
+    FileEncoding::SetOn(m_pEncodings->isChecked());
     // The open pages take up the choice at once.
     CTarnbeckView::ApplyMarkupSettingToAll();
     QDialog::accept();

@@ -1,6 +1,6 @@
 #pragma once
 // The "Settings" dialog: colouring on or off, the largest file size that is coloured, and whether
-// pages and style sheets are coloured by their mark-up.
+// pages and style sheets are coloured by their mark-up; whether files are read in their own encoding.
 #include <QDialog>
 
 class QCheckBox;
@@ -25,6 +25,8 @@ public:
     QComboBox *m_pFileSize;
     // "Settings"/"MarkupColoring": 1 colours pages and style sheets by their mark-up.
     QCheckBox *m_pMarkup;
+    // "Settings"/"FileEncodings": 1 reads and writes each file in its own encoding (FileEncoding).
+    QCheckBox *m_pEncodings;
 
     void accept() override; // OnOK
 

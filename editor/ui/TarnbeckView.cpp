@@ -395,6 +395,9 @@ QString CTarnbeckView::WritePreviewCopy(const QString &strDocPath)
             break;
         nLineStart = nLineEnd + ((text[nLineEnd] == '\r' && nLineEnd + 1 < n && text[nLineEnd + 1] == '\n') ? 2 : 1);
     }
+    // The copy is in the page's encoding, so that the browser reads it as it reads the page.
+    if (const auto *pDoc = dynamic_cast<const CEditorDoc *>(GetDocument()))
+        out = pDoc->PreviewBytes(out);
     QString strError;
     if (!FileBytes::ReplaceFile(strPreview, out, &strError)) {
         CPrompt::MessageBox(QStringLiteral("Cannot write the preview copy.\n%1").arg(strError), QMessageBox::Ok,

@@ -18,6 +18,7 @@
 #include "app/ui/SplashWnd.h"
 #include "app/ui/TarnbeckApp.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMenu>
@@ -60,6 +61,7 @@ private Q_SLOTS:
         QFETCH(int, on);
         QFETCH(int, size);
         bool bOnShown = false;
+        bool bEncodingsShown = false;
         QString strSizeShown;
         m_fix.Prompts().SetDefault([&](const CPromptRequest &req) {
             CPromptAnswer a;
@@ -69,6 +71,7 @@ private Q_SLOTS:
             const QDialog &dlg = *req.m_pDialog;
             bOnShown = Control<QRadioButton>(dlg, 1214)->isChecked();
             strSizeShown = FieldText(dlg, 1216);
+            bEncodingsShown = dlg.findChild<QCheckBox *>(QStringLiteral("fileEncodings"))->isChecked();
             if (answer == QLatin1String("Cancel")) {
                 req.m_pDialog->reject();
                 return a;
@@ -86,6 +89,9 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Prompts().CountDialogs(QStringLiteral("Settings")), 1);
         QVERIFY(bOnShown);
         QCOMPARE(strSizeShown, QStringLiteral("10000"));
+        // Files are read in their own encoding from the first start on (offered switched on).
+        QVERIFY(bEncodingsShown);
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("FileEncodings"), -5), 1);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), -5), on);
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), -5), size);
         // Nothing was reopened and, with no command line, nothing opened.
