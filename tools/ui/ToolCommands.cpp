@@ -2,6 +2,7 @@
 #include "app/core/CommandIds.h"
 #include "app/frame/CmdTarget.h"
 #include "tools/ui/ConsoleRunner.h"
+#include "tools/ui/ToolErrorMarks.h"
 
 void RegisterToolCommands(CCmdTarget &target)
 {
@@ -12,6 +13,10 @@ void RegisterToolCommands(CCmdTarget &target)
     target.OnCommand(Cmd::OpenConsole, [] { ToolCommands::OpenConsoleWindow(); });
     target.OnCommand(Cmd::LastToolOutput, [] { ConsoleRunner::ShowLastRun(); });
     target.OnUpdate(Cmd::LastToolOutput, [](CCmdUI &ui) { ui.Enable(ConsoleRunner::HasLastRun()); });
+    target.OnCommand(Cmd::NextError, [] { ToolErrorMarks::GoNext(); });
+    target.OnCommand(Cmd::PrevError, [] { ToolErrorMarks::GoPrevious(); });
+    for (int nID : {int(Cmd::NextError), int(Cmd::PrevError)})
+        target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(!ToolErrorMarks::Errors().IsEmpty()); });
     target.OnCommand(Cmd::JavaPath, [] { ToolCommands::EditJavaPath(); });
     target.OnCommand(Cmd::JavaCompileButton, [] { ToolCommands::CompileActiveJava(); });
     target.OnUpdate(Cmd::JavaCompileButton, [](CCmdUI &ui) { ToolCommands::UpdateJavaCompile(ui); });
