@@ -5,7 +5,7 @@
 QString ExitText::SignalName(int nSignal)
 {
     const char *pszName = ::sigabbrev_np(nSignal);
-    return pszName ? QStringLiteral("SIG") + QLatin1String(pszName) : QStringLiteral("signal %1").arg(nSignal);
+    return pszName ? QStringLiteral("SIG") + QLatin1String(pszName) : QString::number(nSignal);
 }
 
 QString ExitText::Status(bool bStopped, bool bSignalled, int nCode, bool bDetailed)

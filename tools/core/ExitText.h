@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace ExitText {
-// "SIGTERM" for 15; "signal 99" for a number with no name.
+// "SIGTERM" for 15; the number for one with no name.
 QString SignalName(int nSignal);
 // "Ended with exit status 3." or "Ended by signal SIGKILL."; a run the user stopped begins with
 // "Stopped." instead, followed by how it ended when bDetailed.
