@@ -1,5 +1,6 @@
 #include "tools/ui/ToolErrorMarks.h"
 #include "app/frame/Document.h"
+#include "app/frame/MDIFrameWnd.h"
 #include "app/frame/WinApp.h"
 #include "editor/ui/EditorView.h"
 #include "tools/core/ConsoleOutput.h"
@@ -36,6 +37,7 @@ public:
 
     CToolErrorList m_list;
     QList<CMark> m_listMarks; // one for each error, in the list's order
+    QPointer<CMDIFrameWnd> m_pWatchedMain;
 
     static QString PathOf(const CEditorView *pView)
     {
@@ -46,6 +48,12 @@ public:
     void Set(const CToolErrorList &list)
     {
         ClearMarks();
+        // The errors belong to the main window's run of the program.
+        CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+        if (pMain && m_pWatchedMain != pMain) {
+            m_pWatchedMain = pMain;
+            connect(pMain, &QObject::destroyed, this, [this] { ClearMarks(); });
+        }
         m_list = list;
         m_listMarks = QList<CMark>(list.Count());
         if (CWinApp *pApp = CWinApp::Get())
