@@ -108,6 +108,7 @@ void CTarnbeckApp::RunFirstStartStep()
     WriteProfileInt(kSettings, QStringLiteral("SyntaxFileSize"), 10000);
     WriteProfileInt(kSettings, QStringLiteral("SyntaxColoringOn"), 1);
     WriteProfileInt(kSettings, QStringLiteral("MarkupColoring"), 1);
+    CSyntaxSettingsDlg::SwitchOnFirstStartOptions();
     WriteProfileInt(kSettings, QStringLiteral("FirstStartDone"), 1);
     CProfileStore::Instance().Sync();
     CSyntaxSettingsDlg dlg;

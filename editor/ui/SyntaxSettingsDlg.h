@@ -1,7 +1,9 @@
 #pragma once
 // The "Settings" dialog: colouring on or off, the largest file size that is coloured, and whether
-// pages and style sheets are coloured by their mark-up.
+// pages and style sheets are coloured by their mark-up; below them, the on/off settings other parts
+// of the program add (each "Settings"/<key> = 1 when on).
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +18,17 @@ public:
 
     explicit CSyntaxSettingsDlg(QWidget *pParent = nullptr);
 
+    struct COption
+    {
+        QString m_strKey;
+        QString m_strText;
+        // Switched on by the first start of the program.
+        bool m_bOnAtFirstStart = false;
+    };
+    static void AddOption(const COption &option);
+    // The first start: the options that say so are switched on.
+    static void SwitchOnFirstStartOptions();
+
     int m_nFileSize = 0;
     int m_nColoringOn = 1;
 
@@ -25,10 +38,12 @@ public:
     QComboBox *m_pFileSize;
     // "Settings"/"MarkupColoring": 1 colours pages and style sheets by their mark-up.
     QCheckBox *m_pMarkup;
+    QList<QCheckBox *> m_listOptions; // named by their keys
 
     void accept() override; // OnOK
 
 private:
+    static QList<COption> &Options();
     void OnInitDialog();
     void UpdateHelpText();
 };

@@ -5,11 +5,13 @@
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "ToolProbe.h"
+#include "ToolSteps.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/Document.h"
 #include "app/ui/MainFrame.h"
+#include "editor/ui/SyntaxSettingsDlg.h"
 #include "editor/ui/TarnbeckView.h"
 #include "tools/ui/ConsoleOutputView.h"
 #include "tools/ui/ConsoleWnd.h"
@@ -19,6 +21,7 @@
 #include "tools/ui/ToolOutputPane.h"
 #include "tools/ui/ToolSettings.h"
 
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -31,15 +34,9 @@ class CToolRunsTest : public QObject
 private:
     CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerOk)};
 
-    static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
-    static bool Enabled(int nCommand) { return CCommandRouter::Instance().Query(nCommand).m_bEnabled; }
-    void QueueFields(const CFieldMap &fields)
-    {
-        m_fix.Prompts().QueueDialog([fields](QDialog *pDlg) {
-            FillIn(*pDlg, fields, {CFieldDlg::IdOk});
-            return pDlg->result();
-        });
-    }
+    static void Run(int nCommand) { ToolSteps::Run(nCommand); }
+    static bool Enabled(int nCommand) { return ToolSteps::Enabled(nCommand); }
+    void QueueFields(const CFieldMap &fields) { ToolSteps::QueueFields(m_fix.Prompts(), fields); }
     // The console window is closed once its program has ended.
     void QueueConsoleUntilEnd()
     {
@@ -79,6 +76,7 @@ private slots:
     void paneKeepsTheRunsAndFollowsErrorLines();
     void nextErrorGoesThroughThreeErrorsInTwoFiles();
     void fieldsOfferTheLastTenEntries();
+    void settingsDialogOffersTheToolRunSettings();
 };
 
 // The real perl runs a script that reads two lines: they are typed into the console's input line,
@@ -236,6 +234,43 @@ void CToolRunsTest::fieldsOfferTheLastTenEntries()
     Run(Cmd::RunConsole);
     QCOMPARE(listParameters, QStringList({"0", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
     QCOMPARE(listSwitches, QStringList{"-v"});
+}
+
+// The Settings dialog shows the tool runs' settings and OK stores them; a first start switches all
+// of them on but the console's closing by itself.
+void CToolRunsTest::settingsDialogOffersTheToolRunSettings()
+{
+    const QStringList listKeys = {"ToolInput", "ToolOutputPane", "ToolGentleStop", "ToolHistory", "ToolCloseOnSuccess"};
+    CProfileStore &store = CProfileStore::Instance();
+    for (const QString &strKey : listKeys)
+        store.WriteProfileInt("Settings", strKey, strKey == "ToolHistory" ? 1 : 0);
+    QStringList listShown;
+    m_fix.Prompts().QueueDialog([&](QDialog *pDlg) {
+        for (const QString &strKey : listKeys) {
+            auto *pBox = pDlg->findChild<QCheckBox *>(strKey);
+            if (!pBox)
+                return int(QDialog::Rejected);
+            listShown << strKey + (pBox->isChecked() ? "=1" : "=0");
+            pBox->setChecked(strKey == "ToolInput" || strKey == "ToolCloseOnSuccess");
+        }
+        pDlg->accept();
+        return pDlg->result();
+    });
+    Run(Cmd::SyntaxColoring);
+    QCOMPARE(listShown, QStringList({"ToolInput=0", "ToolOutputPane=0", "ToolGentleStop=0", "ToolHistory=1",
+                                     "ToolCloseOnSuccess=0"}));
+    QList<int> listStored;
+    for (const QString &strKey : listKeys)
+        listStored << store.GetProfileInt("Settings", strKey, -1);
+    QCOMPARE(listStored, QList<int>({1, 0, 0, 0, 1}));
+
+    for (const QString &strKey : listKeys)
+        store.WriteProfileInt("Settings", strKey, 0);
+    CSyntaxSettingsDlg::SwitchOnFirstStartOptions();
+    listStored.clear();
+    for (const QString &strKey : listKeys)
+        listStored << store.GetProfileInt("Settings", strKey, -1);
+    QCOMPARE(listStored, QList<int>({1, 1, 1, 1, 0}));
 }
 
 TARNBECK_GUI_TEST_MAIN(CToolRunsTest)
