@@ -24,7 +24,7 @@
     /* Tools */                                                                                    \
     X(JavaPath, 32936) X(JavaCompileButton, 32928) X(JavaCompile, 32944)                           \
     X(PerlPath, 32932) X(PerlRun, 32931) X(RunConsole, 32922) X(OpenConsole, 32930)                \
-    X(LastToolOutput, 33100)                                                                       \
+    X(LastToolOutput, 33100) X(NextError, 33101) X(PrevError, 33102)                               \
     /* Editors and settings */                                                                     \
     X(SyntaxColoring, 32942)                                                                       \
     /* Wizards */                                                                                  \

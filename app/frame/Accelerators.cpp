@@ -28,6 +28,8 @@ QList<CAccelerator> CAccelerators::Table()
         {QKeySequence(Qt::ShiftModifier | Qt::Key_Insert), Cmd::EditPaste},
         {QKeySequence(Qt::Key_F1), Cmd::Help},
         {QKeySequence(Qt::ShiftModifier | Qt::Key_F1), Cmd::ContextHelp},
+        {QKeySequence(Qt::Key_F4), Cmd::NextError},
+        {QKeySequence(Qt::ShiftModifier | Qt::Key_F4), Cmd::PrevError},
         {QKeySequence(Qt::Key_F6), Cmd::NextPane},
         {QKeySequence(Qt::ShiftModifier | Qt::Key_F6), Cmd::PrevPane},
         {QKeySequence(kCtrlAlt | Qt::Key_E), Cmd::EditDocument},

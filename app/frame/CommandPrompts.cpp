@@ -58,6 +58,8 @@ const CPromptRow kPrompts[] = {
     {Cmd::RunConsole, "Run system commands\n"},
     {Cmd::OpenConsole, "Opens a command window\n"},
     {Cmd::LastToolOutput, "Shows the output of the last tool run again\nLast tool output"},
+    {Cmd::NextError, "Goes to the next error of the last tool run\nNext error"},
+    {Cmd::PrevError, "Goes to the previous error of the last tool run\nPrevious error"},
     // Wizards
     {Cmd::WizBody, "Body Wizard\nBody Wizard\n"},
     {Cmd::WizFont, "Font Wizard\nFont Wizard\n"},

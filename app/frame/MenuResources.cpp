@@ -46,6 +46,8 @@ const char *const kWindowMenu = R"(POPUP &Window
   OpenConsole &Open console window
   RunConsole &Run console process
   LastToolOutput &Last tool output
+  NextError Ne&xt error	F4
+  PrevError Pre&vious error	Shift+F4
 )";
 
 QString Wizards(const char *pszColor)
@@ -90,7 +92,8 @@ QString MenuText(int nResource)
                + QLatin1String(kViewMenu) + Wizards("&Colors")
                + QStringLiteral("POPUP &Settings\n  JavaPath &Java Path\n  PerlPath &Perl Path\n  SyntaxColoring &Syntax Coloring\n"
                                 "POPUP &Window\n  OpenConsole &Open console window\n  RunConsole &Run console process\n"
-                                "  LastToolOutput &Last tool output\n")
+                                "  LastToolOutput &Last tool output\n  NextError Ne&xt error\tF4\n"
+                                "  PrevError Pre&vious error\tShift+F4\n")
                + QLatin1String(kHelpMenu);
     case 129:
         return EditorFileMenu(true, "FileMruFirst") + EditMenu(true) + QLatin1String(kViewMenu) + Wizards("&Color")

@@ -109,6 +109,7 @@ void CTarnbeckApp::RunFirstStartStep()
     WriteProfileInt(kSettings, QStringLiteral("SyntaxColoringOn"), 1);
     WriteProfileInt(kSettings, QStringLiteral("MarkupColoring"), 1);
     WriteProfileInt(kSettings, QStringLiteral("FileEncodings"), 1);
+    CSyntaxSettingsDlg::SwitchOnFirstStartOptions();
     WriteProfileInt(kSettings, QStringLiteral("FirstStartDone"), 1);
     CProfileStore::Instance().Sync();
     CSyntaxSettingsDlg dlg;

@@ -63,14 +63,19 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     pSizeRow->addWidget(pSizeLabel);
     pSizeRow->addWidget(m_pFileSize, 1);
     pGroupLayout->addLayout(pSizeRow);
-    m_pMarkup = new QCheckBox(QStringLiteral("Colour mark-up (tags, attributes, style and script blocks) in any case"),
-                              pGroup);
+    m_pMarkup =
+        new QCheckBox(QStringLiteral("Colour mark-up (tags, attributes, style and script blocks) in any case"), pGroup);
     m_pMarkup->setObjectName(QStringLiteral("markupColoring"));
     pGroupLayout->addWidget(m_pMarkup);
     m_pEncodings = new QCheckBox(QStringLiteral("Read and write each file in its own encoding (Latin-1, Windows-1252, "
                                                 "UTF-16); files opened from now on"),
                                  this);
     m_pEncodings->setObjectName(QStringLiteral("fileEncodings"));
+    for (const COption &option : std::as_const(Options())) {
+        auto *pOption = new QCheckBox(option.m_strText, this);
+        pOption->setObjectName(option.m_strKey);
+        m_listOptions.append(pOption);
+    }
 
     auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -80,6 +85,8 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pGroup);
     pLayout->addWidget(m_pEncodings);
+    for (QCheckBox *pOption : std::as_const(m_listOptions))
+        pLayout->addWidget(pOption);
     pLayout->addWidget(pButtons);
 
     connect(m_pOn, &QRadioButton::clicked, this, [this]() {
@@ -103,7 +110,30 @@ void CSyntaxSettingsDlg::OnInitDialog()
     m_nColoringOn = nOn;
     m_pMarkup->setChecked(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0) == 1);
     m_pEncodings->setChecked(FileEncoding::IsOn());
+    for (QCheckBox *pOption : std::as_const(m_listOptions))
+        pOption->setChecked(GetProfileInt(QStringLiteral("Settings"), pOption->objectName(), 0) == 1);
     UpdateHelpText();
+}
+
+QList<CSyntaxSettingsDlg::COption> &CSyntaxSettingsDlg::Options()
+{
+    static QList<COption> list;
+    return list;
+}
+
+void CSyntaxSettingsDlg::AddOption(const COption &option)
+{
+    for (const COption &known : std::as_const(Options()))
+        if (known.m_strKey == option.m_strKey)
+            return;
+    Options().append(option);
+}
+
+void CSyntaxSettingsDlg::SwitchOnFirstStartOptions()
+{
+    for (const COption &option : std::as_const(Options()))
+        if (option.m_bOnAtFirstStart)
+            WriteProfileInt(QStringLiteral("Settings"), option.m_strKey, 1);
 }
 
 void CSyntaxSettingsDlg::UpdateHelpText()
@@ -119,6 +149,8 @@ void CSyntaxSettingsDlg::accept()
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), m_nColoringOn);
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), m_pMarkup->isChecked() ? 1 : 0);
     FileEncoding::SetOn(m_pEncodings->isChecked());
+    for (QCheckBox *pOption : std::as_const(m_listOptions))
+        WriteProfileInt(QStringLiteral("Settings"), pOption->objectName(), pOption->isChecked() ? 1 : 0);
     // The open pages take up the choice at once.
     CTarnbeckView::ApplyMarkupSettingToAll();
     QDialog::accept();

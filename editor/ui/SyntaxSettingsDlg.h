@@ -1,7 +1,9 @@
 #pragma once
 // The "Settings" dialog: colouring on or off, the largest file size that is coloured, and whether
-// pages and style sheets are coloured by their mark-up; whether files are read in their own encoding.
+// pages and style sheets are coloured by their mark-up; whether files are read in their own encoding;
+// below them, the on/off settings other parts of the program add (each "Settings"/<key> = 1 when on).
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +18,17 @@ public:
 
     explicit CSyntaxSettingsDlg(QWidget *pParent = nullptr);
 
+    struct COption
+    {
+        QString m_strKey;
+        QString m_strText;
+        // Switched on by the first start of the program.
+        bool m_bOnAtFirstStart = false;
+    };
+    static void AddOption(const COption &option);
+    // The first start: the options that say so are switched on.
+    static void SwitchOnFirstStartOptions();
+
     int m_nFileSize = 0;
     int m_nColoringOn = 1;
 
@@ -27,10 +40,12 @@ public:
     QCheckBox *m_pMarkup;
     // "Settings"/"FileEncodings": 1 reads and writes each file in its own encoding (FileEncoding).
     QCheckBox *m_pEncodings;
+    QList<QCheckBox *> m_listOptions; // named by their keys
 
     void accept() override; // OnOK
 
 private:
+    static QList<COption> &Options();
     void OnInitDialog();
     void UpdateHelpText();
 };

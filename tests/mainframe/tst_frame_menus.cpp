@@ -64,7 +64,8 @@ QStringList HelpMenu()
 QStringList WindowMenu()
 {
     return Popup(QStringLiteral("&Window"), {{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"},
-                                             {"&Open console window", "&Run console process", "&Last tool output"}});
+                                             {"&Open console window", "&Run console process", "&Last tool output", "Ne&xt error\tF4",
+                                              "Pre&vious error\tShift+F4"}});
 }
 
 QStringList EditorFileMenu(bool bNewFolder)
@@ -191,7 +192,8 @@ private Q_SLOTS:
                    ViewMenu() + WizardsMenu(QStringLiteral("&Colors")) +
                    Popup(QStringLiteral("&Settings"), {{"&Java Path", "&Perl Path", "&Syntax Coloring"}}) +
                    Popup(QStringLiteral("&Window"),
-                         {{"&Open console window", "&Run console process", "&Last tool output"}}) +
+                         {{"&Open console window", "&Run console process", "&Last tool output", "Ne&xt error\tF4",
+                                              "Pre&vious error\tShift+F4"}}) +
                    HelpMenu();
         QTest::newRow("129 HTML editor") << 129
                                          << EditorFileMenu(true) +

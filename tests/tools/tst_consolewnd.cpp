@@ -6,16 +6,20 @@
 #include "ToolProbe.h"
 #include "tools/ui/ConsoleRunner.h"
 #include "tools/ui/ConsoleWnd.h"
+#include "tools/ui/ToolSettings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
-// Whether a process of the group is still alive (a zombie is not).
-bool GroupAlive(qint64 nGroup)
+// The processes of the group that are alive (a zombie is not).
+int GroupMembers(qint64 nGroup)
 {
+    int nMembers = 0;
     const QStringList listPids = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &strPid : listPids) {
         QFile file("/proc/" + strPid + "/stat");
@@ -24,9 +28,24 @@ bool GroupAlive(qint64 nGroup)
         const QByteArray stat = file.readAll();
         const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
         if (fields.size() > 2 && fields.at(2).toLongLong() == nGroup && fields.at(0) != "Z")
-            return true;
+            ++nMembers;
     }
-    return false;
+    return nMembers;
+}
+
+bool GroupAlive(qint64 nGroup)
+{
+    return GroupMembers(nGroup) > 0;
+}
+
+// A Perl script in the folder, run by the perl of PATH.
+QStringList PerlScript(const CCleanState &state, const QByteArray &body)
+{
+    const QString strPath = state.Path("s.pl");
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) < 0)
+        return {};
+    return {QStandardPaths::findExecutable("perl"), strPath};
 }
 
 CToolCommand Command(const QStringList &listArgs)
@@ -49,6 +68,12 @@ private slots:
     void errorLinesAreLinks();
     void manyLinesAreKeptAndMarked();
     void longLinesAreCutForDisplayOnly();
+    void gentleStopEndsTheGroup_data();
+    void gentleStopEndsTheGroup();
+    void nothingOfTheGroupOutlivesTheRun();
+    void closingWhileRunningAsks();
+    void closesByItselfAfterSuccess_data();
+    void closesByItselfAfterSuccess();
 };
 
 void CConsoleWndTest::outputShowsLiveAndStopEndsTheGroup()
@@ -205,6 +230,107 @@ void CConsoleWndTest::longLinesAreCutForDisplayOnly()
     QCOMPARE(data.count('x'), nLong);
     QVERIFY(data.endsWith("x\nend\n"));
     QVERIFY(prompts.Messages().isEmpty());
+}
+
+void CConsoleWndTest::gentleStopEndsTheGroup_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("members");
+    QTest::newRow("END block runs") << QByteArray("$SIG{TERM} = sub { exit 1 }; END { print \"END ran\\n\" } sleep 60;")
+                                    << "END ran\n"
+                                    << "Stopped. Ended with exit status 1." << 1;
+    QTest::newRow("forked sleep ends too") << QByteArray("exec 'sleep', '60' unless fork(); sleep 60;") << ""
+                                           << "Stopped. Ended by signal SIGTERM." << 2;
+    QTest::newRow("SIGTERM ignored: SIGKILL") << QByteArray("$SIG{TERM} = 'IGNORE'; sleep 60;") << ""
+                                              << "Stopped. Ended by signal SIGKILL." << 1;
+}
+
+// With the gentle stop, Stop sends SIGTERM to the group and SIGKILL two seconds later: an END block
+// gets to run, and no process of the group is left.
+void CConsoleWndTest::gentleStopEndsTheGroup()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, output);
+    QFETCH(QString, status);
+    QFETCH(int, members);
+    CCleanState state;
+    if (QStandardPaths::findExecutable("perl").isEmpty())
+        QSKIP("no perl");
+    ToolSettings::SetOn(ToolSettings::RunGentleStop, true);
+    CConsoleWnd wnd(Command(PerlScript(state, "$| = 1; print \"started $$\\n\"; " + script)));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    QTRY_VERIFY(wnd.Output().endsWith(QLatin1Char('\n')));
+    const qint64 nGroup = wnd.Output().section(' ', 1).trimmed().toLongLong();
+    QVERIFY(nGroup > 0);
+    QTRY_COMPARE(GroupMembers(nGroup), members);
+    wnd.findChild<QPushButton *>(QString::number(CConsoleWnd::IdStop))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wnd.IsRunning(), 10000);
+    QTRY_VERIFY(!GroupAlive(nGroup));
+    QCOMPARE(wnd.Output(), "started " + QString::number(nGroup) + "\n" + output);
+    QCOMPARE(wnd.Status(), status);
+}
+
+// A child the program forked and left behind ends with the run.
+void CConsoleWndTest::nothingOfTheGroupOutlivesTheRun()
+{
+    CCleanState state;
+    const QString strScript = WriteScript(state.Path("fork"), "echo \"$$\"; sleep 60 & exit 0");
+    CConsoleWnd wnd(Command({strScript}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    QTRY_VERIFY(!wnd.IsRunning());
+    QCOMPARE(wnd.Status(), "Ended with exit status 0.");
+    QTRY_VERIFY(!GroupAlive(wnd.Output().trimmed().toLongLong()));
+}
+
+// With the gentle stop, closing the window while the program runs asks first: No keeps it running,
+// Yes stops it and the window closes once it has ended.
+void CConsoleWndTest::closingWhileRunningAsks()
+{
+    CCleanState state;
+    ToolSettings::SetOn(ToolSettings::RunGentleStop, true);
+    CConsoleWnd wnd(Command({WriteScript(state.Path("slow"), "sleep 60")}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    CPromptRecorder prompts;
+    prompts.QueueButton(QMessageBox::No);
+    wnd.reject();
+    QCOMPARE(prompts.Messages(), QStringList("The tool is still running. Stop it and close the console window?"));
+    QVERIFY(wnd.isVisible());
+    QVERIFY(wnd.IsRunning());
+    prompts.QueueButton(QMessageBox::Yes);
+    wnd.reject();
+    QTRY_VERIFY(!wnd.IsRunning());
+    QVERIFY(!wnd.isVisible());
+    QCOMPARE(wnd.result(), int(QDialog::Rejected));
+}
+
+void CConsoleWndTest::closesByItselfAfterSuccess_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("on, status 0") << true << QByteArray("exit 0") << true;
+    QTest::newRow("on, status 1") << true << QByteArray("exit 1") << false;
+    QTest::newRow("on, killed") << true << QByteArray("kill -KILL $$") << false;
+    QTest::newRow("off, status 0") << false << QByteArray("exit 0") << false;
+}
+
+void CConsoleWndTest::closesByItselfAfterSuccess()
+{
+    QFETCH(bool, on);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, closes);
+    CCleanState state;
+    ToolSettings::SetOn(ToolSettings::RunCloseOnSuccess, on);
+    CConsoleWnd wnd(Command({WriteScript(state.Path("run"), "echo done; " + script)}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    QTRY_VERIFY(!wnd.IsRunning());
+    QCOMPARE(wnd.isVisible(), !closes);
+    QCOMPARE(wnd.Output(), "done\n");
 }
 
 QTEST_MAIN(CConsoleWndTest)

@@ -4,8 +4,12 @@
 #include "tools/core/ErrorLocation.h"
 #include "tools/core/JavaCommand.h"
 #include "tools/core/ConsoleCommand.h"
+#include "tools/core/ConsoleOutput.h"
+#include "tools/core/EntryHistory.h"
+#include "tools/core/ExitText.h"
 #include "tools/core/PerlCommand.h"
 #include "tools/core/TerminalChoice.h"
+#include "tools/core/ToolError.h"
 
 #include <QtTest>
 
@@ -35,6 +39,11 @@ private slots:
     void leadingNumber_data();
     void leadingNumber();
     void terminals();
+    void entryHistory_data();
+    void entryHistory();
+    void errorListGoesRound();
+    void exitText_data();
+    void exitText();
 };
 
 void CToolCommandsTest::split_data()
@@ -320,6 +329,91 @@ void CToolCommandsTest::terminals()
 {
     QCOMPARE(TerminalChoice::Candidates(" st ").mid(0, 2), QStringList({"st", "x-terminal-emulator"}));
     QCOMPARE(TerminalChoice::Candidates("").first(), "x-terminal-emulator");
+}
+
+void CToolCommandsTest::entryHistory_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("after");
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QString::number(i);
+    QTest::newRow("first") << QStringList() << "-w" << QStringList{"-w"};
+    QTest::newRow("newest first") << QStringList{"-w"} << "-T" << QStringList{"-T", "-w"};
+    QTest::newRow("once") << QStringList{"-T", "-w", "-c"} << "-w" << QStringList{"-w", "-T", "-c"};
+    QTest::newRow("ten at most") << ten << "new" << (QStringList{"new"} + ten.mid(0, 9));
+    QTest::newRow("empty not kept") << QStringList{"-w"} << "" << QStringList{"-w"};
+    QTest::newRow("line break not kept") << QStringList{"-w"} << "a\nb" << QStringList{"-w"};
+    QTest::newRow("blanks kept") << QStringList() << " a b " << QStringList{" a b "};
+}
+
+// Added entries come back from their kept text as they were.
+void CToolCommandsTest::entryHistory()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, after);
+    const QStringList list = EntryHistory::Added(before, entry);
+    QCOMPARE(list, after);
+    QCOMPARE(EntryHistory::Split(EntryHistory::Joined(list)), after);
+}
+
+// Next and previous go round; an error removed before or at the current one keeps the next one next.
+void CToolCommandsTest::errorListGoesRound()
+{
+    QTemporaryDir dir;
+    QFile a(dir.filePath("a.pl"));
+    QVERIFY(a.open(QIODevice::WriteOnly));
+    a.close();
+    CConsoleOutput output(dir.path());
+    output.Append("a.pl:3: one\nno error\nx at a.pl line 5.\nmissing.pl:1: gone\n" + dir.filePath("a.pl").toUtf8() +
+                  ":7:2: three\n");
+    output.Finish();
+    CToolErrorList list = CToolErrorList::FromOutput(output);
+    QCOMPARE(list.Count(), 3);
+    QCOMPARE(list.At(0).m_strPath, dir.filePath("a.pl"));
+    QCOMPARE(list.At(1).m_nLine, 5);
+    QCOMPARE(list.At(1).m_strMessage, "x at a.pl line 5.");
+    QCOMPARE(list.At(2).m_nColumn, 2);
+    QCOMPARE(list.Next(), 0);
+    QCOMPARE(list.Next(), 1);
+    QCOMPARE(list.Next(), 2);
+    QCOMPARE(list.Next(), 0);
+    QCOMPARE(list.Previous(), 2);
+    QCOMPARE(list.Previous(), 1);
+    list.Remove(1);
+    QCOMPARE(list.Next(), 1);
+    QCOMPARE(list.At(1).m_nLine, 7);
+    QCOMPARE(list.InFile(dir.filePath("a.pl")), QList<int>({0, 1}));
+    CToolErrorList empty;
+    QCOMPARE(empty.Next(), -1);
+    QCOMPARE(empty.Previous(), -1);
+}
+
+void CToolCommandsTest::exitText_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("status") << false << false << 3 << false << "Ended with exit status 3.";
+    QTest::newRow("signal") << false << true << 11 << false << "Ended by signal SIGSEGV.";
+    QTest::newRow("stopped") << true << true << 9 << false << "Stopped.";
+    QTest::newRow("stopped, detailed") << true << true << 15 << true << "Stopped. Ended by signal SIGTERM.";
+    QTest::newRow("stopped, exited") << true << false << 1 << true << "Stopped. Ended with exit status 1.";
+    QTest::newRow("no name") << false << true << 200 << false << "Ended by signal 200.";
+}
+
+void CToolCommandsTest::exitText()
+{
+    QFETCH(bool, stopped);
+    QFETCH(bool, signalled);
+    QFETCH(int, code);
+    QFETCH(bool, detailed);
+    QFETCH(QString, text);
+    QCOMPARE(ExitText::Status(stopped, signalled, code, detailed), text);
 }
 
 QTEST_GUILESS_MAIN(CToolCommandsTest)

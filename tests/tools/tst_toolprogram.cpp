@@ -4,6 +4,7 @@
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "ToolProbe.h"
+#include "ToolSteps.h"
 #include "app/core/CommandIds.h"
 #include "app/core/ProfileStore.h"
 #include "app/frame/AppState.h"
@@ -36,16 +37,10 @@ class CToolProgramTest : public QObject
 private:
     CProgramFixture m_fix{CProgramOptions().DefaultAnswer(CPromptRecorder::AnswerOk)};
 
-    static void Run(int nCommand) { CCommandRouter::Instance().Execute(nCommand); }
-    static bool Enabled(int nCommand) { return CCommandRouter::Instance().Query(nCommand).m_bEnabled; }
+    static void Run(int nCommand) { ToolSteps::Run(nCommand); }
+    static bool Enabled(int nCommand) { return ToolSteps::Enabled(nCommand); }
     // The next dialog is filled in with these fields and ended with its accept button.
-    void QueueFields(const CFieldMap &fields)
-    {
-        m_fix.Prompts().QueueDialog([fields](QDialog *pDlg) {
-            FillIn(*pDlg, fields, {CFieldDlg::IdOk});
-            return pDlg->result();
-        });
-    }
+    void QueueFields(const CFieldMap &fields) { ToolSteps::QueueFields(m_fix.Prompts(), fields); }
     // The next console window is watched until its program ends; its output goes to *pstrOutput.
     void QueueConsole(QString *pstrOutput)
     {

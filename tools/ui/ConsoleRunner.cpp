@@ -1,8 +1,12 @@
 #include "tools/ui/ConsoleRunner.h"
 #include "app/frame/AppState.h"
+#include "app/core/FileBytes.h"
 #include "app/frame/Prompt.h"
 #include "tools/core/ConsoleOutput.h"
 #include "tools/ui/ConsoleWnd.h"
+#include "tools/ui/ToolErrorMarks.h"
+#include "tools/ui/ToolOutputPane.h"
+#include "tools/ui/ToolSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +67,7 @@ bool ConsoleRunner::RunWithConsoleRunner(const CToolCommand &command)
         resolved.m_listArgs.first() = strProgram;
     }
     LastRun() = CLastRun();
+    ToolErrorMarks::Clear();
     CConsoleWnd wnd(resolved, CPrompt::Parent());
     if (!wnd.Start(RunnerPath(), WorkFolder())) {
         CPrompt::MessageBox(QStringLiteral("CreateProcess failed."));
@@ -71,5 +76,22 @@ bool ConsoleRunner::RunWithConsoleRunner(const CToolCommand &command)
     CPrompt::Exec(wnd);
     wnd.Stop();
     LastRun() = CLastRun{true, resolved, wnd.OutputLog(), wnd.Status()};
+    if (ToolSettings::IsOn(ToolSettings::RunOutputPane)) {
+        if (CToolOutputPane *pPane = CToolOutputPane::Show())
+            pPane->AddRun(resolved.m_strShown, wnd.Status(), wnd.OutputLog());
+        ToolErrorMarks::SetErrors(CToolErrorList::FromOutput(*wnd.OutputLog()));
+    }
     return true;
+}
+
+void ConsoleRunner::SaveOutput(const CConsoleOutput &output)
+{
+    const QString strPath = CPrompt::GetSaveFileName(QStringLiteral("Save Output"),
+                                                     QDir(output.WorkDir()).filePath(QStringLiteral("output.txt")),
+                                                     QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (strPath.isEmpty())
+        return;
+    QString strError;
+    if (!FileBytes::SaveFileSafely(strPath, output.Log().All(), &strError))
+        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
 }

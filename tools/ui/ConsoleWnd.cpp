@@ -1,15 +1,17 @@
 #include "tools/ui/ConsoleWnd.h"
-#include "app/core/FileBytes.h"
-#include "app/frame/Document.h"
 #include "app/frame/Prompt.h"
-#include "app/frame/WinApp.h"
-#include "editor/ui/EditorView.h"
 #include "tools/core/ConsoleOutput.h"
+#include "tools/core/ExitText.h"
 #include "tools/ui/ConsoleOutputView.h"
+#include "tools/ui/ConsoleRunner.h"
+#include "tools/ui/ToolErrorMarks.h"
+#include "tools/ui/ToolSettings.h"
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,7 +21,8 @@
 CConsoleWnd::CConsoleWnd(const CToolCommand &command, QWidget *pParent)
     : QDialog(pParent), m_command(command), m_pOutput(std::make_shared<CConsoleOutput>(QDir::currentPath())),
       m_pView(new CConsoleOutputView), m_pStatus(new QLabel(QStringLiteral("Running..."))),
-      m_pStop(new QPushButton(QStringLiteral("&Stop")))
+      m_pStop(new QPushButton(QStringLiteral("&Stop"))), m_pInput(new QLineEdit),
+      m_pEndInput(new QPushButton(QStringLiteral("&End of input")))
 {
     setWindowTitle(QStringLiteral("Console"));
     auto *pCommand = new QLabel(command.m_strShown);
@@ -37,9 +40,23 @@ CConsoleWnd::CConsoleWnd(const CToolCommand &command, QWidget *pParent)
     auto *pClose = new QPushButton(QStringLiteral("Close"));
     pClose->setObjectName(QString::number(IdClose));
     // Enter on an output line follows it; it never presses a button.
-    for (QPushButton *pButton : {m_pStop, pSave, pClose})
+    for (QPushButton *pButton : {m_pStop, pSave, pClose, m_pEndInput})
         pButton->setAutoDefault(false);
-    connect(m_pStop, &QPushButton::clicked, this, &CConsoleWnd::Stop);
+    m_pInput->setObjectName(QString::number(IdInput));
+    m_pInput->setAccessibleName(QStringLiteral("Input"));
+    m_pInput->installEventFilter(this);
+    m_pEndInput->setObjectName(QString::number(IdEndInput));
+    auto *pInputLabel = new QLabel(QStringLiteral("&Input:"));
+    pInputLabel->setBuddy(m_pInput);
+    connect(m_pInput, &QLineEdit::returnPressed, this, [this] {
+        SendInput(m_pInput->text());
+        m_pInput->clear();
+    });
+    connect(m_pEndInput, &QPushButton::clicked, this, &CConsoleWnd::EndInput);
+    m_killTimer.setSingleShot(true);
+    m_killTimer.setInterval(2000);
+    connect(&m_killTimer, &QTimer::timeout, this, [this] { SignalGroup(SIGKILL); });
+    connect(m_pStop, &QPushButton::clicked, this, &CConsoleWnd::RequestStop);
     connect(pSave, &QPushButton::clicked, this, &CConsoleWnd::SaveOutput);
     connect(pClose, &QPushButton::clicked, this, &CConsoleWnd::reject);
     connect(m_pView, &CConsoleOutputView::LineActivated, this, &CConsoleWnd::FollowLine);
@@ -52,6 +69,15 @@ CConsoleWnd::CConsoleWnd(const CToolCommand &command, QWidget *pParent)
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pCommand);
     pLayout->addWidget(m_pView, 1);
+    auto *pInputRow = new QWidget;
+    pInputRow->setObjectName(QStringLiteral("inputRow"));
+    auto *pInputLayout = new QHBoxLayout(pInputRow);
+    pInputLayout->setContentsMargins(0, 0, 0, 0);
+    pInputLayout->addWidget(pInputLabel);
+    pInputLayout->addWidget(m_pInput, 1);
+    pInputLayout->addWidget(m_pEndInput);
+    pInputRow->setVisible(false);
+    pLayout->addWidget(pInputRow);
     pLayout->addLayout(pButtons);
     resize(680, 420);
     m_pView->setFocus();
@@ -77,9 +103,14 @@ bool CConsoleWnd::Start(const QString &strRunner, const QString &strWorkDir)
     if (!m_process.waitForStarted())
         return false;
     m_nGroup = m_process.processId();
-    // A program that reads its input gets an end of file instead of waiting for it.
-    m_process.closeWriteChannel();
     m_pStop->setEnabled(true);
+    if (ToolSettings::IsOn(ToolSettings::RunInput)) {
+        findChild<QWidget *>(QStringLiteral("inputRow"))->setVisible(true);
+        m_pInput->setFocus();
+    } else {
+        // A program that reads its input gets an end of file instead of waiting for it.
+        m_process.closeWriteChannel();
+    }
     return true;
 }
 
@@ -96,15 +127,60 @@ bool CConsoleWnd::IsRunning() const
     return m_process.state() != QProcess::NotRunning;
 }
 
+void CConsoleWnd::SignalGroup(int nSignal)
+{
+    if (m_nGroup > 0)
+        ::kill(-pid_t(m_nGroup), nSignal);
+}
+
 void CConsoleWnd::Stop()
 {
     if (!IsRunning())
         return;
     m_bStopped = true;
-    if (m_nGroup > 0)
-        ::kill(-pid_t(m_nGroup), SIGKILL);
+    SignalGroup(SIGKILL);
     m_process.kill();
     m_process.waitForFinished(-1);
+}
+
+void CConsoleWnd::RequestStop()
+{
+    if (!ToolSettings::IsOn(ToolSettings::RunGentleStop)) {
+        Stop();
+        return;
+    }
+    if (!IsRunning() || m_killTimer.isActive())
+        return;
+    m_bStopped = true;
+    SignalGroup(SIGTERM);
+    m_killTimer.start();
+    m_pStatus->setText(QStringLiteral("Stopping..."));
+}
+
+void CConsoleWnd::SendInput(const QString &strLine)
+{
+    if (IsRunning() && m_process.isWritable())
+        m_process.write(strLine.toLocal8Bit() + '\n');
+}
+
+void CConsoleWnd::EndInput()
+{
+    if (IsRunning())
+        m_process.closeWriteChannel();
+    m_pInput->setEnabled(false);
+    m_pEndInput->setEnabled(false);
+}
+
+bool CConsoleWnd::eventFilter(QObject *pObject, QEvent *pEvent)
+{
+    if (pObject == m_pInput && pEvent->type() == QEvent::KeyPress) {
+        const auto *pKey = static_cast<QKeyEvent *>(pEvent);
+        if (pKey->key() == Qt::Key_D && pKey->modifiers() == Qt::ControlModifier) {
+            EndInput();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pObject, pEvent);
 }
 
 QString CConsoleWnd::Output() const
@@ -139,6 +215,14 @@ void CConsoleWnd::SetCurrentLine(qint64 nLine)
 
 void CConsoleWnd::reject()
 {
+    if (IsRunning() && ToolSettings::IsOn(ToolSettings::RunGentleStop)) {
+        if (CPrompt::MessageBox(QStringLiteral("The tool is still running. Stop it and close the console window?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes)
+            return;
+        m_bCloseWhenEnded = true;
+        RequestStop();
+        return;
+    }
     Stop();
     QDialog::reject();
 }
@@ -154,52 +238,35 @@ void CConsoleWnd::ReadOutput()
 
 bool CConsoleWnd::FollowLine(qint64 nLine)
 {
-    CErrorLocation location;
-    QString strPath;
-    CWinApp *pApp = CWinApp::Get();
-    if (!pApp || !m_pOutput->Location(nLine, &location, &strPath))
-        return false;
-    const CDocument *pDoc = pApp->OpenDocumentFile(strPath);
-    auto *pView = pDoc ? dynamic_cast<CEditorView *>(pDoc->GetFirstView()) : nullptr;
-    if (!pView)
-        return false;
-    const int nEditorLine = location.m_nLine - 1;
-    // The column is kept inside the line (its line end not counted).
-    QString strText = pView->text(nEditorLine);
-    while (strText.endsWith(QLatin1Char('\n')) || strText.endsWith(QLatin1Char('\r')))
-        strText.chop(1);
-    pView->setCursorPosition(nEditorLine, qBound(0, location.m_nColumn - 1, int(strText.size())));
-    pView->ensureLineVisible(nEditorLine);
-    return true;
+    return ToolErrorMarks::FollowLine(*m_pOutput, nLine);
 }
 
 void CConsoleWnd::SaveOutput()
 {
-    const QString strPath = CPrompt::GetSaveFileName(QStringLiteral("Save Output"),
-                                                     QDir(m_pOutput->WorkDir()).filePath(QStringLiteral("output.txt")),
-                                                     QStringLiteral("Text files (*.txt);;All files (*)"));
-    if (strPath.isEmpty())
-        return;
-    QString strError;
-    if (!FileBytes::SaveFileSafely(strPath, m_pOutput->Log().All(), &strError))
-        CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
+    ConsoleRunner::SaveOutput(*m_pOutput);
 }
 
 void CConsoleWnd::OnFinished(int nExitCode, QProcess::ExitStatus nStatus)
 {
+    m_killTimer.stop();
+    // What the program left running in its group ends with it.
+    SignalGroup(SIGKILL);
     ReadOutput();
     m_pOutput->Finish();
     m_pView->OutputChanged();
     m_pStop->setEnabled(false);
-    QString strStatus;
-    if (m_bStopped)
-        strStatus = QStringLiteral("Stopped.");
-    else if (nStatus == QProcess::CrashExit)
-        strStatus = QStringLiteral("The program was ended abnormally.");
-    else
-        strStatus = QStringLiteral("Ended with exit status %1.").arg(nExitCode);
+    m_pInput->setEnabled(false);
+    m_pEndInput->setEnabled(false);
+    m_bSignalled = nStatus == QProcess::CrashExit;
+    m_nExitCode = nExitCode;
+    QString strStatus =
+        ExitText::Status(m_bStopped, m_bSignalled, nExitCode, ToolSettings::IsOn(ToolSettings::RunGentleStop));
     if (!m_pOutput->Log().SpillError().isEmpty())
         strStatus += QStringLiteral(" The output is kept in memory: %1").arg(m_pOutput->Log().SpillError());
     m_pStatus->setText(strStatus);
     emit Ended();
+    if (m_bCloseWhenEnded)
+        QDialog::reject();
+    else if (!m_bStopped && !m_bSignalled && nExitCode == 0 && ToolSettings::IsOn(ToolSettings::RunCloseOnSuccess))
+        accept();
 }

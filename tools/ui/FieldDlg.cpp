@@ -1,5 +1,7 @@
 #include "tools/ui/FieldDlg.h"
+#include "tools/ui/ToolSettings.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,14 +26,38 @@ QLineEdit *CFieldDlg::Field(int nId) const
     return findChild<QLineEdit *>(QString::number(nId));
 }
 
-QLineEdit *CFieldDlg::AddField(const QString &strLabel, int nId, QWidget *pButton)
+QLineEdit *CFieldDlg::AddField(const QString &strLabel, int nId, QWidget *pButton, const QString &strHistory)
 {
-    auto *pField = new QLineEdit;
-    pField->setObjectName(QString::number(nId));
-    AddRow(strLabel, pField);
+    QLineEdit *pField = nullptr;
+    if (!strHistory.isEmpty() && ToolSettings::IsOn(ToolSettings::RunHistory)) {
+        auto *pList = new QComboBox;
+        pList->setObjectName(QString::number(nId));
+        pList->setEditable(true);
+        // What is typed is taken as typed: no completion from the list, no item added by Enter.
+        pList->setInsertPolicy(QComboBox::NoInsert);
+        pList->setCompleter(nullptr);
+        pList->addItems(ToolSettings::History(strHistory));
+        pList->setCurrentIndex(-1);
+        pList->setEditText(QString());
+        pField = pList->lineEdit();
+        pField->setObjectName(QString::number(nId));
+        m_listHistory.append({pField, strHistory});
+        AddRow(strLabel, pList);
+    } else {
+        pField = new QLineEdit;
+        pField->setObjectName(QString::number(nId));
+        AddRow(strLabel, pField);
+    }
     if (pButton)
         m_pGrid->addWidget(pButton, m_pGrid->rowCount() - 1, 2);
     return pField;
+}
+
+void CFieldDlg::accept()
+{
+    for (const auto &field : m_listHistory)
+        ToolSettings::AddToHistory(field.second, field.first->text());
+    QDialog::accept();
 }
 
 void CFieldDlg::AddRow(const QString &strLabel, QWidget *pControl)

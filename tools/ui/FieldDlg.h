@@ -1,6 +1,8 @@
 #pragma once
 // The small dialogs of the tools: a group of labelled text fields, notes, and the buttons that end
-// the dialog. Each control is named by its control id (for its help topic and for tests).
+// the dialog. Each control is named by its control id (for its help topic and for tests). A field
+// with a history name offers its last entries in a drop-down list when the tools' history is on
+// (ToolSettings); accepting the dialog remembers what those fields hold.
 #include <QDialog>
 
 class QGridLayout;
@@ -16,12 +18,15 @@ public:
 
     CFieldDlg(const QString &strCaption, const QString &strGroup, QWidget *pParent = nullptr);
 
-    // The text field with this id.
+    // The text field with this id (the edit of a field with a drop-down list).
     QLineEdit *Field(int nId) const;
+    void accept() override;
 
 protected:
-    // A labelled text field in the group, with an optional button after it.
-    QLineEdit *AddField(const QString &strLabel, int nId, QWidget *pButton = nullptr);
+    // A labelled text field in the group, with an optional button after it; with a history name, its
+    // entries are remembered under that name.
+    QLineEdit *AddField(const QString &strLabel, int nId, QWidget *pButton = nullptr,
+                        const QString &strHistory = QString());
     // A labelled control of another kind in the group.
     void AddRow(const QString &strLabel, QWidget *pControl);
     void AddNote(const QString &strText);
@@ -31,4 +36,6 @@ protected:
 private:
     QGroupBox *m_pGroup;
     QGridLayout *m_pGrid;
+    // The fields whose entries are remembered, with their history names.
+    QList<QPair<QLineEdit *, QString>> m_listHistory;
 };

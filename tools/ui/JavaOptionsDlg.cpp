@@ -33,7 +33,7 @@ CJavaOptionsDlg::CJavaOptionsDlg(QWidget *pParent)
     QLineEdit *pCompiler = AddField(QStringLiteral("exe"), IdCompiler);
     pCompiler->setAlignment(Qt::AlignHCenter);
     pCompiler->setText(QStringLiteral("javac"));
-    AddField(QStringLiteral("Switches"), IdSwitches);
+    AddField(QStringLiteral("Switches"), IdSwitches, nullptr, QStringLiteral("Java switches"));
     QRadioButton *pCreate = NewRadio(QStringLiteral("Yes, create html"), IdCreateHtml);
     QRadioButton *pJust = NewRadio(QStringLiteral("No, just compile"), IdJustCompile);
     AddRow(QStringLiteral("Applet"), pCreate);

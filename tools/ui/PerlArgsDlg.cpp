@@ -21,12 +21,13 @@ CPerlArgsDlg::CPerlArgsDlg(const QString &strPerlPath, QWidget *pParent)
                 pParent),
       m_strPerlPath(strPerlPath)
 {
-    AddField(QStringLiteral("Switches"), IdSwitches);
+    AddField(QStringLiteral("Switches"), IdSwitches, nullptr, QStringLiteral("Perl switches"));
     AddNote(QStringLiteral("files need full path"));
     QToolButton *pBrowseWork = NewBrowseButton(IdBrowseWork);
-    AddField(QStringLiteral("Work file"), IdWorkFile, pBrowseWork);
+    AddField(QStringLiteral("Work file"), IdWorkFile, pBrowseWork, QStringLiteral("Perl work file"));
     QToolButton *pBrowseOutput = NewBrowseButton(IdBrowseOutput);
-    AddField(QStringLiteral("Output file (if no work file, use > )"), IdOutputFile, pBrowseOutput);
+    AddField(QStringLiteral("Output file (if no work file, use > )"), IdOutputFile, pBrowseOutput,
+             QStringLiteral("Perl output file"));
     auto *pPath = new QLabel(m_strPerlPath);
     pPath->setObjectName(QString::number(IdPerlPath));
     pPath->setTextFormat(Qt::PlainText);

@@ -5,9 +5,10 @@
 CRunConsoleDlg::CRunConsoleDlg(QWidget *pParent)
     : CFieldDlg(QStringLiteral("Run console command"), QStringLiteral("Add to command"), pParent)
 {
-    AddField(QStringLiteral("Switches"), IdSwitches);
-    QLineEdit *pParameters = AddField(QStringLiteral("Command line parameters"), IdParameters);
-    AddField(QStringLiteral("Executable"), IdExecutable);
+    AddField(QStringLiteral("Switches"), IdSwitches, nullptr, QStringLiteral("Console switches"));
+    QLineEdit *pParameters = AddField(QStringLiteral("Command line parameters"), IdParameters, nullptr,
+                                      QStringLiteral("Console parameters"));
+    AddField(QStringLiteral("Executable"), IdExecutable, nullptr, QStringLiteral("Console executable"));
     AddNote(QStringLiteral("Use full paths"));
     AddButtons(QStringLiteral("&Run"));
     pParameters->setFocus();
