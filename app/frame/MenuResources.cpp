@@ -1,5 +1,6 @@
 #include "app/frame/MenuResources.h"
 #include "app/core/CommandIds.h"
+#include "app/core/EditingAids.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/CommandIcons.h"
 #include "app/frame/CommandPrompts.h"
@@ -21,6 +22,7 @@ const char *const kViewMenu = R"(POPUP &View
   BrowseBarToggle &Browse bar
   ViewToolbar &Main Toolbar
   ViewStatusBar &Status Bar
+  LineNumbersToggle?+LineNumbers Line &Numbers
   POPUP Pr&oject bar window
     ProjectBarToggle &Show  / Hide Project bar
     ProjectBarDockFloat &Dock / Float Project bar
@@ -42,6 +44,7 @@ const char *const kWindowMenu = R"(POPUP &Window
   WindowCascade &Cascade
   WindowTileHorz &Tile
   WindowArrange &Arrange Icons
+  TabbedDocuments?+TabbedDocuments Tabbed &Documents
   SEPARATOR
   OpenConsole &Open console window
   RunConsole &Run console process
@@ -54,14 +57,21 @@ QString Wizards(const char *pszColor)
                           "  WizImage &Image\n  WizColor %1\n  WizAlign &Align\n  WizList &List\n").arg(QLatin1String(pszColor));
 }
 
+// Items that only the usual keys bring (their keys shown), and the items they stand in for.
 QString EditMenu(bool bFull)
 {
-    if (!bFull)
-        return QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  SEPARATOR\n  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n"
-                              "  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n  SEPARATOR\n  EditClear &Delete\n");
-    return QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  SEPARATOR\n  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n"
-                          "  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n  PasteSpecial Paste &Special\n  SEPARATOR\n"
-                          "  EditRepeat &Repeat\n  EditFind &Find\n  EditReplace R&eplace\n  SEPARATOR\n  EditClear &Delete\n");
+    QString str = QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  EditRedo?UsualKeys &Redo\tCtrl+Y\n  SEPARATOR\n"
+                                 "  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n");
+    if (bFull)
+        str += QStringLiteral("  PasteSpecial Paste &Special\n  SEPARATOR\n  EditRepeat?!UsualKeys &Repeat\n"
+                              "  EditFind?!UsualKeys &Find\n  EditReplace?!UsualKeys R&eplace\n");
+    else
+        str += QStringLiteral("  SEPARATOR?UsualKeys\n");
+    str += QStringLiteral("  EditFind?UsualKeys &Find...\tCtrl+F\n  EditRepeat?UsualKeys &Repeat\tF3\n"
+                          "  FindPrevious?UsualKeys Find Pre&vious\tShift+F3\n  EditReplace?UsualKeys R&eplace...\tCtrl+H\n"
+                          "  GotoLine?UsualKeys &Go to Line...\tCtrl+G\n  GotoMatchingTag?MatchTags Go to &Matching Tag\tCtrl+M\n"
+                          "  SelectElement?MatchTags Select E&lement\tCtrl+Shift+M\n  SEPARATOR\n  EditClear &Delete\n");
+    return str;
 }
 
 QString EditorFileMenu(bool bNewFolder, const char *pszRecent)
@@ -69,7 +79,7 @@ QString EditorFileMenu(bool bNewFolder, const char *pszRecent)
     QString str = QStringLiteral("POPUP &File\n");
     if (bNewFolder)
         str += QStringLiteral("  NewFolder New &Folder\n");
-    str += QStringLiteral("  FileNew &New\tCtrl+N\n  FileOpen &Open...\tCtrl+O\n  FileClose &Close\n  FileSave &Save\tCtrl+S\n"
+    str += QStringLiteral("  FileNew &New\tCtrl+N\n  FileOpen &Open...\tCtrl+O\n  FileClose?!UsualKeys &Close\n  FileClose?UsualKeys &Close\tCtrl+W\n  FileSave &Save\tCtrl+S\n"
                           "  FileSaveAs Save &As...\n  SEPARATOR\n  FilePrint &Print...\tCtrl+P\n  FilePrintPreview Print Pre&view\n"
                           "  FilePrintSetup P&rint Setup...\n  SEPARATOR\n  ProjectOpen Open &Web Project\n  ProjectSave Pro&ject Save\n"
                           "  ProjectSaveAs Proj&ect Save As\n  ProjectClose C&lose Web Project\n  SEPARATOR\n  %1 Recent Files\n"
@@ -159,6 +169,24 @@ QString MenuText(int nResource)
 // clang-format on
 
 namespace {
+// "?Key": shown while the aid is on; "?!Key": while it is off; "?+Key": once the store has the key.
+void ShowWithAid(QAction *pAction, QStringView strMark)
+{
+    if (!strMark.startsWith(QLatin1Char('?')))
+        return;
+    strMark = strMark.mid(1);
+    int nRule = EditingAids::ShownWhileOn;
+    if (strMark.startsWith(QLatin1Char('!')) || strMark.startsWith(QLatin1Char('+'))) {
+        nRule = strMark.startsWith(QLatin1Char('!')) ? EditingAids::ShownWhileOff : EditingAids::ShownOnceStored;
+        strMark = strMark.mid(1);
+    }
+    const int nAid = EditingAids::AidOfKey(strMark);
+    Q_ASSERT_X(nAid >= 0, "menu text", qPrintable(strMark.toString()));
+    pAction->setProperty("editingAid", nAid);
+    pAction->setProperty("editingAidRule", nRule);
+    pAction->setVisible(EditingAids::IsShown(EditingAids::EAid(nAid), nRule));
+}
+
 // Adds the lines at one indent level to the menu (or to the bar when pMenu is null).
 int AddItems(const QStringList &lines, int nLine, int nIndent, QMenuBar *pBar, QMenu *pMenu)
 {
@@ -175,14 +203,18 @@ int AddItems(const QStringList &lines, int nLine, int nIndent, QMenuBar *pBar, Q
             QMenu *pSub = pMenu ? pMenu->addMenu(strItem.mid(6)) : pBar->addMenu(strItem.mid(6));
             CCommandRouter::Instance().WatchMenu(pSub);
             nLine = AddItems(lines, nLine, nDepth + 2, nullptr, pSub);
-        } else if (strItem == QLatin1String("SEPARATOR")) {
+        } else if (strItem.startsWith(QLatin1String("SEPARATOR"))) {
             if (pMenu)
-                pMenu->addSeparator();
+                ShowWithAid(pMenu->addSeparator(), QStringView(strItem).mid(9));
         } else if (pMenu) {
             const int nSpace = strItem.indexOf(QLatin1Char(' '));
-            const int nID = Cmd::IdOfName(QStringView(strItem).left(nSpace));
+            const QStringView strName = QStringView(strItem).left(nSpace);
+            const int nMark = strName.indexOf(QLatin1Char('?'));
+            const int nID = Cmd::IdOfName(nMark < 0 ? strName : strName.left(nMark));
             Q_ASSERT_X(nID >= 0, "menu text", qPrintable(strItem));
             QAction *pAction = pMenu->addAction(strItem.mid(nSpace + 1));
+            if (nMark >= 0)
+                ShowWithAid(pAction, strName.mid(nMark));
             if (nID == Cmd::FileMruFirst)
                 pAction->setProperty("recentList", true);
             if (CommandIcons::HasMenuImage(nID))

@@ -4,6 +4,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/FileKinds.h"
 #include "app/core/FileName.h"
+#include "app/core/EditingAids.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/RecoveryService.h"
 #include "app/frame/CommandRouter.h"
@@ -108,6 +109,8 @@ void CTarnbeckApp::RunFirstStartStep()
     WriteProfileInt(kSettings, QStringLiteral("SyntaxFileSize"), 10000);
     WriteProfileInt(kSettings, QStringLiteral("SyntaxColoringOn"), 1);
     WriteProfileInt(kSettings, QStringLiteral("MarkupColoring"), 1);
+    for (int i = 0; i < EditingAids::AidCount; ++i)
+        EditingAids::SetOn(EditingAids::EAid(i), true);
     WriteProfileInt(kSettings, QStringLiteral("FirstStartDone"), 1);
     CProfileStore::Instance().Sync();
     CSyntaxSettingsDlg dlg;

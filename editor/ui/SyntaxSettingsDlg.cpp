@@ -72,8 +72,18 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     pButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *pEditing = new QGroupBox(QStringLiteral("Editing"), this);
+    auto *pEditingLayout = new QVBoxLayout(pEditing);
+    for (int i = 0; i < EditingAids::AidCount; ++i) {
+        const auto nAid = EditingAids::EAid(i);
+        m_apAids[i] = new QCheckBox(EditingAids::DialogText(nAid), pEditing);
+        m_apAids[i]->setObjectName(EditingAids::Key(nAid));
+        pEditingLayout->addWidget(m_apAids[i]);
+    }
+
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pGroup);
+    pLayout->addWidget(pEditing);
     pLayout->addWidget(pButtons);
 
     connect(m_pOn, &QRadioButton::clicked, this, [this]() {
@@ -96,6 +106,8 @@ void CSyntaxSettingsDlg::OnInitDialog()
     m_pFileSize->setEnabled(nOn != 0);
     m_nColoringOn = nOn;
     m_pMarkup->setChecked(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0) == 1);
+    for (int i = 0; i < EditingAids::AidCount; ++i)
+        m_apAids[i]->setChecked(EditingAids::IsOn(EditingAids::EAid(i)));
     UpdateHelpText();
 }
 
@@ -111,6 +123,8 @@ void CSyntaxSettingsDlg::accept()
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), m_nFileSize);
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxColoringOn"), m_nColoringOn);
     WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), m_pMarkup->isChecked() ? 1 : 0);
+    for (int i = 0; i < EditingAids::AidCount; ++i)
+        EditingAids::SetOn(EditingAids::EAid(i), m_apAids[i]->isChecked());
     // The open pages take up the choice at once.
     CTarnbeckView::ApplyMarkupSettingToAll();
     QDialog::accept();

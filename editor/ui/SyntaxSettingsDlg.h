@@ -1,6 +1,8 @@
 #pragma once
 // The "Settings" dialog: colouring on or off, the largest file size that is coloured, and whether
-// pages and style sheets are coloured by their mark-up.
+// pages and style sheets are coloured by their mark-up; and which editing aids are on.
+#include "app/core/EditingAids.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -25,6 +27,8 @@ public:
     QComboBox *m_pFileSize;
     // "Settings"/"MarkupColoring": 1 colours pages and style sheets by their mark-up.
     QCheckBox *m_pMarkup;
+    // The editing aids ("Editing" group), one check box each, named by its key.
+    QCheckBox *m_apAids[EditingAids::AidCount];
 
     void accept() override; // OnOK
 

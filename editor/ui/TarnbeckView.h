@@ -112,6 +112,8 @@ protected:
     void focusInEvent(QFocusEvent *pEvent) override;
     void DefineStyles() override;
     QMenu *CreateContextMenu() override;
+    bool TakesTyped(QChar ch) const override;
+    void AfterTyped(QChar ch) override;
     void dragEnterEvent(QDragEnterEvent *pEvent) override;
     void dragMoveEvent(QDragMoveEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
@@ -183,4 +185,5 @@ private:
     QTimer m_timerRestyle;
     CPendingRange m_edited;
     bool m_bDirtyLineWasLong = false;
+    class CCloseTagAid *m_pCloseTagAid = nullptr;
 };
