@@ -8,6 +8,7 @@
 #include "editor/core/DisplaySegmenter.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/ui/CloseTagAid.h"
+#include "editor/ui/CompletionAid.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
 
@@ -27,6 +28,7 @@ CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
     SetupEditor();
     RegisterView(this, true);
     m_pCloseTagAid = new CCloseTagAid(this);
+    m_pCompletionAid = new CCompletionAid(this);
 }
 
 CTarnbeckView::~CTarnbeckView()
@@ -93,6 +95,7 @@ bool CTarnbeckView::TakesTyped(QChar ch) const
 void CTarnbeckView::AfterTyped(QChar ch)
 {
     m_pCloseTagAid->AfterTyped(ch);
+    m_pCompletionAid->AfterTyped(ch);
 }
 
 QMenu *CTarnbeckView::CreateContextMenu()

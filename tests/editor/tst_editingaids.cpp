@@ -120,6 +120,21 @@ private Q_SLOTS:
                                                   << QByteArray("</\n") << QByteArray("<div><br><p>a</p><!-- <em> --></div>|");
         QTest::newRow("</ list closed by Escape") << "page.html" << nClose << true << QByteArray("<ul>")
                                                   << QByteArray("</\x1b") << QByteArray("<ul></|");
+        const int nComplete = EditingAids::Completion;
+        QTest::newRow("element names after <") << "page.html" << nComplete << true << QByteArray("<p>")
+                                               << QByteArray("<sectio\n") << QByteArray("<p><section|");
+        QTest::newRow("Tab takes it too") << "page.html" << nComplete << true << QByteArray()
+                                          << QByteArray("<BLOCKQ\t") << QByteArray("<blockquote|");
+        QTest::newRow("completion off") << "page.html" << nComplete << false << QByteArray("<p>")
+                                        << QByteArray("<sectio\n") << QByteArray("<p><sectio\n|");
+        QTest::newRow("Escape closes the list") << "page.html" << nComplete << true << QByteArray()
+                                                << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
+        QTest::newRow("attribute names in a tag") << "page.html" << nComplete << true << QByteArray("<a")
+                                                  << QByteArray(" hrefl\n") << QByteArray("<a hreflang|");
+        QTest::newRow("none in a comment") << "page.html" << nComplete << true << QByteArray("<!-- ")
+                                           << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
+        QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
+                                        << QByteArray(" backgr\n") << QByteArray("a { background|");
         QTest::newRow("indent LF") << "page.html" << nIndent << true << QByteArray("a\n \tb") << QByteArray("\nc")
                                    << QByteArray("a\n \tb\n \tc|");
         QTest::newRow("indent CR LF") << "notes.txt" << nIndent << true << QByteArray("a\r\n\t\tb") << QByteArray("\n")
