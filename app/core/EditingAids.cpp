@@ -13,10 +13,7 @@ constexpr CAidText kAids[AidCount] = {
     {"AutoIndent", "Keep the &indentation on Enter; Tab and Shift+Tab indent lines"},
     {"CloseTags", "Close &tags as they are typed"},
     {"Completion", "Offer &completion lists while typing"},
-    {"MatchTags", "Highlight &matching tags and brackets"},
-    {"MultipleCarets", "Several c&arets (Ctrl+click, Alt+drag, Ctrl+D)"},
     {"UsualKeys", "The usual &keys (Ctrl+F, F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+W); Find wraps around"},
-    {"TabbedDocuments", "Show documents as ta&bs"},
 };
 const QString kSettings = QStringLiteral("Settings");
 } // namespace

@@ -10,10 +10,7 @@ enum EAid : int {
     AutoIndent,      // Enter keeps the leading blanks; Tab and Shift+Tab indent and outdent lines
     CloseTags,       // ">" of an opening tag adds its closing tag; "</" offers the open element
     Completion,      // lists of element, attribute, value, property names and of the document's words
-    MatchTags,       // the tag under the caret and its partner highlighted; go to and select
-    MultipleCarets,  // Ctrl+click, Alt+drag, Ctrl+D: typing at several carets
-    UsualKeys,       // Ctrl+F, F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+W...; Find wraps around
-    TabbedDocuments, // the document windows shown as tabs
+    UsualKeys,       // Ctrl+F, F3, Shift+F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+Shift+Z, Ctrl+W; Find wraps around
     AidCount
 };
 // The key in section "Settings".

@@ -69,8 +69,6 @@ void CCommandRouter::Apply(QAction *pAction, const CCmdUI &ui)
     if (aid.isValid())
         pAction->setVisible(
             EditingAids::IsShown(EditingAids::EAid(aid.toInt()), pAction->property("editingAidRule").toInt()));
-    if (pAction->isSeparator())
-        return;
     pAction->setEnabled(ui.m_bEnabled);
     if (ui.m_bCheckable) {
         pAction->setCheckable(true);
@@ -100,8 +98,7 @@ void CCommandRouter::UpdateMenu(QMenu *pMenu)
         const QVariant id = pAction->property("tarnbeckCommand");
         if (id.isValid())
             Apply(pAction, Query(id.toInt()));
-        else if (pAction->property("editingAid").isValid())
-            Apply(pAction, CCmdUI()); // a separator that comes with an aid
+
     }
 }
 

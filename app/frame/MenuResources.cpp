@@ -22,7 +22,7 @@ const char *const kViewMenu = R"(POPUP &View
   BrowseBarToggle &Browse bar
   ViewToolbar &Main Toolbar
   ViewStatusBar &Status Bar
-  LineNumbersToggle?+LineNumbers Line &Numbers
+  LineNumbersToggle Line &Numbers ?+LineNumbers
   POPUP Pr&oject bar window
     ProjectBarToggle &Show  / Hide Project bar
     ProjectBarDockFloat &Dock / Float Project bar
@@ -44,7 +44,6 @@ const char *const kWindowMenu = R"(POPUP &Window
   WindowCascade &Cascade
   WindowTileHorz &Tile
   WindowArrange &Arrange Icons
-  TabbedDocuments?+TabbedDocuments Tabbed &Documents
   SEPARATOR
   OpenConsole &Open console window
   RunConsole &Run console process
@@ -60,17 +59,15 @@ QString Wizards(const char *pszColor)
 // Items that only the usual keys bring (their keys shown), and the items they stand in for.
 QString EditMenu(bool bFull)
 {
-    QString str = QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  EditRedo?UsualKeys &Redo\tCtrl+Y\n  SEPARATOR\n"
+    QString str = QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  EditRedo &Redo\tCtrl+Y ?UsualKeys\n  SEPARATOR\n"
                                  "  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n");
+    // (The short menu takes them into the group of Paste.)
     if (bFull)
-        str += QStringLiteral("  PasteSpecial Paste &Special\n  SEPARATOR\n  EditRepeat?!UsualKeys &Repeat\n"
-                              "  EditFind?!UsualKeys &Find\n  EditReplace?!UsualKeys R&eplace\n");
-    else
-        str += QStringLiteral("  SEPARATOR?UsualKeys\n");
-    str += QStringLiteral("  EditFind?UsualKeys &Find...\tCtrl+F\n  EditRepeat?UsualKeys &Repeat\tF3\n"
-                          "  FindPrevious?UsualKeys Find Pre&vious\tShift+F3\n  EditReplace?UsualKeys R&eplace...\tCtrl+H\n"
-                          "  GotoLine?UsualKeys &Go to Line...\tCtrl+G\n  GotoMatchingTag?MatchTags Go to &Matching Tag\tCtrl+M\n"
-                          "  SelectElement?MatchTags Select E&lement\tCtrl+Shift+M\n  SEPARATOR\n  EditClear &Delete\n");
+        str += QStringLiteral("  PasteSpecial Paste &Special\n  SEPARATOR\n  EditRepeat &Repeat ?!UsualKeys\n"
+                              "  EditFind &Find ?!UsualKeys\n  EditReplace R&eplace ?!UsualKeys\n");
+    str += QStringLiteral("  EditFind &Find...\tCtrl+F ?UsualKeys\n  EditRepeat &Repeat\tF3 ?UsualKeys\n"
+                          "  FindPrevious Find Pre&vious\tShift+F3 ?UsualKeys\n  EditReplace R&eplace...\tCtrl+H ?UsualKeys\n"
+                          "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n  SEPARATOR\n  EditClear &Delete\n");
     return str;
 }
 
@@ -79,7 +76,7 @@ QString EditorFileMenu(bool bNewFolder, const char *pszRecent)
     QString str = QStringLiteral("POPUP &File\n");
     if (bNewFolder)
         str += QStringLiteral("  NewFolder New &Folder\n");
-    str += QStringLiteral("  FileNew &New\tCtrl+N\n  FileOpen &Open...\tCtrl+O\n  FileClose?!UsualKeys &Close\n  FileClose?UsualKeys &Close\tCtrl+W\n  FileSave &Save\tCtrl+S\n"
+    str += QStringLiteral("  FileNew &New\tCtrl+N\n  FileOpen &Open...\tCtrl+O\n  FileClose &Close ?!UsualKeys\n  FileClose &Close\tCtrl+W ?UsualKeys\n  FileSave &Save\tCtrl+S\n"
                           "  FileSaveAs Save &As...\n  SEPARATOR\n  FilePrint &Print...\tCtrl+P\n  FilePrintPreview Print Pre&view\n"
                           "  FilePrintSetup P&rint Setup...\n  SEPARATOR\n  ProjectOpen Open &Web Project\n  ProjectSave Pro&ject Save\n"
                           "  ProjectSaveAs Proj&ect Save As\n  ProjectClose C&lose Web Project\n  SEPARATOR\n  %1 Recent Files\n"
@@ -169,7 +166,8 @@ QString MenuText(int nResource)
 // clang-format on
 
 namespace {
-// "?Key": shown while the aid is on; "?!Key": while it is off; "?+Key": once the store has the key.
+// An item line ending in " ?Key" is shown while the aid is on; " ?!Key": while it is off;
+// " ?+Key": once the store has the key.
 void ShowWithAid(QAction *pAction, QStringView strMark)
 {
     if (!strMark.startsWith(QLatin1Char('?')))
@@ -203,18 +201,18 @@ int AddItems(const QStringList &lines, int nLine, int nIndent, QMenuBar *pBar, Q
             QMenu *pSub = pMenu ? pMenu->addMenu(strItem.mid(6)) : pBar->addMenu(strItem.mid(6));
             CCommandRouter::Instance().WatchMenu(pSub);
             nLine = AddItems(lines, nLine, nDepth + 2, nullptr, pSub);
-        } else if (strItem.startsWith(QLatin1String("SEPARATOR"))) {
+        } else if (strItem == QLatin1String("SEPARATOR")) {
             if (pMenu)
-                ShowWithAid(pMenu->addSeparator(), QStringView(strItem).mid(9));
+                pMenu->addSeparator();
         } else if (pMenu) {
             const int nSpace = strItem.indexOf(QLatin1Char(' '));
-            const QStringView strName = QStringView(strItem).left(nSpace);
-            const int nMark = strName.indexOf(QLatin1Char('?'));
-            const int nID = Cmd::IdOfName(nMark < 0 ? strName : strName.left(nMark));
+            const int nID = Cmd::IdOfName(QStringView(strItem).left(nSpace));
             Q_ASSERT_X(nID >= 0, "menu text", qPrintable(strItem));
-            QAction *pAction = pMenu->addAction(strItem.mid(nSpace + 1));
-            if (nMark >= 0)
-                ShowWithAid(pAction, strName.mid(nMark));
+            const int nMark = strItem.lastIndexOf(QLatin1String(" ?"));
+            QAction *pAction = pMenu->addAction(nMark > nSpace ? strItem.mid(nSpace + 1, nMark - nSpace - 1)
+                                                               : strItem.mid(nSpace + 1));
+            if (nMark > nSpace)
+                ShowWithAid(pAction, QStringView(strItem).mid(nMark + 1));
             if (nID == Cmd::FileMruFirst)
                 pAction->setProperty("recentList", true);
             if (CommandIcons::HasMenuImage(nID))

@@ -1,6 +1,7 @@
 #pragma once
 // The menus of each window kind, kept as text in the program's resources and built into menu bars.
 // Each line is "POPUP <text>", "SEPARATOR" or "<command id> <text>"; two blanks of indent per level.
+// An item may end in " ?<aid key>" (EditingAids): it then comes and goes with that aid.
 #include <QString>
 
 class QMenuBar;

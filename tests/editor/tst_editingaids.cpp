@@ -338,7 +338,7 @@ private Q_SLOTS:
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("FirstStartDone"), 0);
         QVERIFY(m_fix.Start());
         QCOMPARE(nChecked, int(EditingAids::AidCount));
-        QVERIFY(EditingAids::IsOn(EditingAids::TabbedDocuments));
+        QVERIFY(EditingAids::IsOn(EditingAids::UsualKeys));
     }
 };
 
