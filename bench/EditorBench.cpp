@@ -9,6 +9,7 @@
 #include "RecoveryBench.h"
 #include "StartupBench.h"
 #include "TreeBench.h"
+#include "app/core/EditingAids.h"
 #include "app/core/ProfileStore.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/core/SyntaxTokenizer.h"
@@ -122,7 +123,7 @@ void BenchPasses(const QByteArray &text, const QByteArray &suffix)
 }
 
 // Opening a coloured 10 MB page, then typing in its middle.
-void BenchTyping(const QString &strPath, const QByteArray &prefix = QByteArray())
+void BenchTyping(const QString &strPath, const QByteArray &prefix = QByteArray(), bool bAids = false)
 {
     // An editor window is already open (its window, fonts and control cost nothing more per page);
     // the page is then opened as the HTML editor opens a page: read, profile chosen, coloured (the
@@ -166,6 +167,21 @@ void BenchTyping(const QString &strPath, const QByteArray &prefix = QByteArray()
         QCoreApplication::processEvents();
     }
     Print(prefix + "keystroke_total_10mb", Median(listTotal), "ms");
+    if (bAids) {
+        // The keys the aids act on: "<" opens the element list, "p" narrows it, Escape closes it, ">"
+        // adds the closing tag, Enter keeps the indentation; each to the end of its recolouring.
+        QList<double> listAids;
+        for (int i = 0; i < 5; ++i) {
+            for (const Qt::Key nKey : {Qt::Key_Less, Qt::Key_P, Qt::Key_Escape, Qt::Key_Greater, Qt::Key_Return}) {
+                QElapsedTimer timer;
+                timer.start();
+                QTest::keyClick(pView, nKey, Qt::NoModifier);
+                listAids.append(Ms(timer));
+                QCoreApplication::processEvents();
+            }
+        }
+        Print("keystroke_aids_10mb", Median(listAids), "ms");
+    }
 
     auto *pCounter = new CPaintCounter(pView->viewport());
     QList<double> listPaint;
@@ -243,6 +259,18 @@ int main(int argc, char *argv[])
     // Files in their own encoding: the verdict, and a Windows-1252 page against the same in UTF-8.
     if (wanted("encoding"))
         EncodingBench::Run(dir.path());
+    // The same typing with every editing aid on, and the keys the aids act on.
+    if (wanted("aids")) {
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 1);
+        for (int i = 0; i < EditingAids::AidCount; ++i)
+            EditingAids::SetOn(EditingAids::EAid(i), true);
+        const QString strPath = dir.filePath(QStringLiteral("aids10.html"));
+        Bench::WriteFileOrDie(strPath, MakeHtmlSample(10 * 1000 * 1000));
+        BenchTyping(strPath, "aids_", true);
+        for (int i = 0; i < EditingAids::AidCount; ++i)
+            EditingAids::SetOn(EditingAids::EAid(i), false);
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0);
+    }
     if (wanted("panes")) {
         BenchTreeExpand(dir.path());
         BenchListFill(dir.path());

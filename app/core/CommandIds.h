@@ -27,6 +27,7 @@
     X(LastToolOutput, 33100) X(NextError, 33101) X(PrevError, 33102)                               \
     /* Editors and settings */                                                                     \
     X(SyntaxColoring, 32942)                                                                       \
+    X(EditRedo, 57644) X(FindPrevious, 33200) X(GotoLine, 33201) X(LineNumbersToggle, 33202)       \
     /* Wizards */                                                                                  \
     X(WizBody, 32868) X(WizFont, 32869) X(WizTable, 32864) X(WizImage, 32881) X(WizColor, 32905)   \
     X(WizAlign, 32915) X(WizList, 32921)                                                           \

@@ -1,5 +1,6 @@
 #include "app/frame/Accelerators.h"
 #include "app/core/CommandIds.h"
+#include "app/core/EditingAids.h"
 #include "app/frame/CommandRouter.h"
 
 #include <QAction>
@@ -45,6 +46,15 @@ QList<CAccelerator> CAccelerators::Table()
         {QKeySequence(kCtrl | Qt::Key_Up), Cmd::SyncUp},
         {QKeySequence(kCtrl | Qt::Key_Left), Cmd::SyncLeft},
         {QKeySequence(kCtrl | Qt::Key_Right), Cmd::SyncRight},
+        // The usual keys of today's editors, where the table above leaves them free.
+        {QKeySequence(kCtrl | Qt::Key_F), Cmd::EditFind, EditingAids::UsualKeys},
+        {QKeySequence(Qt::Key_F3), Cmd::EditRepeat, EditingAids::UsualKeys},
+        {QKeySequence(Qt::ShiftModifier | Qt::Key_F3), Cmd::FindPrevious, EditingAids::UsualKeys},
+        {QKeySequence(kCtrl | Qt::Key_H), Cmd::EditReplace, EditingAids::UsualKeys},
+        {QKeySequence(kCtrl | Qt::Key_G), Cmd::GotoLine, EditingAids::UsualKeys},
+        {QKeySequence(kCtrl | Qt::Key_Y), Cmd::EditRedo, EditingAids::UsualKeys},
+        {QKeySequence(kCtrl | Qt::ShiftModifier | Qt::Key_Z), Cmd::EditRedo, EditingAids::UsualKeys},
+        {QKeySequence(kCtrl | Qt::Key_W), Cmd::FileClose, EditingAids::UsualKeys},
     };
 }
 
@@ -63,7 +73,12 @@ void CAccelerators::Install(QWidget *pWindow)
         QObject::connect(pAction, &QAction::triggered, pFilter, [nID]() { CCommandRouter::Instance().Execute(nID); });
         pWindow->addAction(pAction);
         pFilter->m_listTable.append(accel);
+        if (accel.m_nAid >= 0) {
+            pAction->setProperty("editingAid", accel.m_nAid);
+            pFilter->m_listAidActions.append(pAction);
+        }
     }
+    pFilter->RefreshAidKeys();
     qApp->installEventFilter(pFilter);
 }
 
@@ -73,6 +88,8 @@ bool CAccelerators::eventFilter(QObject *pWatched, QEvent *pEvent)
     // is not allowed to override them. A key the shortcuts did not take (the keypad's keys reach an
     // editor as plain key presses) runs its command here instead of going into the text.
     const QEvent::Type nType = pEvent->type();
+    if (nType == QEvent::ShortcutOverride)
+        RefreshAidKeys();
     if ((nType != QEvent::ShortcutOverride && nType != QEvent::KeyPress) || !pWatched->inherits("QsciScintillaBase"))
         return false;
     auto *pWidget = static_cast<QWidget *>(pWatched);
@@ -81,7 +98,7 @@ bool CAccelerators::eventFilter(QObject *pWatched, QEvent *pEvent)
     auto *pKey = static_cast<QKeyEvent *>(pEvent);
     const QKeySequence key(pKey->keyCombination());
     const auto it = std::find_if(m_listTable.cbegin(), m_listTable.cend(),
-                                 [&key](const CAccelerator &accel) { return accel.m_key == key; });
+                                 [this, &key](const CAccelerator &accel) { return accel.m_key == key && IsLive(accel); });
     if (it == m_listTable.cend())
         return false;
     if (nType == QEvent::ShortcutOverride) {
@@ -90,4 +107,15 @@ bool CAccelerators::eventFilter(QObject *pWatched, QEvent *pEvent)
     }
     CCommandRouter::Instance().Execute(it->m_nID);
     return true;
+}
+
+bool CAccelerators::IsLive(const CAccelerator &accel) const
+{
+    return accel.m_nAid < 0 || EditingAids::IsOn(EditingAids::EAid(accel.m_nAid));
+}
+
+void CAccelerators::RefreshAidKeys()
+{
+    for (QAction *pAction : std::as_const(m_listAidActions))
+        pAction->setEnabled(EditingAids::IsOn(EditingAids::EAid(pAction->property("editingAid").toInt())));
 }

@@ -6,12 +6,14 @@
 #include <QList>
 #include <QObject>
 
+class QAction;
 class QWidget;
 
 struct CAccelerator
 {
     QKeySequence m_key;
     int m_nID;
+    int m_nAid = -1; // the editing aid (EditingAids::EAid) that brings the key, or -1
 };
 
 class CAccelerators : public QObject
@@ -28,6 +30,11 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
+    bool IsLive(const CAccelerator &accel) const;
+    // The keys of the aids work while their aid is on; off, the key goes where it went without them.
+    void RefreshAidKeys();
+
     QWidget *m_pWindow;
+    QList<QAction *> m_listAidActions;
     QList<CAccelerator> m_listTable;
 };

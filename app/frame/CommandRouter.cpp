@@ -1,4 +1,5 @@
 #include "app/frame/CommandRouter.h"
+#include "app/core/EditingAids.h"
 
 #include <QAction>
 #include <algorithm>
@@ -64,6 +65,10 @@ QList<QAction *> CCommandRouter::Actions(int nID) const
 
 void CCommandRouter::Apply(QAction *pAction, const CCmdUI &ui)
 {
+    const QVariant aid = pAction->property("editingAid");
+    if (aid.isValid())
+        pAction->setVisible(
+            EditingAids::IsShown(EditingAids::EAid(aid.toInt()), pAction->property("editingAidRule").toInt()));
     pAction->setEnabled(ui.m_bEnabled);
     if (ui.m_bCheckable) {
         pAction->setCheckable(true);
@@ -93,6 +98,7 @@ void CCommandRouter::UpdateMenu(QMenu *pMenu)
         const QVariant id = pAction->property("tarnbeckCommand");
         if (id.isValid())
             Apply(pAction, Query(id.toInt()));
+
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/frame/MenuResources.h"
 #include "app/core/CommandIds.h"
+#include "app/core/EditingAids.h"
 #include "app/frame/CommandRouter.h"
 #include "app/frame/CommandIcons.h"
 #include "app/frame/CommandPrompts.h"
@@ -21,6 +22,7 @@ const char *const kViewMenu = R"(POPUP &View
   BrowseBarToggle &Browse bar
   ViewToolbar &Main Toolbar
   ViewStatusBar &Status Bar
+  LineNumbersToggle Line &Numbers ?+LineNumbers
   POPUP Pr&oject bar window
     ProjectBarToggle &Show  / Hide Project bar
     ProjectBarDockFloat &Dock / Float Project bar
@@ -56,14 +58,19 @@ QString Wizards(const char *pszColor)
                           "  WizImage &Image\n  WizColor %1\n  WizAlign &Align\n  WizList &List\n").arg(QLatin1String(pszColor));
 }
 
+// Items that only the usual keys bring (their keys shown), and the items they stand in for.
 QString EditMenu(bool bFull)
 {
-    if (!bFull)
-        return QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  SEPARATOR\n  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n"
-                              "  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n  SEPARATOR\n  EditClear &Delete\n");
-    return QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  SEPARATOR\n  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n"
-                          "  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n  PasteSpecial Paste &Special\n  SEPARATOR\n"
-                          "  EditRepeat &Repeat\n  EditFind &Find\n  EditReplace R&eplace\n  SEPARATOR\n  EditClear &Delete\n");
+    QString str = QStringLiteral("POPUP &Edit\n  EditUndo &Undo\tCtrl+Z\n  EditRedo &Redo\tCtrl+Y ?UsualKeys\n  SEPARATOR\n"
+                                 "  EditClear C&lear\n  EditCut Cu&t\tCtrl+X\n  EditCopy &Copy\tCtrl+C\n  EditPaste &Paste\tCtrl+V\n");
+    // (The short menu takes them into the group of Paste.)
+    if (bFull)
+        str += QStringLiteral("  PasteSpecial Paste &Special\n  SEPARATOR\n  EditRepeat &Repeat ?!UsualKeys\n"
+                              "  EditFind &Find ?!UsualKeys\n  EditReplace R&eplace ?!UsualKeys\n");
+    str += QStringLiteral("  EditFind &Find...\tCtrl+F ?UsualKeys\n  EditRepeat &Repeat\tF3 ?UsualKeys\n"
+                          "  FindPrevious Find Pre&vious\tShift+F3 ?UsualKeys\n  EditReplace R&eplace...\tCtrl+H ?UsualKeys\n"
+                          "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n  SEPARATOR\n  EditClear &Delete\n");
+    return str;
 }
 
 QString EditorFileMenu(bool bNewFolder, const char *pszRecent)
@@ -71,7 +78,7 @@ QString EditorFileMenu(bool bNewFolder, const char *pszRecent)
     QString str = QStringLiteral("POPUP &File\n");
     if (bNewFolder)
         str += QStringLiteral("  NewFolder New &Folder\n");
-    str += QStringLiteral("  FileNew &New\tCtrl+N\n  FileOpen &Open...\tCtrl+O\n  FileClose &Close\n  FileSave &Save\tCtrl+S\n"
+    str += QStringLiteral("  FileNew &New\tCtrl+N\n  FileOpen &Open...\tCtrl+O\n  FileClose &Close ?!UsualKeys\n  FileClose &Close\tCtrl+W ?UsualKeys\n  FileSave &Save\tCtrl+S\n"
                           "  FileSaveAs Save &As...\n  SEPARATOR\n  FilePrint &Print...\tCtrl+P\n  FilePrintPreview Print Pre&view\n"
                           "  FilePrintSetup P&rint Setup...\n  SEPARATOR\n  ProjectOpen Open &Web Project\n  ProjectSave Pro&ject Save\n"
                           "  ProjectSaveAs Proj&ect Save As\n  ProjectClose C&lose Web Project\n  SEPARATOR\n  %1 Recent Files\n"
@@ -162,6 +169,25 @@ QString MenuText(int nResource)
 // clang-format on
 
 namespace {
+// An item line ending in " ?Key" is shown while the aid is on; " ?!Key": while it is off;
+// " ?+Key": once the store has the key.
+void ShowWithAid(QAction *pAction, QStringView strMark)
+{
+    if (!strMark.startsWith(QLatin1Char('?')))
+        return;
+    strMark = strMark.mid(1);
+    int nRule = EditingAids::ShownWhileOn;
+    if (strMark.startsWith(QLatin1Char('!')) || strMark.startsWith(QLatin1Char('+'))) {
+        nRule = strMark.startsWith(QLatin1Char('!')) ? EditingAids::ShownWhileOff : EditingAids::ShownOnceStored;
+        strMark = strMark.mid(1);
+    }
+    const int nAid = EditingAids::AidOfKey(strMark);
+    Q_ASSERT_X(nAid >= 0, "menu text", qPrintable(strMark.toString()));
+    pAction->setProperty("editingAid", nAid);
+    pAction->setProperty("editingAidRule", nRule);
+    pAction->setVisible(EditingAids::IsShown(EditingAids::EAid(nAid), nRule));
+}
+
 // Adds the lines at one indent level to the menu (or to the bar when pMenu is null).
 int AddItems(const QStringList &lines, int nLine, int nIndent, QMenuBar *pBar, QMenu *pMenu)
 {
@@ -185,7 +211,11 @@ int AddItems(const QStringList &lines, int nLine, int nIndent, QMenuBar *pBar, Q
             const int nSpace = strItem.indexOf(QLatin1Char(' '));
             const int nID = Cmd::IdOfName(QStringView(strItem).left(nSpace));
             Q_ASSERT_X(nID >= 0, "menu text", qPrintable(strItem));
-            QAction *pAction = pMenu->addAction(strItem.mid(nSpace + 1));
+            const int nMark = strItem.lastIndexOf(QLatin1String(" ?"));
+            QAction *pAction = pMenu->addAction(nMark > nSpace ? strItem.mid(nSpace + 1, nMark - nSpace - 1)
+                                                               : strItem.mid(nSpace + 1));
+            if (nMark > nSpace)
+                ShowWithAid(pAction, QStringView(strItem).mid(nMark + 1));
             if (nID == Cmd::FileMruFirst)
                 pAction->setProperty("recentList", true);
             if (CommandIcons::HasMenuImage(nID))

@@ -3,6 +3,7 @@
 // (numbered as the menu ids the window kinds use) and built into menu bars and popups. Each line is
 // "POPUP <text>", "SEPARATOR" or "<command name> <text>" (a name of CommandIds.h); two blanks of
 // indent per level.
+// An item may end in " ?<aid key>" (EditingAids): it then comes and goes with that aid.
 #include <QString>
 
 class QMenuBar;

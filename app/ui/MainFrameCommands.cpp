@@ -1,6 +1,7 @@
 // The main frame's own commands (Exit, the page commands, the List bar steps, New Folder, help and
 // print setup), each with its enable rule.
 #include "app/core/CommandIds.h"
+#include "app/core/EditingAids.h"
 #include "app/core/FileKinds.h"
 #include "app/frame/DocTemplate.h"
 #include "app/frame/Document.h"
@@ -14,6 +15,7 @@
 #include "app/ui/SystemBrowser.h"
 #include "app/ui/TarnbeckApp.h"
 #include "browser/ShowInBrowser.h"
+#include "editor/ui/LineNumberAid.h"
 #include "editor/ui/TarnbeckDoc.h"
 #include "editor/ui/TarnbeckView.h"
 
@@ -55,6 +57,12 @@ void CMainFrame::RegisterPageCommands()
     OnUpdate(Cmd::NewFolder, [this](CCmdUI &ui) {
         ui.Enable(m_linkProjectBar.m_fnDesktopTabCurrent && m_linkProjectBar.m_fnDesktopTabCurrent());
     });
+    // View > Line Numbers: both editors, remembered.
+    OnCommand(Cmd::LineNumbersToggle, []() {
+        EditingAids::SetOn(EditingAids::LineNumbers, !EditingAids::IsOn(EditingAids::LineNumbers));
+        CLineNumberAid::RefreshAll();
+    });
+    OnUpdate(Cmd::LineNumbersToggle, [](CCmdUI &ui) { ui.SetCheck(EditingAids::IsOn(EditingAids::LineNumbers)); });
     // The usual help and printer commands.
     OnCommand(Cmd::HelpTopics, []() { CHelpWnd::ShowTopic(); });
     OnCommand(Cmd::Help, [this]() {

@@ -4,6 +4,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/FileKinds.h"
 #include "app/core/FileName.h"
+#include "app/core/EditingAids.h"
 #include "app/core/ProfileStore.h"
 #include "app/core/RecoveryService.h"
 #include "app/frame/CommandRouter.h"
@@ -110,6 +111,8 @@ void CTarnbeckApp::RunFirstStartStep()
     WriteProfileInt(kSettings, QStringLiteral("MarkupColoring"), 1);
     WriteProfileInt(kSettings, QStringLiteral("FileEncodings"), 1);
     CSyntaxSettingsDlg::SwitchOnFirstStartOptions();
+    for (int i = 0; i < EditingAids::AidCount; ++i)
+        EditingAids::SetOn(EditingAids::EAid(i), true);
     WriteProfileInt(kSettings, QStringLiteral("FirstStartDone"), 1);
     CProfileStore::Instance().Sync();
     CSyntaxSettingsDlg dlg;

@@ -9,6 +9,8 @@
 #include "editor/core/TextLines.h"
 #include "editor/ui/EditorAccessible.h"
 #include "editor/ui/FindReplaceDlg.h"
+#include "editor/ui/IndentAid.h"
+#include "editor/ui/LineNumberAid.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -66,6 +68,8 @@ CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
             ReportCaretPosition();
     });
     RegisterEditCommands();
+    new CLineNumberAid(this);
+    m_pIndentAid = new CIndentAid(this);
 }
 
 CEditorView::~CEditorView() = default;
@@ -194,6 +198,7 @@ void CEditorView::SetEditorFont(const QFont &font)
     SendScintilla(SCI_STYLECLEARALL);
     DefineStyles();
     UpdateTabWidth();
+    Q_EMIT fontChanged();
 }
 
 void CEditorView::UpdateTabWidth()
@@ -346,8 +351,34 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
         pEvent->accept();
         return;
     }
-    const QScopedValueRollback<int> key(m_nKeyCommand, nCommand);
-    RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
+    // While a completion list is open its keys are the list's.
+    const bool bList = SendScintilla(SCI_AUTOCACTIVE) != 0;
+    if (!bList && m_pIndentAid->HandleKey(pEvent, nCommand)) {
+        pEvent->accept();
+        return;
+    }
+    const QChar ch = (nRequest == EditRequestChar && nCommand == 0 && !pEvent->text().isEmpty()) ? pEvent->text().at(0)
+                                                                                                 : QChar();
+    const bool bJoined = !ch.isNull() && TakesTyped(ch);
+    if (bJoined)
+        SendScintilla(SCI_BEGINUNDOACTION);
+    {
+        const QScopedValueRollback<int> key(m_nKeyCommand, nCommand);
+        RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
+    }
+    if (!ch.isNull())
+        AfterTyped(ch);
+    if (bJoined)
+        SendScintilla(SCI_ENDUNDOACTION);
+}
+
+void CEditorView::InsertTyped(const QByteArray &text)
+{
+    RunEdit({EditRequestChar}, [this, &text]() {
+        ReplaceSelBytes(text);
+        SendScintilla(SCI_SCROLLCARET);
+        SendScintilla(SCI_CHOOSECARETX);
+    });
 }
 
 long CEditorView::CaretLineLength() const
@@ -566,6 +597,12 @@ void CEditorView::RegisterEditCommands()
     OnUpdate(Cmd::EditReplace, [this](CCmdUI &ui) { ui.Enable(!isReadOnly()); });
     OnCommand(Cmd::EditRepeat, [this]() { RepeatFind(); });
     OnUpdate(Cmd::EditRepeat, [](CCmdUI &ui) { ui.Enable(!CFindReplaceDlg::LastSearch().m_strFind.isEmpty()); });
+    // The usual keys' commands: Redo, Find Previous, Go to Line.
+    OnCommand(Cmd::EditRedo, [this]() { redo(); });
+    OnUpdate(Cmd::EditRedo, [this](CCmdUI &ui) { ui.Enable(isRedoAvailable() && !isReadOnly()); });
+    OnCommand(Cmd::FindPrevious, [this]() { RepeatFind(true); });
+    OnUpdate(Cmd::FindPrevious, [](CCmdUI &ui) { ui.Enable(!CFindReplaceDlg::LastSearch().m_strFind.isEmpty()); });
+    OnCommand(Cmd::GotoLine, [this]() { GotoLine(); });
     // Printing.
     OnCommand(Cmd::FilePrint, [this]() { PrintDocument(); });
     OnCommand(Cmd::FilePrintPreview, [this]() { PrintPreview(); });

@@ -64,9 +64,13 @@ public:
     bool FindNext(const CFindOptions &options);
     bool ReplaceCurrent(const CFindOptions &options);
     int ReplaceAll(const CFindOptions &options);
-    // Opens the Find (or Replace) dialog for this view; Repeat finds the last text again.
+    // Opens the Find (or Replace) dialog for this view; Repeat finds the last text again (in the
+    // other direction with bReverse). With the usual keys on, a search that meets the end (or start)
+    // goes on once from the other end, and the status bar says so.
     void ShowFindDialog(bool bReplace);
-    void RepeatFind();
+    void RepeatFind(bool bReverse = false);
+    // Asks for a line number and moves the caret to the start of that line.
+    void GotoLine();
 
     // Printing starts from the program's printer settings (Print Setup): printer, paper,
     // orientation and margins; the document name is the window's.
@@ -89,6 +93,8 @@ public:
     void removeSelectedText() override;
 
     void keyPressEvent(QKeyEvent *pEvent) override;
+    // Replaces the selection with text as typing does (one edit, one undo step), the caret after it.
+    void InsertTyped(const QByteArray &text);
 
     // An edit with the caret in a line of this length or more runs under the busy cursor.
     static constexpr long kBusyLine = 2 * 1024 * 1024;
@@ -106,6 +112,8 @@ public:
 Q_SIGNALS:
     // The text changed: an edit is finished, or SetBytes replaced the whole text.
     void textEdited();
+    // The display font changed (SetEditorFont).
+    void fontChanged();
 
 protected:
     // Hooks of the edit announcement, for the HTML view's colouring.
@@ -116,6 +124,10 @@ protected:
     virtual void OnFontBarReturn() {}
     // The styles after a font change: the HTML view gives its token styles their colours.
     virtual void DefineStyles() {}
+    // The editing aids that act on a typed character: TakesTyped says whether the aid would add to
+    // it (the character and the addition are then one undo step), AfterTyped runs once it is in.
+    virtual bool TakesTyped(QChar) const { return false; }
+    virtual void AfterTyped(QChar) {}
     // Context menu built by the subclass; the caller deletes it.
     virtual QMenu *CreateContextMenu() { return nullptr; }
 
@@ -180,4 +192,5 @@ private:
     long m_nColumnValue = 0;
     int m_nColumnTabWidth = 0;
     bool m_bFontApplied = false;
+    class CIndentAid *m_pIndentAid = nullptr;
 };

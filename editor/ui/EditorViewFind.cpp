@@ -1,10 +1,12 @@
-// Find, Replace and Repeat of the editor view.
+// Find, Replace, Repeat (forwards and backwards) and Go to Line of the editor view.
+#include "app/core/EditingAids.h"
 #include "app/frame/MDIFrameWnd.h"
 #include "app/frame/Prompt.h"
 #include "editor/ui/BusyCursor.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/FindReplaceDlg.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
 
 namespace {
@@ -50,6 +52,19 @@ bool CEditorView::FindNext(const CFindOptions &options)
     const bool bFound = options.m_bUp ? SearchFrom(pattern, SearchFlags(options), nSelStart, 0, &nStart, &nEnd)
                                       : SearchFrom(pattern, SearchFlags(options), nSelEnd, SendScintilla(SCI_GETLENGTH),
                                                    &nStart, &nEnd);
+    if (!bFound && EditingAids::IsOn(EditingAids::UsualKeys)) {
+        // Once around: from the other end of the text up to where this search began.
+        const bool bWrapped = options.m_bUp ? SearchFrom(pattern, SearchFlags(options), SendScintilla(SCI_GETLENGTH),
+                                                         nSelEnd, &nStart, &nEnd)
+                                            : SearchFrom(pattern, SearchFlags(options), 0, nSelStart, &nStart, &nEnd);
+        if (bWrapped) {
+            if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
+                pMain->ShowStatusText(options.m_bUp ? QStringLiteral("Passed the start of the text; found from the end.")
+                                                    : QStringLiteral("Passed the end of the text; found from the start."));
+            SendScintilla(SCI_SETSEL, (unsigned long)nStart, nEnd);
+            return true;
+        }
+    }
     if (!bFound) {
         ShowNotFound(options);
         return false;
@@ -126,10 +141,29 @@ void CEditorView::ShowFindDialog(bool bReplace)
     }
 }
 
-void CEditorView::RepeatFind()
+void CEditorView::RepeatFind(bool bReverse)
 {
-    if (CFindReplaceDlg::LastSearch().m_strFind.isEmpty())
+    if (CFindReplaceDlg::LastSearch().m_strFind.isEmpty()) {
         ShowFindDialog(false);
-    else
-        FindNext(CFindReplaceDlg::LastSearch());
+        return;
+    }
+    CFindOptions options = CFindReplaceDlg::LastSearch();
+    options.m_bUp = options.m_bUp != bReverse;
+    FindNext(options);
+}
+
+void CEditorView::GotoLine()
+{
+    QInputDialog dlg(this);
+    dlg.setObjectName(QStringLiteral("GotoLineDlg"));
+    dlg.setWindowTitle(QStringLiteral("Go to Line"));
+    dlg.setInputMode(QInputDialog::IntInput);
+    const int nLines = int(SendScintilla(SCI_GETLINECOUNT));
+    dlg.setLabelText(QStringLiteral("&Line number (1 - %1):").arg(nLines));
+    dlg.setIntRange(1, nLines);
+    dlg.setIntValue(int(SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)SendScintilla(SCI_GETCURRENTPOS))) + 1);
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return;
+    SendScintilla(SCI_GOTOLINE, (unsigned long)(dlg.intValue() - 1));
+    setFocus();
 }

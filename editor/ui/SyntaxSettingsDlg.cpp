@@ -82,11 +82,21 @@ CSyntaxSettingsDlg::CSyntaxSettingsDlg(QWidget *pParent) : QDialog(pParent)
     pButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *pEditing = new QGroupBox(QStringLiteral("Editing"), this);
+    auto *pEditingLayout = new QVBoxLayout(pEditing);
+    for (int i = 0; i < EditingAids::AidCount; ++i) {
+        const auto nAid = EditingAids::EAid(i);
+        m_apAids[i] = new QCheckBox(EditingAids::DialogText(nAid), pEditing);
+        m_apAids[i]->setObjectName(EditingAids::Key(nAid));
+        pEditingLayout->addWidget(m_apAids[i]);
+    }
+
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pGroup);
     pLayout->addWidget(m_pEncodings);
     for (QCheckBox *pOption : std::as_const(m_listOptions))
         pLayout->addWidget(pOption);
+    pLayout->addWidget(pEditing);
     pLayout->addWidget(pButtons);
 
     connect(m_pOn, &QRadioButton::clicked, this, [this]() {
@@ -112,6 +122,8 @@ void CSyntaxSettingsDlg::OnInitDialog()
     m_pEncodings->setChecked(FileEncoding::IsOn());
     for (QCheckBox *pOption : std::as_const(m_listOptions))
         pOption->setChecked(GetProfileInt(QStringLiteral("Settings"), pOption->objectName(), 0) == 1);
+    for (int i = 0; i < EditingAids::AidCount; ++i)
+        m_apAids[i]->setChecked(EditingAids::IsOn(EditingAids::EAid(i)));
     UpdateHelpText();
 }
 
@@ -151,6 +163,8 @@ void CSyntaxSettingsDlg::accept()
     FileEncoding::SetOn(m_pEncodings->isChecked());
     for (QCheckBox *pOption : std::as_const(m_listOptions))
         WriteProfileInt(QStringLiteral("Settings"), pOption->objectName(), pOption->isChecked() ? 1 : 0);
+    for (int i = 0; i < EditingAids::AidCount; ++i)
+        EditingAids::SetOn(EditingAids::EAid(i), m_apAids[i]->isChecked());
     // The open pages take up the choice at once.
     CTarnbeckView::ApplyMarkupSettingToAll();
     QDialog::accept();

@@ -1,7 +1,10 @@
 #pragma once
 // The "Settings" dialog: colouring on or off, the largest file size that is coloured, and whether
 // pages and style sheets are coloured by their mark-up; whether files are read in their own encoding;
-// below them, the on/off settings other parts of the program add (each "Settings"/<key> = 1 when on).
+// which editing aids are on; below them, the on/off settings other parts of the program add (each
+// "Settings"/<key> = 1 when on).
+#include "app/core/EditingAids.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -41,6 +44,8 @@ public:
     // "Settings"/"FileEncodings": 1 reads and writes each file in its own encoding (FileEncoding).
     QCheckBox *m_pEncodings;
     QList<QCheckBox *> m_listOptions; // named by their keys
+    // The editing aids ("Editing" group), one check box each, named by its key.
+    QCheckBox *m_apAids[EditingAids::AidCount];
 
     void accept() override; // OnOK
 

@@ -7,6 +7,8 @@
 #include "editor/core/ColoringVerdict.h"
 #include "editor/core/DisplaySegmenter.h"
 #include "editor/core/LanguageChoice.h"
+#include "editor/ui/CloseTagAid.h"
+#include "editor/ui/CompletionAid.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
 
@@ -25,6 +27,8 @@ CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
     connect(&m_timerRestyle, &QTimer::timeout, this, [this]() { RestyleEdited(); });
     SetupEditor();
     RegisterView(this, true);
+    m_pCloseTagAid = new CCloseTagAid(this);
+    m_pCompletionAid = new CCompletionAid(this);
 }
 
 CTarnbeckView::~CTarnbeckView()
@@ -81,6 +85,17 @@ QFont CTarnbeckView::GetEditorFont()
         m_bFontSet = true;
     }
     return m_fontEditor;
+}
+
+bool CTarnbeckView::TakesTyped(QChar ch) const
+{
+    return m_pCloseTagAid->TakesTyped(ch);
+}
+
+void CTarnbeckView::AfterTyped(QChar ch)
+{
+    m_pCloseTagAid->AfterTyped(ch);
+    m_pCompletionAid->AfterTyped(ch);
 }
 
 QMenu *CTarnbeckView::CreateContextMenu()

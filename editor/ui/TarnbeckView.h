@@ -64,6 +64,8 @@ public:
     // The mark-up colouring ("Settings"/"MarkupColoring" = 1) of pages and style sheets: true when
     // this view colours so.
     bool IsMarkupColoring() const { return m_pMarkup != nullptr; }
+    // True when the mark-up colouring colours this text as a style sheet.
+    bool IsStyleSheet() const { return m_pMarkup && m_pMarkup->Mode() == CMarkupTokenizer::ModeStyleSheet; }
     // Takes up the stored choice of colouring in every open HTML view, recolouring those it changes.
     static void ApplyMarkupSettingToAll();
     // Why the page is not coloured, for the status bar, or an empty text.
@@ -112,6 +114,8 @@ protected:
     void focusInEvent(QFocusEvent *pEvent) override;
     void DefineStyles() override;
     QMenu *CreateContextMenu() override;
+    bool TakesTyped(QChar ch) const override;
+    void AfterTyped(QChar ch) override;
     void dragEnterEvent(QDragEnterEvent *pEvent) override;
     void dragMoveEvent(QDragMoveEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
@@ -183,4 +187,6 @@ private:
     QTimer m_timerRestyle;
     CPendingRange m_edited;
     bool m_bDirtyLineWasLong = false;
+    class CCloseTagAid *m_pCloseTagAid = nullptr;
+    class CCompletionAid *m_pCompletionAid = nullptr;
 };

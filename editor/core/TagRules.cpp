@@ -1,0 +1,128 @@
+#include "editor/core/TagRules.h"
+
+#include <QList>
+
+namespace TagRules {
+namespace {
+bool IsNameStart(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+bool IsNameChar(char ch)
+{
+    return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '-' || ch == ':' || ch == '_' || ch == '.';
+}
+
+// A tag from its "<" to its ">" (both included).
+struct CTag
+{
+    QByteArrayView m_name;
+    bool m_bEnd = false;
+    bool m_bSelfClosed = false;
+};
+
+// Reads the tag text "<...>"; false when it is no start or end tag (a comment, declaration, text).
+bool ReadTag(QByteArrayView tag, CTag *pTag)
+{
+    qsizetype i = 1;
+    pTag->m_bEnd = i < tag.size() && tag[i] == '/';
+    if (pTag->m_bEnd)
+        ++i;
+    if (i >= tag.size() || !IsNameStart(tag[i]))
+        return false;
+    const qsizetype nStart = i;
+    while (i < tag.size() && IsNameChar(tag[i]))
+        ++i;
+    pTag->m_name = tag.sliced(nStart, i - nStart);
+    if (i < tag.size() - 1 && tag[i] != ' ' && tag[i] != '\t' && tag[i] != '\r' && tag[i] != '\n' && tag[i] != '/')
+        return false;
+    // A ">" inside a quoted value does not end the tag.
+    char chQuote = 0;
+    for (; i < tag.size() - 1; ++i) {
+        if (chQuote) {
+            if (tag[i] == chQuote)
+                chQuote = 0;
+        } else if (tag[i] == '"' || tag[i] == '\'') {
+            chQuote = tag[i];
+        }
+    }
+    if (chQuote)
+        return false;
+    pTag->m_bSelfClosed = tag.size() >= 2 && tag[tag.size() - 2] == '/';
+    return true;
+}
+
+QByteArray Lower(QByteArrayView name)
+{
+    return name.toByteArray().toLower();
+}
+} // namespace
+
+bool IsVoidElement(QByteArrayView name)
+{
+    static const char *const kVoid[] = {"area",  "base",   "br",   "col",   "embed",  "hr",    "img",
+                                        "input", "keygen", "link", "meta",  "param",  "source", "track",
+                                        "wbr"};
+    const QByteArray lower = Lower(name);
+    for (const char *psz : kVoid)
+        if (lower == psz)
+            return true;
+    return false;
+}
+
+QByteArray ElementToClose(QByteArrayView textBefore)
+{
+    if (!textBefore.endsWith('>'))
+        return QByteArray();
+    const QByteArrayView look = textBefore.last(qMin(textBefore.size(), kLook));
+    const qsizetype nOpen = look.lastIndexOf('<');
+    if (nOpen < 0)
+        return QByteArray();
+    CTag tag;
+    if (!ReadTag(look.sliced(nOpen), &tag) || tag.m_bEnd || tag.m_bSelfClosed || IsVoidElement(tag.m_name))
+        return QByteArray();
+    return tag.m_name.toByteArray();
+}
+
+QByteArray InnermostOpenElement(QByteArrayView textBefore)
+{
+    const QByteArrayView look = textBefore.last(qMin(textBefore.size(), kLook));
+    // Walking back from the end: each end tag waits for its start tag; the first start tag nobody
+    // waits for is the innermost open element.
+    QList<QByteArray> listWaiting;
+    qsizetype nEnd = look.size();
+    while (nEnd > 0) {
+        const qsizetype nClose = look.first(nEnd).lastIndexOf('>');
+        if (nClose < 0)
+            break;
+        // A comment is skipped as a whole.
+        if (nClose >= 2 && look[nClose - 1] == '-' && look[nClose - 2] == '-') {
+            const qsizetype nComment = look.first(nClose).lastIndexOf("<!--");
+            if (nComment < 0)
+                break;
+            nEnd = nComment;
+            continue;
+        }
+        const qsizetype nOpen = look.first(nClose).lastIndexOf('<');
+        if (nOpen < 0)
+            break;
+        nEnd = nOpen;
+        CTag tag;
+        if (!ReadTag(look.sliced(nOpen, nClose + 1 - nOpen), &tag) || tag.m_bSelfClosed || IsVoidElement(tag.m_name))
+            continue;
+        const QByteArray name = Lower(tag.m_name);
+        if (tag.m_bEnd) {
+            listWaiting.append(name);
+        } else if (!listWaiting.isEmpty() && listWaiting.last() == name) {
+            listWaiting.removeLast();
+        } else if (listWaiting.contains(name)) {
+            // An element left open inside the one closed later (<p> in a <div>): skipped.
+            continue;
+        } else {
+            return tag.m_name.toByteArray();
+        }
+    }
+    return QByteArray();
+}
+} // namespace TagRules

@@ -1,0 +1,20 @@
+#pragma once
+// The rules of closing tags: which element a typed ">" opens (and so wants its closing tag after
+// the caret), and which element is the innermost one still open before a place, for "</".
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace TagRules {
+// True for the elements that never have a closing tag (br, img, input, meta, link...).
+bool IsVoidElement(QByteArrayView name);
+// With the text before the caret ending in the ">" just typed: the name of the element whose start
+// tag that ">" ends, as written, when it wants a closing tag; empty for an end tag, a void element,
+// a tag closed by "/>", a declaration, a comment, or a ">" inside a quoted value. Both rules look
+// back no more than kLook bytes.
+QByteArray ElementToClose(QByteArrayView textBefore);
+// The innermost element open at the end of textBefore: start tags not matched by an end tag
+// after them, void elements and "/>" tags left out, comments skipped. Empty when none.
+QByteArray InnermostOpenElement(QByteArrayView textBefore);
+// How far back the rules look.
+inline constexpr qsizetype kLook = 64 * 1024;
+} // namespace TagRules

@@ -1,0 +1,38 @@
+#include "editor/ui/CompletionAid.h"
+#include "app/core/EditingAids.h"
+#include "editor/core/CompletionRule.h"
+#include "editor/core/MarkupTokenizer.h"
+#include "editor/core/SyntaxStyle.h"
+#include "editor/ui/TarnbeckView.h"
+
+namespace {
+// What a tag's line is looked at back to.
+constexpr long kLookBack = 4096;
+} // namespace
+
+CCompletionAid::CCompletionAid(CTarnbeckView *pView) : QObject(pView), m_pView(pView) {}
+
+void CCompletionAid::AfterTyped(QChar ch)
+{
+    if ((ch != QLatin1Char('<') && ch != QLatin1Char(' ')) || !m_pView->IsMarkupColoring() ||
+        m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) ||
+        m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS) != 1 || !EditingAids::IsOn(EditingAids::Completion))
+        return;
+    const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long nFrom = qMax(0L, nCaret - kLookBack);
+    const char *p = reinterpret_cast<const char *>(
+        m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nCaret - nFrom));
+    const int nStyle = int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)(nCaret - 1)) & ~0x18L);
+    // A "<" typed in text is plain until a name follows; a blank in a tag or a style sheet has
+    // their plain style too; comments and quoted values have their own.
+    if (nStyle != StylePlain && nStyle != StyleTag)
+        return;
+    const bool bStyleSheet = m_pView->IsStyleSheet();
+    const CompletionRule::EList nList = CompletionRule::ListFor(QByteArrayView(p, nCaret - nFrom), bStyleSheet);
+    if (nList == CompletionRule::None)
+        return;
+    m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, (long)'\n');
+    m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1L);
+    m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1L);
+    m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, 0UL, CompletionRule::Names(nList).constData());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Completion lists in pages coloured by their mark-up ("Settings"/"Completion"): element names
+// after "<" typed in text, attribute names after a blank in a start tag, property names in a style
+// sheet. The list narrows as the user types; Enter or Tab takes the name, Escape closes it. It
+// never opens where the colouring says the place is a comment, a quoted value or a script.
+#include <QObject>
+
+class CTarnbeckView;
+
+class CCompletionAid : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CCompletionAid(CTarnbeckView *pView);
+    void AfterTyped(QChar ch);
+
+private:
+    CTarnbeckView *m_pView;
+};

@@ -1,0 +1,346 @@
+// The editing aids through the whole program: keystrokes typed into the real window with each aid on
+// and off, the text, caret and undo steps after them, the bytes saved, Find wrapping around, the line
+// numbers, the usual keys and their menu items, and the aids' check boxes in the Settings dialog.
+#include "tests/support/GuiTestMain.h"
+#include "tests/support/ProgramFixture.h"
+#include "app/core/CommandIds.h"
+#include "app/core/EditingAids.h"
+#include "app/core/ProfileStore.h"
+#include "app/frame/CommandRouter.h"
+#include "app/ui/MainFrame.h"
+#include "editor/ui/FindReplaceDlg.h"
+#include "editor/ui/PlainTextView.h"
+#include "editor/ui/TarnbeckView.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+void SetAid(EditingAids::EAid nAid, bool bOn)
+{
+    EditingAids::SetOn(nAid, bOn);
+}
+
+// Types the keys: "\n" is Enter, "\x1b" Escape, "\t" Tab; every other character as typed.
+void TypeKeys(QWidget *pView, const QByteArray &keys)
+{
+    for (char ch : keys) {
+        if (ch == '\n')
+            QTest::keyClick(pView, Qt::Key_Return);
+        else if (ch == '\x1b')
+            QTest::keyClick(pView, Qt::Key_Escape);
+        else if (ch == '\t')
+            QTest::keyClick(pView, Qt::Key_Tab);
+        else
+            QTest::keyClicks(pView, QString(QLatin1Char(ch)));
+    }
+}
+
+// The text with "|" where the caret is.
+QByteArray TextWithCaret(CEditorView *pView)
+{
+    QByteArray text = pView->GetBytes();
+    text.insert(pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), '|');
+    return text;
+}
+
+QStringList MenuItems(QMenuBar *pBar, const QString &strMenu)
+{
+    QStringList list;
+    for (QAction *pMenu : pBar->actions())
+        if (pMenu->text() == strMenu)
+            for (QAction *pAction : pMenu->menu()->actions())
+                if (pAction->isVisible() && !pAction->isSeparator())
+                    list.append(pAction->text());
+    return list;
+}
+} // namespace
+
+class TestEditingAids : public QObject
+{
+    Q_OBJECT
+private:
+    CProgramFixture m_fix{CProgramOptions().Coloring(1, 100000)};
+
+    CEditorView *OpenAtEnd(const QString &strName, const QByteArray &text)
+    {
+        CMDIChildWnd *pChild = m_fix.OpenWindow(strName, text);
+        auto *pView = pChild ? dynamic_cast<CEditorView *>(m_fix.Frame()->GetActiveView()) : nullptr;
+        if (pView) {
+            pView->setFocus();
+            pView->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        }
+        return pView;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fix.Begin();
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 1);
+    }
+    void cleanup() { m_fix.End(); }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QByteArray>("expected");
+        const int nClose = EditingAids::CloseTags;
+        const int nIndent = EditingAids::AutoIndent;
+        QTest::newRow("start tag closed") << "page.html" << nClose << true << QByteArray() << QByteArray("<div class=\"x\">")
+                                          << QByteArray("<div class=\"x\">|</div>");
+        QTest::newRow("closing off") << "page.html" << nClose << false << QByteArray() << QByteArray("<div class=\"x\">")
+                                     << QByteArray("<div class=\"x\">|");
+        QTest::newRow("void element") << "page.html" << nClose << true << QByteArray() << QByteArray("<p><br>")
+                                      << QByteArray("<p><br>|</p>");
+        QTest::newRow("self-closed") << "page.html" << nClose << true << QByteArray() << QByteArray("<x-icon/>")
+                                     << QByteArray("<x-icon/>|");
+        QTest::newRow("end tag") << "page.html" << nClose << true << QByteArray("<b>x") << QByteArray("</b>")
+                                 << QByteArray("<b>x</b>|");
+        QTest::newRow("in a comment") << "page.html" << nClose << true << QByteArray() << QByteArray("<!-- <p>")
+                                      << QByteArray("<!-- <p>|");
+        QTest::newRow("in a quoted value") << "page.html" << nClose << true << QByteArray("<a title=\"")
+                                           << QByteArray("<b>") << QByteArray("<a title=\"<b>|");
+        QTest::newRow("in a script") << "page.html" << nClose << true << QByteArray() << QByteArray("<script>if (a<b>c)")
+                                     << QByteArray("<script>if (a<b>c)|</script>");
+        QTest::newRow("not in a style sheet") << "site.css" << nClose << true << QByteArray() << QByteArray("<div>")
+                                              << QByteArray("<div>|");
+        QTest::newRow("</ offers the open element") << "page.html" << nClose << true << QByteArray("<ul><li>x")
+                                                    << QByteArray("</\n") << QByteArray("<ul><li>x</li>|");
+        QTest::newRow("</ skips closed elements") << "page.html" << nClose << true
+                                                  << QByteArray("<div><br><p>a</p><!-- <em> -->")
+                                                  << QByteArray("</\n") << QByteArray("<div><br><p>a</p><!-- <em> --></div>|");
+        QTest::newRow("</ list closed by Escape") << "page.html" << nClose << true << QByteArray("<ul>")
+                                                  << QByteArray("</\x1b") << QByteArray("<ul></|");
+        const int nComplete = EditingAids::Completion;
+        QTest::newRow("element names after <") << "page.html" << nComplete << true << QByteArray("<p>")
+                                               << QByteArray("<sectio\n") << QByteArray("<p><section|");
+        QTest::newRow("Tab takes it too") << "page.html" << nComplete << true << QByteArray()
+                                          << QByteArray("<BLOCKQ\t") << QByteArray("<blockquote|");
+        QTest::newRow("completion off") << "page.html" << nComplete << false << QByteArray("<p>")
+                                        << QByteArray("<sectio\n") << QByteArray("<p><sectio\n|");
+        QTest::newRow("Escape closes the list") << "page.html" << nComplete << true << QByteArray()
+                                                << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
+        QTest::newRow("attribute names in a tag") << "page.html" << nComplete << true << QByteArray("<a")
+                                                  << QByteArray(" hrefl\n") << QByteArray("<a hreflang|");
+        QTest::newRow("none in a comment") << "page.html" << nComplete << true << QByteArray("<!-- ")
+                                           << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
+        QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
+                                        << QByteArray(" backgr\n") << QByteArray("a { background|");
+        QTest::newRow("indent LF") << "page.html" << nIndent << true << QByteArray("a\n \tb") << QByteArray("\nc")
+                                   << QByteArray("a\n \tb\n \tc|");
+        QTest::newRow("indent CR LF") << "notes.txt" << nIndent << true << QByteArray("a\r\n\t\tb") << QByteArray("\n")
+                                      << QByteArray("a\r\n\t\tb\r\n\t\t|");
+        QTest::newRow("indent CR") << "notes.txt" << nIndent << true << QByteArray("a\r  b") << QByteArray("\n")
+                                   << QByteArray("a\r  b\r  |");
+        QTest::newRow("indent off") << "page.html" << nIndent << false << QByteArray("a\r\n\tb") << QByteArray("\n")
+                                    << QByteArray("a\r\n\tb\r\n|");
+        QTest::newRow("indent of a blank line") << "notes.txt" << nIndent << true << QByteArray("  ") << QByteArray("\n")
+                                                << QByteArray("  \n  |");
+    }
+    void typing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, aid);
+        QFETCH(bool, on);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, keys);
+        QFETCH(QByteArray, expected);
+        SetAid(EditingAids::EAid(aid), on);
+        CEditorView *pView = OpenAtEnd(file, text);
+        QVERIFY(pView);
+        TypeKeys(pView, keys);
+        QCOMPARE(TextWithCaret(pView), expected);
+    }
+
+    // The typed character and what the aid adds are one undo step; the bytes saved are the text's.
+    void oneUndoStepAndTheSavedBytes_data()
+    {
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QByteArray>("undone");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("closing tag") << int(EditingAids::CloseTags) << QByteArray("<p") << QByteArray(">")
+                                     << QByteArray("<p|") << QByteArray("<p></p>");
+        QTest::newRow("indentation") << int(EditingAids::AutoIndent) << QByteArray("a\r\n\tb") << QByteArray("\n")
+                                     << QByteArray("a\r\n\tb|") << QByteArray("a\r\n\tb\r\n\t");
+    }
+    void oneUndoStepAndTheSavedBytes()
+    {
+        QFETCH(int, aid);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, keys);
+        QFETCH(QByteArray, undone);
+        QFETCH(QByteArray, saved);
+        SetAid(EditingAids::EAid(aid), true);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("page.html"), text);
+        QVERIFY(pView);
+        TypeKeys(pView, keys);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
+        QFile file(m_fix.Path(QStringLiteral("page.html")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::EditUndo));
+        QCOMPARE(TextWithCaret(pView), undone);
+    }
+
+    void lineNumbers()
+    {
+        CEditorView *pView = OpenAtEnd(QStringLiteral("notes.txt"), "one\ntwo\n");
+        QVERIFY(pView);
+        QCOMPARE(pView->marginWidth(0), 0);
+        // The item comes with the stored key.
+        QVERIFY(!MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&View")).contains(QStringLiteral("Line &Numbers")));
+        SetAid(EditingAids::LineNumbers, false);
+        CCommandRouter::Instance().UpdateAll();
+        QVERIFY(MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&View")).contains(QStringLiteral("Line &Numbers")));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::LineNumbersToggle));
+        QVERIFY(EditingAids::IsOn(EditingAids::LineNumbers));
+        const int nWidth = pView->marginWidth(0);
+        QVERIFY(nWidth > 0);
+        // The width follows the line count.
+        pView->SetBytes(QByteArray(12000, '\n'));
+        QVERIFY(pView->marginWidth(0) > nWidth);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::LineNumbersToggle));
+        QCOMPARE(pView->marginWidth(0), 0);
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("LineNumbers"), -1), 0);
+    }
+
+    void findWrapsAround_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("usual keys, forwards") << true << false;
+        QTest::newRow("usual keys, backwards") << true << true;
+        QTest::newRow("without them") << false << false;
+    }
+    void findWrapsAround()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, up);
+        SetAid(EditingAids::UsualKeys, on);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("page.html"), "one two one two");
+        QVERIFY(pView);
+        // Forwards from the end, or backwards from the start.
+        const long nFrom = up ? 0 : pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        pView->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, (unsigned long)nFrom);
+        CFindOptions options;
+        options.m_strFind = QStringLiteral("two");
+        options.m_bUp = up;
+        QCOMPARE(pView->FindNext(options), on);
+        if (on) {
+            QCOMPARE(pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), up ? 12L : 4L);
+            QVERIFY(m_fix.Messages().isEmpty());
+            QVERIFY(m_fix.Frame()->m_pStatusText->text().startsWith(QStringLiteral("Passed the")));
+        } else {
+            QCOMPARE(m_fix.Messages(), QStringList{QStringLiteral("Cannot find \"two\".")});
+        }
+        // No match at all still says so.
+        options.m_strFind = QStringLiteral("three");
+        QVERIFY(!pView->FindNext(options));
+        QCOMPARE(m_fix.Messages().last(), QStringLiteral("Cannot find \"three\"."));
+    }
+
+    void usualKeys_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void usualKeys()
+    {
+        QFETCH(bool, on);
+        SetAid(EditingAids::UsualKeys, on);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("page.html"), "alpha\nbeta\ngamma\n");
+        QVERIFY(pView);
+        CCommandRouter::Instance().UpdateAll();
+        const QStringList edit = MenuItems(m_fix.Frame()->MenuBarFor(129), QStringLiteral("&Edit"));
+        QCOMPARE(edit.contains(QStringLiteral("&Redo\tCtrl+Y")), on);
+        QCOMPARE(edit.contains(QStringLiteral("&Find...\tCtrl+F")), on);
+        QCOMPARE(edit.contains(QStringLiteral("&Find")), !on);
+        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&Edit")).contains(QStringLiteral("R&eplace...\tCtrl+H")), on);
+        // Ctrl+F opens Find.
+        QTest::keyClick(pView, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(CFindReplaceDlg::Current() != nullptr, on);
+        if (CFindReplaceDlg::Current())
+            CFindReplaceDlg::Current()->close();
+        // Ctrl+Shift+Z redoes what Ctrl+Z undid.
+        pView->setFocus();
+        QTest::keyClicks(pView, QStringLiteral("x"));
+        QTest::keyClick(pView, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pView->GetBytes(), QByteArray("alpha\nbeta\ngamma\n"));
+        QTest::keyClick(pView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pView->GetBytes() == QByteArray("alpha\nbeta\ngamma\nx"), on);
+    }
+
+    void gotoLine()
+    {
+        SetAid(EditingAids::UsualKeys, true);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("notes.txt"), "alpha\nbeta\ngamma\n");
+        QVERIFY(pView);
+        m_fix.Prompts().QueueDialog([](QDialog *pDialog) {
+            auto *pInput = qobject_cast<QInputDialog *>(pDialog);
+            if (!pInput || pInput->windowTitle() != QLatin1String("Go to Line"))
+                return int(QDialog::Rejected);
+            pInput->setIntValue(2);
+            pDialog->accept();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(pView, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 6L);
+    }
+
+    void settingsDialogOffersTheAids()
+    {
+        QStringList listShown;
+        m_fix.Prompts().QueueDialog([&listShown](QDialog *pDialog) {
+            for (int i = 0; i < EditingAids::AidCount; ++i) {
+                auto *pBox = pDialog->findChild<QCheckBox *>(EditingAids::Key(EditingAids::EAid(i)));
+                if (!pBox || pBox->isChecked())
+                    return int(QDialog::Rejected);
+                listShown.append(pBox->text());
+                pBox->setChecked(i == EditingAids::Completion);
+            }
+            pDialog->accept();
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::SyntaxColoring));
+        QCOMPARE(listShown.size(), int(EditingAids::AidCount));
+        QVERIFY(EditingAids::IsOn(EditingAids::Completion));
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("CloseTags"), -1), 0);
+    }
+
+    void firstStartShowsThemChecked()
+    {
+        int nChecked = 0;
+        m_fix.Prompts().SetDefault([&nChecked](const CPromptRequest &req) {
+            CPromptAnswer answer;
+            if (req.m_nKind == CPromptRequest::Dialog && req.m_pDialog && req.m_strText == QLatin1String("Settings")) {
+                for (int i = 0; i < EditingAids::AidCount; ++i) {
+                    auto *pBox = req.m_pDialog->findChild<QCheckBox *>(EditingAids::Key(EditingAids::EAid(i)));
+                    nChecked += pBox && pBox->isChecked();
+                }
+                req.m_pDialog->accept();
+                answer.m_nResult = QDialog::Accepted;
+            }
+            return answer;
+        });
+        m_fix.Options().m_bFirstStartDone = false;
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("FirstStartDone"), 0);
+        QVERIFY(m_fix.Start());
+        QCOMPARE(nChecked, int(EditingAids::AidCount));
+        QVERIFY(EditingAids::IsOn(EditingAids::UsualKeys));
+    }
+};
+
+TARNBECK_GUI_TEST_MAIN(TestEditingAids)
+#include "tst_editingaids.moc"
