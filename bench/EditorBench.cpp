@@ -8,7 +8,7 @@
 #include "RecoveryBench.h"
 #include "StartupBench.h"
 #include "TreeBench.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/core/SyntaxTokenizer.h"
 #include "editor/ui/TarnbeckDoc.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Common ground of the two editor documents: the file's bytes go into the view unchanged and come
 // back out unchanged; saving never damages the old file.
-#include "app/frame/Document.h"
+#include "frame/Document.h"
 #include "editor/ui/FileOnDisk.h"
 
 class CEditorView;

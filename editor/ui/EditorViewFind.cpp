@@ -1,7 +1,7 @@
 // Find, Replace and Repeat of the editor view.
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
-#include "editor/ui/BusyCursor.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
+#include "frame/BusyCursor.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/FindReplaceDlg.h"
 

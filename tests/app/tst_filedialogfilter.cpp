@@ -1,7 +1,7 @@
 // File dialog filters in the two-part form keep their texts as written, match without regard to
 // case, and "*.*" lists every file, also one without a dot.
 #include "tests/support/CleanState.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QComboBox>
 #include <QFile>

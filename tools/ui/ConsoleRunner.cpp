@@ -1,6 +1,6 @@
 #include "tools/ui/ConsoleRunner.h"
-#include "app/frame/AppState.h"
-#include "app/frame/Prompt.h"
+#include "frame/AppState.h"
+#include "frame/Prompt.h"
 #include "tools/core/ConsoleOutput.h"
 #include "tools/ui/ConsoleWnd.h"
 

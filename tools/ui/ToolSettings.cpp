@@ -1,5 +1,5 @@
 #include "tools/ui/ToolSettings.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 namespace {
 const QString kSection = QStringLiteral("Settings");
