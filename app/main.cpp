@@ -1,6 +1,6 @@
-#include "app/core/NativeName.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/NativeName.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 
 #include <QApplication>
 

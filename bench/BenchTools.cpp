@@ -1,6 +1,6 @@
 #include "BenchTools.h"
-#include "app/core/FileBytes.h"
-#include "app/core/ProfileStore.h"
+#include "base/FileBytes.h"
+#include "base/ProfileStore.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/ui/TarnbeckDoc.h"
 #include "editor/ui/TarnbeckView.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The browser document: the one document behind the on-board browser window.
-#include "app/frame/Document.h"
+#include "frame/Document.h"
 
 class CBrowserDoc : public CDocument
 {

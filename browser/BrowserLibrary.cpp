@@ -1,6 +1,6 @@
 #include "browser/BrowserLibrary.h"
-#include "app/frame/View.h"
-#include "editor/ui/BusyCursor.h"
+#include "frame/View.h"
+#include "frame/BusyCursor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // What the program asks of the on-board browser view. The view itself is in the browser library
 // (browser/engine), which is loaded when the browser window is first opened (BrowserLibrary), so
 // that the web engine and its drawing stack cost nothing until a page is shown.
-#include "app/frame/View.h"
+#include "frame/View.h"
 
 class QString;
 

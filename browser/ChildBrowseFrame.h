@@ -1,6 +1,6 @@
 #pragma once
 // The browser's child window: maximised when no particular show state is asked for.
-#include "app/frame/MDIChildWnd.h"
+#include "frame/MDIChildWnd.h"
 
 class CChildBrowseFrame : public CMDIChildWnd
 {

@@ -1,5 +1,5 @@
 #include "browser/LivePreviewSetting.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 #include <QString>
 

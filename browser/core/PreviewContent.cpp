@@ -1,5 +1,5 @@
 #include "browser/core/PreviewContent.h"
-#include "app/core/PathRules.h"
+#include "base/PathRules.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // Printing of the shown page: one print dialog, or the print preview, from the program's printer
 // settings.
-#include "app/frame/PrintSetup.h"
+#include "frame/PrintSetup.h"
 #include "browser/engine/BrowserView.h"
 
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "editor/core/ColoringVerdict.h"
-#include "app/core/FileName.h"
-#include "app/core/ProfileStore.h"
+#include "base/FileName.h"
+#include "base/ProfileStore.h"
 
 qint64 ColoringVerdict(int nColoringOn, qint64 nSizeLimit, qint64 nFileSize)
 {

@@ -1,5 +1,5 @@
 #include "editor/core/EncodingDetector.h"
-#include "app/core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "editor/core/Utf8Step.h"
 
 #include <cstring>

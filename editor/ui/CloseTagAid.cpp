@@ -1,5 +1,5 @@
 #include "editor/ui/CloseTagAid.h"
-#include "app/core/EditingAids.h"
+#include "base/EditingAids.h"
 #include "editor/core/SyntaxStyle.h"
 #include "editor/core/TagRules.h"
 #include "editor/ui/TarnbeckView.h"

@@ -1,7 +1,7 @@
 #include "editor/ui/ColoringNotePane.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
-#include "app/frame/View.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
+#include "frame/View.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "editor/ui/TarnbeckView.h"
 

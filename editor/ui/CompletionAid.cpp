@@ -1,5 +1,5 @@
 #include "editor/ui/CompletionAid.h"
-#include "app/core/EditingAids.h"
+#include "base/EditingAids.h"
 #include "editor/core/CompletionRule.h"
 #include "editor/core/MarkupTokenizer.h"
 #include "editor/core/SyntaxStyle.h"

@@ -1,6 +1,6 @@
 #include "editor/ui/EditorDoc.h"
-#include "app/core/CommandIds.h"
-#include "app/core/FileBytes.h"
+#include "base/CommandIds.h"
+#include "base/FileBytes.h"
 #include "editor/core/TextCodec.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/EncodingPane.h"

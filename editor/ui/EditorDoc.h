@@ -1,7 +1,7 @@
 #pragma once
 // Common ground of the two editor documents: the file's bytes go into the view in the file's
 // encoding and come back out unchanged; saving never damages the old file.
-#include "app/frame/Document.h"
+#include "frame/Document.h"
 #include "editor/core/TextEncoding.h"
 #include "editor/ui/FileOnDisk.h"
 

@@ -1,7 +1,7 @@
 // The encoding of an editor document's file: reading again in another one, saving in another one,
 // characters the encoding cannot hold, and the text's line ends.
-#include "app/core/FileBytes.h"
-#include "app/frame/Prompt.h"
+#include "base/FileBytes.h"
+#include "frame/Prompt.h"
 #include "editor/core/EncodingDetector.h"
 #include "editor/core/TextCodec.h"
 #include "editor/ui/EditorDoc.h"

@@ -1,5 +1,5 @@
 #include "editor/ui/EditorFont.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 #include <QFontDatabase>
 

@@ -8,7 +8,7 @@
 // text stays cheap); the first such report of an edit raises the announcement, and when the edit is
 // done the view finishes it (the HTML view recolours the touched lines). An edit nobody announced
 // counts as "other" and is finished from the event loop.
-#include "app/frame/View.h"
+#include "frame/View.h"
 #include "editor/core/ChangeTracking.h"
 #include "editor/core/CharFormat.h"
 #include "editor/core/FindOptions.h"

@@ -1,8 +1,8 @@
 // Find, Replace, Repeat (forwards and backwards) and Go to Line of the editor view.
-#include "app/core/EditingAids.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
-#include "editor/ui/BusyCursor.h"
+#include "base/EditingAids.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
+#include "frame/BusyCursor.h"
 #include "editor/ui/EditorView.h"
 #include "editor/ui/FindReplaceDlg.h"
 

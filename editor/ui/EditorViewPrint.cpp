@@ -1,6 +1,6 @@
 // Printing of the editor view: one print dialog, or the print preview, from the program's printer
 // settings.
-#include "app/frame/PrintSetup.h"
+#include "frame/PrintSetup.h"
 #include "editor/ui/EditorView.h"
 
 #include <Qsci/qsciprinter.h>

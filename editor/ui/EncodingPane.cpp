@@ -1,5 +1,5 @@
 #include "editor/ui/EncodingPane.h"
-#include "app/frame/MDIFrameWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 

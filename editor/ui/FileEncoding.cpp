@@ -1,6 +1,6 @@
 #include "editor/ui/FileEncoding.h"
-#include "app/core/FileBytes.h"
-#include "app/core/ProfileStore.h"
+#include "base/FileBytes.h"
+#include "base/ProfileStore.h"
 #include "editor/core/EncodingDetector.h"
 #include "editor/core/TextCodec.h"
 

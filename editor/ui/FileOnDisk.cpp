@@ -1,7 +1,7 @@
 #include "editor/ui/FileOnDisk.h"
-#include "app/core/FileBytes.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
+#include "base/FileBytes.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 

@@ -12,8 +12,8 @@
 //
 // The watch is over the file of the document's name: when the document gets another name (Save As,
 // a rename or a move, a link update), the file under the new name is the one known from then on.
-#include "app/core/FileIdentity.h"
-#include "app/core/FileSettling.h"
+#include "base/FileIdentity.h"
+#include "base/FileSettling.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "editor/ui/FontToolBar.h"
-#include "app/core/CommandIds.h"
-#include "app/core/DecimalPrefix.h"
-#include "app/frame/CommandRouter.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/core/ProfileStore.h"
+#include "base/CommandIds.h"
+#include "base/DecimalPrefix.h"
+#include "frame/CommandRouter.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/MDIFrameWnd.h"
+#include "base/ProfileStore.h"
 #include "editor/ui/EditorView.h"
 
 #include <QAction>

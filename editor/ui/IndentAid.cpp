@@ -1,5 +1,5 @@
 #include "editor/ui/IndentAid.h"
-#include "app/core/EditingAids.h"
+#include "base/EditingAids.h"
 #include "editor/core/IndentRule.h"
 #include "editor/ui/EditorView.h"
 

@@ -1,5 +1,5 @@
 #include "editor/ui/LineNumberAid.h"
-#include "app/core/EditingAids.h"
+#include "base/EditingAids.h"
 #include "editor/ui/EditorView.h"
 
 #include <QList>

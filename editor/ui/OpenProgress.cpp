@@ -1,6 +1,6 @@
 #include "editor/ui/OpenProgress.h"
-#include "app/core/PathRules.h"
-#include "app/frame/Prompt.h"
+#include "base/PathRules.h"
+#include "frame/Prompt.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

@@ -1,5 +1,5 @@
 #include "editor/ui/PlainTextDoc.h"
-#include "app/frame/AppState.h"
+#include "frame/AppState.h"
 
 bool CPlainTextDoc::OnOpenDocument(const QString &strPath)
 {

@@ -1,6 +1,6 @@
 #include "editor/ui/PlainTextView.h"
-#include "app/core/ProfileStore.h"
-#include "app/frame/MenuResources.h"
+#include "base/ProfileStore.h"
+#include "frame/MenuResources.h"
 #include "editor/ui/EditorFont.h"
 
 CPlainTextView::CPlainTextView(QWidget *pParent) : CEditorView(pParent)

@@ -1,6 +1,6 @@
 #include "editor/ui/RecoveryWatch.h"
-#include "app/core/RecoveryService.h"
-#include "app/frame/DocTemplate.h"
+#include "base/RecoveryService.h"
+#include "frame/DocTemplate.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 

@@ -1,6 +1,6 @@
 #include "editor/ui/SyntaxSettingsDlg.h"
-#include "app/core/DecimalPrefix.h"
-#include "app/core/ProfileStore.h"
+#include "base/DecimalPrefix.h"
+#include "base/ProfileStore.h"
 #include "editor/ui/FileEncoding.h"
 #include "editor/ui/TarnbeckView.h"
 

@@ -3,7 +3,7 @@
 // pages and style sheets are coloured by their mark-up; whether files are read in their own encoding;
 // which editing aids are on; below them, the on/off settings other parts of the program add (each
 // "Settings"/<key> = 1 when on).
-#include "app/core/EditingAids.h"
+#include "base/EditingAids.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,8 +1,8 @@
 // Files dragged onto the HTML view from the file panes or a file manager, and keywords dragged from
 // the keyword library.
 #include "editor/ui/TarnbeckView.h"
-#include "app/core/ItemDrag.h"
-#include "app/frame/WinApp.h"
+#include "base/ItemDrag.h"
+#include "frame/WinApp.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Long lines of the HTML view: display segments, and the update of an edited long line when typing
 // pauses.
 #include "editor/core/DisplaySegmenter.h"
-#include "editor/ui/BusyCursor.h"
+#include "frame/BusyCursor.h"
 #include "editor/ui/TarnbeckView.h"
 
 #include <QByteArray>

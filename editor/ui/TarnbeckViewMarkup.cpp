@@ -1,8 +1,8 @@
 // The mark-up colouring of the HTML view. The control keeps for every line the state of the colouring
 // at its start (its line state): a pass begins at a line start with the state kept there, and after
 // an edit the lines that follow are coloured until the state at a line start is again the one kept.
-#include "app/core/FileName.h"
-#include "app/core/ProfileStore.h"
+#include "base/FileName.h"
+#include "base/ProfileStore.h"
 #include "editor/core/ColoringVerdict.h"
 #include "editor/ui/ColoringNotePane.h"
 #include "editor/ui/TarnbeckView.h"

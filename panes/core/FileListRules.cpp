@@ -1,6 +1,6 @@
 #include "panes/core/FileListRules.h"
-#include "app/core/FileName.h"
-#include "app/core/NativeFolder.h"
+#include "base/FileName.h"
+#include "base/NativeFolder.h"
 #include "editor/core/SyntaxDictionary.h"
 
 #include <QFileInfo>

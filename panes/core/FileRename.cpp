@@ -1,5 +1,5 @@
 #include "panes/core/FileRename.h"
-#include "app/core/NativeName.h"
+#include "base/NativeName.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/PosixFiles.h"
 

@@ -1,6 +1,6 @@
 #include "panes/core/FileTrash.h"
-#include "app/core/FileBytes.h"
-#include "app/core/NativeName.h"
+#include "base/FileBytes.h"
+#include "base/NativeName.h"
 #include "panes/core/FileOpCallback.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/PosixFiles.h"

@@ -1,5 +1,5 @@
 #include "panes/core/FolderTreeRules.h"
-#include "app/core/NativeFolder.h"
+#include "base/NativeFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

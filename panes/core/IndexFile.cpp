@@ -1,5 +1,5 @@
 #include "panes/core/IndexFile.h"
-#include "app/core/FileBytes.h"
+#include "base/FileBytes.h"
 
 QByteArray IndexFile::Text()
 {

@@ -1,5 +1,5 @@
 #include "panes/core/PosixFiles.h"
-#include "app/core/NativeFolder.h"
+#include "base/NativeFolder.h"
 #include "panes/core/FileOpNames.h"
 
 

@@ -2,11 +2,11 @@
 #include <QMimeData>
 #include <QDropEvent>
 #include "panes/ui/FileListCtrl.h"
-#include "app/core/FileName.h"
-#include "app/core/ProfileStore.h"
-#include "app/frame/AppState.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
+#include "base/FileName.h"
+#include "base/ProfileStore.h"
+#include "frame/AppState.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
 #include "panes/core/FolderTreeRules.h"
 #include "panes/core/IndexFile.h"
 #include "panes/ui/LabelEditDelegate.h"

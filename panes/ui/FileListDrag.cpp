@@ -2,8 +2,8 @@
 // folder and an editor makes link or image tags of them; the main window opens the row the drag
 // started from. Files dragged in from another program are copied into the folder shown; the
 // program's own items dropped on it open.
-#include "app/core/ItemDrag.h"
-#include "app/frame/NameRefusal.h"
+#include "base/ItemDrag.h"
+#include "frame/NameRefusal.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"

@@ -1,5 +1,5 @@
 #include "panes/ui/FileListModel.h"
-#include "app/core/NativeName.h"
+#include "base/NativeName.h"
 #include "panes/core/FileListRules.h"
 
 #include <QDateTime>

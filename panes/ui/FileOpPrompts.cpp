@@ -1,5 +1,5 @@
 #include "panes/ui/FileOpPrompts.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/ui/FileConflictDlg.h"
 

@@ -1,5 +1,5 @@
 #include "panes/ui/ListBar.h"
-#include "app/frame/MDIFrameWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "panes/ui/FileListCtrl.h"
 
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "panes/ui/ShellFileOps.h"
-#include "app/frame/NameRefusal.h"
-#include "app/frame/Prompt.h"
+#include "frame/NameRefusal.h"
+#include "frame/Prompt.h"
 #include "panes/core/FileOpNames.h"
 #include "panes/core/FileOperation.h"
 #include "panes/core/FileRename.h"

@@ -1,5 +1,5 @@
 #include "projects/core/FolderListing.h"
-#include "app/core/NativeFolder.h"
+#include "base/NativeFolder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "projects/core/KeywordFile.h"
-#include "app/core/FileBytes.h"
-#include "app/core/NativeName.h"
+#include "base/FileBytes.h"
+#include "base/NativeName.h"
 #include "projects/core/FolderListing.h"
 
 QList<QByteArray> CKeywordFile::ParseLines(const QByteArray &data)

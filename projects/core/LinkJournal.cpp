@@ -1,6 +1,6 @@
 #include "projects/core/LinkJournal.h"
-#include "app/core/FileBytes.h"
-#include "app/core/RecoveryStore.h"
+#include "base/FileBytes.h"
+#include "base/RecoveryStore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

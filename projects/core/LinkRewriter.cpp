@@ -1,7 +1,7 @@
 #include "projects/core/LinkRewriter.h"
-#include "app/core/FileBytes.h"
-#include "app/core/FileKinds.h"
-#include "app/core/PathRules.h"
+#include "base/FileBytes.h"
+#include "base/FileKinds.h"
+#include "base/PathRules.h"
 #include "projects/core/LinkScanner.h"
 #include "projects/core/LinkText.h"
 

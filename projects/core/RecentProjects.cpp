@@ -1,5 +1,5 @@
 #include "projects/core/RecentProjects.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 namespace RecentProjects {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The recent-project list: "Recent Project List", entries "Project1".."Project4", most recent
 // first, paths compared with case.
-#include "app/core/RecentFileList.h"
+#include "base/RecentFileList.h"
 
 namespace RecentProjects {
 // The list as stored now.

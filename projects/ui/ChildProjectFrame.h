@@ -1,6 +1,6 @@
 #pragma once
 // The project's child window: hidden when no particular show state is asked for.
-#include "app/frame/MDIChildWnd.h"
+#include "frame/MDIChildWnd.h"
 
 class CChildProjectFrame : public CMDIChildWnd
 {

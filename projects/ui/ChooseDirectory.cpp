@@ -1,5 +1,5 @@
 #include "projects/ui/ChooseDirectory.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "panes/ui/ChooseDirDlg.h"
 
 bool ChooseDirectory(QWidget *pParent, const QString &strInitialDir, QString *pstrChosen)

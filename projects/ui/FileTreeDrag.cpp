@@ -1,8 +1,8 @@
 // Dragging a tree item: its file goes along as an address (an editor makes a link of it, the main
 // window opens it) and as a tree item (the tree itself moves or copies it on a drop).
-#include "app/frame/AppState.h"
+#include "frame/AppState.h"
 #include "projects/ui/FileTreeCtrl.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/ShellFileOps.h"
 

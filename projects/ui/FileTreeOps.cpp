@@ -1,9 +1,9 @@
 // The file operations the project tree and the keyword tree share: new folder, rename, delete,
 // paste and reading a folder again.
-#include "app/frame/AppState.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
-#include "app/frame/WinApp.h"
+#include "frame/AppState.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
+#include "frame/WinApp.h"
 #include "editor/core/SyntaxDictionary.h"
 #include "panes/core/IndexFile.h"
 #include "panes/ui/FileListCtrl.h"

@@ -1,7 +1,7 @@
 #include "projects/ui/KeywordCommands.h"
-#include "app/core/CommandIds.h"
-#include "app/frame/AppState.h"
-#include "app/frame/CmdTarget.h"
+#include "base/CommandIds.h"
+#include "frame/AppState.h"
+#include "frame/CmdTarget.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectBar.h"
 

@@ -1,6 +1,6 @@
 #include "projects/ui/LinkFix.h"
-#include "app/frame/Prompt.h"
-#include "app/frame/WinApp.h"
+#include "frame/Prompt.h"
+#include "frame/WinApp.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 #include "projects/core/LinkJournal.h"

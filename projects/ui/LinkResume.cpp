@@ -1,6 +1,6 @@
 #include "projects/ui/LinkResume.h"
-#include "app/core/FileBytes.h"
-#include "app/frame/Prompt.h"
+#include "base/FileBytes.h"
+#include "frame/Prompt.h"
 #include "projects/core/LinkJournal.h"
 #include "projects/ui/LinkFix.h"
 #include "projects/ui/LinkFixDlg.h"

@@ -1,5 +1,5 @@
 #include "projects/ui/ProjectBar.h"
-#include "app/frame/MDIFrameWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "panes/ui/DesktopTreeCtrl.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectTreeCtrl.h"

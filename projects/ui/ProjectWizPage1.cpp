@@ -1,6 +1,6 @@
 #include "projects/ui/ProjectWizPage1.h"
-#include "app/frame/AppState.h"
-#include "app/frame/Prompt.h"
+#include "frame/AppState.h"
+#include "frame/Prompt.h"
 #include "projects/ui/ChooseDirectory.h"
 #include "projects/ui/ProjectWizSheet.h"
 

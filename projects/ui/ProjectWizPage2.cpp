@@ -1,5 +1,5 @@
 #include "projects/ui/ProjectWizPage2.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "projects/core/ProjectPaths.h"
 #include "projects/ui/ChooseDirectory.h"
 #include "projects/ui/ProjectWizPage1.h"

@@ -5,7 +5,7 @@
 //   private   recovery copies (mode 0600)
 //   keywords  keyword files (one keyword a line, CR LF)
 //   template  page templates (CR LF)
-#include "app/core/FileBytes.h"
+#include "base/FileBytes.h"
 #include "projects/core/KeywordFile.h"
 #include "wizards/core/TemplateFile.h"
 

@@ -1,17 +1,17 @@
 // What the Exit bookkeeping writes, what the next start reopens from it, and Save All.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/CommandIds.h"
-#include "app/core/ProfileStore.h"
-#include "app/core/WindowPlacement.h"
-#include "app/frame/CommandRouter.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/View.h"
-#include "app/ui/ChildFrame.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/CommandIds.h"
+#include "base/ProfileStore.h"
+#include "base/WindowPlacement.h"
+#include "frame/CommandRouter.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/View.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 
 #include <QtTest>
 

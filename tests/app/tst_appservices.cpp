@@ -2,12 +2,12 @@
 // platform levels and name, the About box and the splash window.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/CommandIds.h"
-#include "app/frame/AppState.h"
-#include "app/frame/CommandRouter.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/SplashWnd.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/CommandIds.h"
+#include "frame/AppState.h"
+#include "frame/CommandRouter.h"
+#include "app/MainFrame.h"
+#include "app/SplashWnd.h"
+#include "app/TarnbeckApp.h"
 
 #include <QAction>
 #include <QDialog>

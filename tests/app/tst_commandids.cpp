@@ -1,6 +1,6 @@
 // Command ids against the program's command tables, and the menu texts naming only known commands.
-#include "app/core/CommandIds.h"
-#include "app/frame/MenuResources.h"
+#include "base/CommandIds.h"
+#include "frame/MenuResources.h"
 
 #include <QSet>
 #include <QtTest>

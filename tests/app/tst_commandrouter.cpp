@@ -1,7 +1,7 @@
 // Command routing: the chain decides which target runs a command and whether it is enabled; a
 // disabled command never runs, however it is reached.
 #include "tests/support/CleanState.h"
-#include "app/frame/CommandRouter.h"
+#include "frame/CommandRouter.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
 // Typed numbers read the forgiving way: the digits at the front count, the rest is ignored.
-#include "app/core/DecimalPrefix.h"
+#include "base/DecimalPrefix.h"
 
 #include <QtTest>
 

@@ -2,16 +2,16 @@
 // OpenFileByKind by its own rule, every route into the HTML editor computes the colouring verdict
 // first, and a file that is already open is only activated.
 #include "tests/support/GuiTestMain.h"
-#include "app/core/FileKinds.h"
+#include "base/FileKinds.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/CommandIds.h"
-#include "app/core/ProfileStore.h"
-#include "app/frame/CommandRouter.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/CommandIds.h"
+#include "base/ProfileStore.h"
+#include "frame/CommandRouter.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 #include "editor/ui/TarnbeckView.h"
 
 #include <QAction>

@@ -6,10 +6,10 @@
 #include "RunAsNobody.h"
 #include "tests/support/ByteCorpus.h"
 #include "tests/support/SmallDisk.h"
-#include "app/core/ProfileStore.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/ProfileStore.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "app/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
 
 #include <QCryptographicHash>

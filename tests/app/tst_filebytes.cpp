@@ -1,7 +1,7 @@
 // The file layer: regular files read to their end, others refused without blocking; saves that never
 // damage the old file; fixed-name outputs that never write through a link.
 #include "RunAsNobody.h"
-#include "app/core/FileBytes.h"
+#include "base/FileBytes.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // case, and "*.*" lists every file, also one without a dot. A save dialog asks before it takes the
 // name of a file that exists, and a test sees that as the real dialog has it.
 #include "tests/support/CleanState.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QComboBox>
 #include <QFile>

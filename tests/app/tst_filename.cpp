@@ -1,5 +1,5 @@
 // The file helpers the browser and the colouring verdict rely on.
-#include "app/core/FileName.h"
+#include "base/FileName.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The help window on its own: where it opens, and Escape closes it.
-#include "app/frame/MDIFrameWnd.h"
-#include "app/ui/HelpWnd.h"
+#include "frame/MDIFrameWnd.h"
+#include "app/HelpWnd.h"
 
 #include <QScreen>
 #include <QtTest>

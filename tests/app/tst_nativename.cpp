@@ -1,8 +1,8 @@
 // File names as bytes and as the program shows them: which names survive the round trip through
 // text, how the others are escaped, and which paths are refused or read back to their bytes.
 #include "tests/support/RawNames.h"
-#include "app/core/NativeFolder.h"
-#include "app/core/NativeName.h"
+#include "base/NativeFolder.h"
+#include "base/NativeName.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

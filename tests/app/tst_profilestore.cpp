@@ -1,7 +1,7 @@
 // The settings store: names without regard to case, typed values with the reader's default, damaged
 // files, hand-written texts, and the recent lists kept in it.
-#include "app/core/ProfileStore.h"
-#include "app/core/RecentFileList.h"
+#include "base/ProfileStore.h"
+#include "base/RecentFileList.h"
 #include "RunAsNobody.h"
 #include "tests/support/SmallDisk.h"
 

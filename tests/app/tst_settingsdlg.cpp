@@ -2,7 +2,7 @@
 // Cancel write.
 #include "tests/support/CleanState.h"
 #include "tests/support/Controls.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 
 #include <QComboBox>

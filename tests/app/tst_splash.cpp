@@ -1,6 +1,6 @@
 // The splash window shows its picture as it is: the picture carries the title and the version, and
 // nothing is drawn over it.
-#include "app/ui/SplashWnd.h"
+#include "app/SplashWnd.h"
 
 #include <QPixmap>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // The window placement text: ten numbers in a fixed format, read strictly.
-#include "app/core/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <QtTest>
 

@@ -6,10 +6,10 @@
 #include "browser/BrowserViewBase.h"
 #include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The identity of a file on disk: what another program may do to a file behind the editor's back,
 // and whether a later look at the name sees it.
-#include "app/core/FileIdentity.h"
-#include "app/core/FileSettling.h"
+#include "base/FileIdentity.h"
+#include "base/FileSettling.h"
 
 #include <QDir>
 #include <QFile>

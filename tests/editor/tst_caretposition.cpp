@@ -1,6 +1,6 @@
 // The editor view tells the main window where its caret is: line and column counted from 1, when
 // the caret moves in the view with the focus and when a view gets the focus.
-#include "app/frame/MDIFrameWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "editor/ui/EditorView.h"
 
 #include <QVBoxLayout>

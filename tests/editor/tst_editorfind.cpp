@@ -1,9 +1,9 @@
 // A search that finds nothing says so in a message box and, after it, in the status bar.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/CommandIds.h"
-#include "app/frame/CommandRouter.h"
-#include "app/ui/MainFrame.h"
+#include "base/CommandIds.h"
+#include "frame/CommandRouter.h"
+#include "app/MainFrame.h"
 #include "editor/ui/FindReplaceDlg.h"
 
 #include <QLabel>

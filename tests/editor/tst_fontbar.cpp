@@ -2,9 +2,9 @@
 // keys that reach its boxes, where the focus goes after a choice from a box's list, and the face
 // list itself.
 #include "tests/support/CleanState.h"
-#include "app/core/ProfileStore.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/MDIFrameWnd.h"
+#include "base/ProfileStore.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "editor/ui/FontToolBar.h"
 #include "editor/ui/PlainTextView.h"
 #include "editor/ui/TarnbeckView.h"

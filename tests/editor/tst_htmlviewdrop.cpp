@@ -3,12 +3,12 @@
 // dragged from the List bar nothing else is used.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/ItemDrag.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/ItemDrag.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 #include "editor/ui/TarnbeckView.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // (the colours are those of the whole-line pass, the bytes never change), the update of an edited
 // long line when typing pauses, Backspace, the caret's column, and the busy cursor.
 #include "tests/support/CleanState.h"
-#include "app/frame/MDIFrameWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "editor/core/DisplaySegmenter.h"
 #include "editor/core/LanguageChoice.h"
 #include "editor/core/SyntaxTokenizer.h"

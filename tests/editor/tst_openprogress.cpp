@@ -2,9 +2,9 @@
 // document and no message, and the file as it was.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "frame/MDIChildWnd.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 #include "editor/ui/OpenProgress.h"
 
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 // Print and Print Preview start from the program's printer settings, as Print Setup left them.
-#include "app/frame/PrintSetup.h"
-#include "app/frame/Prompt.h"
+#include "frame/PrintSetup.h"
+#include "frame/Prompt.h"
 #include "editor/ui/PlainTextView.h"
 
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 // The window placement text of the settings: any text parses or is refused, and a parsed placement
 // written again reads back the same.
 #include "FuzzCheck.h"
-#include "app/core/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <cstdint>
 

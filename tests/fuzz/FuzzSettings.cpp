@@ -1,7 +1,7 @@
 // The settings store reading any file: every reader gives a value or its default, and a value
 // written is read back.
 #include "FuzzCheck.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

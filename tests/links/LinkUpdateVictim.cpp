@@ -3,7 +3,7 @@
 //   tst_linkupdate_victim <journal folder> <project folder> <moved from> <moved to> <pages to write>
 // It writes that many pages, begins the temporary file of the next one, then kills itself. Exit 2
 // when it could not get so far.
-#include "app/core/FileBytes.h"
+#include "base/FileBytes.h"
 #include "projects/core/LinkJournal.h"
 
 #include <QCoreApplication>

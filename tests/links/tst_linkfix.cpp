@@ -4,10 +4,10 @@
 // done is offered at the next start.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/frame/Document.h"
-#include "app/ui/TarnbeckApp.h"
+#include "frame/Document.h"
+#include "app/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
-#include "app/core/FileBytes.h"
+#include "base/FileBytes.h"
 #include "projects/core/LinkJournal.h"
 #include "projects/ui/LinkFix.h"
 

@@ -2,16 +2,16 @@
 // Allow Docking, the Fonts toolbar's float, the status panes and the List bar and Desktop rules.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/CommandIds.h"
-#include "app/core/ItemDrag.h"
-#include "app/core/ProfileStore.h"
-#include "app/frame/CommandRouter.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/View.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/CommandIds.h"
+#include "base/ItemDrag.h"
+#include "base/ProfileStore.h"
+#include "frame/CommandRouter.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/View.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 
 #include <QDockWidget>
 #include <QLabel>

@@ -2,14 +2,14 @@
 #include "tests/support/GuiTestMain.h"
 #include "browser/ShowInBrowser.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/CommandIds.h"
-#include "app/frame/CommandRouter.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/View.h"
-#include "app/ui/MainFrame.h"
+#include "base/CommandIds.h"
+#include "frame/CommandRouter.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/View.h"
+#include "app/MainFrame.h"
 #include "editor/ui/EditorView.h"
-#include "app/ui/TarnbeckApp.h"
+#include "app/TarnbeckApp.h"
 
 #include <QMdiArea>
 #include <QMenu>

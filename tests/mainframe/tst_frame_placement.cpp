@@ -2,10 +2,10 @@
 // closing stores. Each case builds a main window of its own.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/ProfileStore.h"
-#include "app/core/WindowPlacement.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/ProfileStore.h"
+#include "base/WindowPlacement.h"
+#include "app/MainFrame.h"
+#include "app/TarnbeckApp.h"
 
 #include <QDockWidget>
 #include <QScreen>

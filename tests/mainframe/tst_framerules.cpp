@@ -1,7 +1,7 @@
 // The frame's decisions without windows: dock sides, tiling, placements, the List bar's directory
 // moves and the file-kind tests by extension.
-#include "app/core/FileKinds.h"
-#include "app/core/FrameRules.h"
+#include "base/FileKinds.h"
+#include "base/FrameRules.h"
 #include "panes/core/ListBarState.h"
 
 #include <QtTest>

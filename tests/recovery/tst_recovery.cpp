@@ -4,13 +4,13 @@
 // left for the next start while a running one's is never taken.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "app/core/RecoveryService.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/RecoverDlg.h"
-#include "app/ui/TarnbeckApp.h"
+#include "base/RecoveryService.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "app/MainFrame.h"
+#include "app/RecoverDlg.h"
+#include "app/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
 
 #include <QProcess>

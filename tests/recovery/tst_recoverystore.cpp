@@ -1,9 +1,9 @@
 // The recovery folder without windows: entries keep every byte and every field, files and folders
 // are private, a running program's session is never claimed while a dead one's is, and broken or
 // half-written files in a session are passed over.
-#include "app/core/RecoveryService.h"
-#include "app/core/RecoveryStore.h"
-#include "app/core/RecoveryWriter.h"
+#include "base/RecoveryService.h"
+#include "base/RecoveryStore.h"
+#include "base/RecoveryWriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "CleanState.h"
-#include "app/core/ProfileStore.h"
-#include "app/core/RecoveryStore.h"
+#include "base/ProfileStore.h"
+#include "base/RecoveryStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // Stands in for every message box, file dialog, colour dialog and modal dialog of the program (the
 // CPrompt seam) while it lives: records each request and answers it with the next queued answer, or,
 // with none queued, with the default answer.
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QColor>
 #include <QList>

@@ -3,7 +3,7 @@
 // the queue first, then with the default answer.
 #include "CleanState.h"
 #include "PromptRecorder.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 #include <QDialog>
 #include <QDir>

@@ -3,7 +3,7 @@
 // next tool dialog and end it with its accept button.
 #include "tests/support/Controls.h"
 #include "tests/support/PromptRecorder.h"
-#include "app/frame/CommandRouter.h"
+#include "frame/CommandRouter.h"
 #include "tools/ui/FieldDlg.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "wizards/core/ColorText.h"
 #include "wizards/core/CustomColors.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/CleanState.h"
 #include "tests/support/Controls.h"
 #include "tests/support/PromptRecorder.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "wizards/ui/BodyTagDlg.h"
 #include "wizards/ui/ColorTagDlg.h"

@@ -1,4 +1,4 @@
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "wizards/core/ImageDirs.h"
 
 #include <QTemporaryDir>

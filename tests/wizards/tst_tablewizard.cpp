@@ -1,7 +1,7 @@
 #include "tests/support/CleanState.h"
 #include "tests/support/Controls.h"
 #include "tests/support/PromptRecorder.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "wizards/core/TextCap.h"
 #include "wizards/ui/TableWizSheet.h"
 

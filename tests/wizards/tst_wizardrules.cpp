@@ -1,4 +1,4 @@
-#include "app/core/CommandIds.h"
+#include "base/CommandIds.h"
 #include "wizards/core/WizardBaseDir.h"
 #include "wizards/core/WizardCommandTable.h"
 

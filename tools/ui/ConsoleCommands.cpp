@@ -1,6 +1,6 @@
 // Run console process and Open console window.
-#include "app/frame/AppState.h"
-#include "app/frame/Prompt.h"
+#include "frame/AppState.h"
+#include "frame/Prompt.h"
 #include "tools/core/ConsoleCommand.h"
 #include "tools/core/TerminalChoice.h"
 #include "tools/ui/ConsoleRunner.h"

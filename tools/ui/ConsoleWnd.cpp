@@ -1,5 +1,5 @@
 #include "tools/ui/ConsoleWnd.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "tools/core/ConsoleOutput.h"
 #include "tools/core/ExitText.h"
 #include "tools/ui/ConsoleOutputView.h"

@@ -1,5 +1,5 @@
 #include "tools/ui/EncryptNameDlg.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 // The folder codes of Run console process.
-#include "app/frame/AppState.h"
-#include "app/frame/Prompt.h"
+#include "frame/AppState.h"
+#include "frame/Prompt.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectTreeCtrl.h"
 #include "tools/core/FolderRenames.h"

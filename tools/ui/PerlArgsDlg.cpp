@@ -1,5 +1,5 @@
 #include "tools/ui/PerlArgsDlg.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QLabel>
 #include <QLineEdit>

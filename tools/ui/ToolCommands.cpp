@@ -1,6 +1,6 @@
 #include "tools/ui/ToolCommands.h"
-#include "app/core/CommandIds.h"
-#include "app/frame/CmdTarget.h"
+#include "base/CommandIds.h"
+#include "frame/CmdTarget.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "tools/ui/ConsoleRunner.h"
 #include "tools/ui/ToolErrorMarks.h"

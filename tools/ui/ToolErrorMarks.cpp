@@ -1,7 +1,7 @@
 #include "tools/ui/ToolErrorMarks.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/WinApp.h"
+#include "frame/Document.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/WinApp.h"
 #include "editor/ui/EditorView.h"
 #include "tools/core/ConsoleOutput.h"
 

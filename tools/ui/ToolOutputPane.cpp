@@ -1,5 +1,5 @@
 #include "tools/ui/ToolOutputPane.h"
-#include "app/frame/MDIFrameWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "tools/core/ConsoleOutput.h"
 #include "tools/ui/ConsoleOutputView.h"
 #include "tools/ui/ConsoleRunner.h"

@@ -1,5 +1,5 @@
 #include "tools/ui/ToolSettings.h"
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 #include "tools/core/EntryHistory.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "tools/ui/WorkProgress.h"
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

@@ -1,6 +1,6 @@
 #include "wizards/core/CustomColors.h"
 
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 #include <QStringList>
 #include <algorithm>

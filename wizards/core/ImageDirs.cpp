@@ -1,6 +1,6 @@
 #include "wizards/core/ImageDirs.h"
 
-#include "app/core/ProfileStore.h"
+#include "base/ProfileStore.h"
 
 namespace {
 const QString &EmptyMark()

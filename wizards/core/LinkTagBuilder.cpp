@@ -1,6 +1,6 @@
 #include "wizards/core/LinkTagBuilder.h"
 
-#include "app/core/PathRules.h"
+#include "base/PathRules.h"
 #include "wizards/core/LinkPath.h"
 #include "wizards/core/TagText.h"
 

@@ -1,6 +1,6 @@
 #include "wizards/core/ListTags.h"
 
-#include "app/core/DecimalPrefix.h"
+#include "base/DecimalPrefix.h"
 #include "wizards/core/TagText.h"
 #include "wizards/core/TextCap.h"
 

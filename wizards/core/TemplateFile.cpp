@@ -1,6 +1,6 @@
 #include "wizards/core/TemplateFile.h"
 
-#include "app/core/FileBytes.h"
+#include "base/FileBytes.h"
 
 #include <QFileInfo>
 

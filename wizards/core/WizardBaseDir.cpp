@@ -1,6 +1,6 @@
 #include "wizards/core/WizardBaseDir.h"
 
-#include "app/core/PathRules.h"
+#include "base/PathRules.h"
 
 QString FolderOfPath(const QString &strPath)
 {

@@ -1,7 +1,7 @@
 #include "wizards/core/WizardCommandTable.h"
 
-#include "app/core/CommandIds.h"
-#include "app/core/PathRules.h"
+#include "base/CommandIds.h"
+#include "base/PathRules.h"
 
 namespace {
 const char *const NO_OPEN_FILE = "No open file in editor!";

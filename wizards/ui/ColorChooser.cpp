@@ -1,6 +1,6 @@
 #include "wizards/ui/ColorChooser.h"
 
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "wizards/core/ColorText.h"
 #include "wizards/core/CustomColors.h"
 

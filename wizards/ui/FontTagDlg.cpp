@@ -1,6 +1,6 @@
 #include "wizards/ui/FontTagDlg.h"
 
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "wizards/core/FontTag.h"
 #include "wizards/ui/ColorButton.h"
 #include "wizards/ui/WizardControls.h"

@@ -1,6 +1,6 @@
 #include "wizards/ui/ListWizardDlg.h"
 
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "wizards/core/ListTags.h"
 #include "wizards/core/TextCap.h"
 #include "wizards/ui/WizardControls.h"

@@ -1,6 +1,6 @@
 #include "wizards/ui/NewPageDlg.h"
 
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "panes/ui/ChooseDirDlg.h"
 #include "wizards/core/NewPageTarget.h"
 #include "wizards/core/TemplateFile.h"

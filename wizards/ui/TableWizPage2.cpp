@@ -1,6 +1,6 @@
 #include "wizards/ui/TableWizPage2.h"
 
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 #include "wizards/core/TableBuilder.h"
 #include "wizards/core/TextCap.h"
 #include "wizards/ui/TableLineGroup.h"

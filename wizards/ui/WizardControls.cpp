@@ -1,6 +1,6 @@
 #include "wizards/ui/WizardControls.h"
 
-#include "app/frame/Prompt.h"
+#include "frame/Prompt.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "wizards/ui/WizardInsertion.h"
 
-#include "app/frame/AppState.h"
-#include "app/frame/DocTemplate.h"
-#include "app/frame/Document.h"
-#include "app/frame/MDIChildWnd.h"
-#include "app/frame/MDIFrameWnd.h"
-#include "app/frame/Prompt.h"
+#include "frame/AppState.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/MDIFrameWnd.h"
+#include "frame/Prompt.h"
 #include "editor/ui/TarnbeckView.h"
 #include "wizards/core/WizardBaseDir.h"
 

@@ -1,0 +1,58 @@
+#include "frame/WinApp.h"
+#include "base/FileName.h"
+#include "base/ProfileStore.h"
+
+#include <QDir>
+
+namespace {
+CWinApp *g_pApp = nullptr;
+}
+
+CWinApp::CWinApp() : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%d"), 4)
+{
+    g_pApp = this;
+    m_state.m_strStartDir = QDir::currentPath();
+    m_state.m_strCurrentFile = m_state.m_strStartDir + QStringLiteral("/default.html");
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CWinApp *CWinApp::Get()
+{
+    return g_pApp;
+}
+
+void CWinApp::LoadStdProfileSettings(int nMaxMRU)
+{
+    m_recentFiles = CRecentFileList(QStringLiteral("Recent File List"), QStringLiteral("File%d"), nMaxMRU);
+    m_recentFiles.ReadList(CProfileStore::Instance());
+}
+
+void CWinApp::AddToRecentFileList(const QString &strPath)
+{
+    m_recentFiles.Add(strPath);
+    m_recentFiles.WriteList(CProfileStore::Instance());
+    CProfileStore::Instance().Sync();
+    Q_EMIT recentFilesChanged();
+}
+
+QString CWinApp::DefaultFileFolder() const
+{
+    return m_state.m_strStartDir;
+}
+
+void CWinApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
+{
+    Q_UNUSED(bReplaceActive);
+    m_state.m_strCurrentFile = strPath;
+    OpenDocumentFile(strPath);
+}
+
+int CWinApp::GetShellLevel() const
+{
+    return CFileName::TrashAvailable() ? 2 : 1;
+}
