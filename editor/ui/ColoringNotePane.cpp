@@ -1,5 +1,6 @@
 #include "editor/ui/ColoringNotePane.h"
 #include "frame/MDIFrameWnd.h"
+#include "frame/StatusPane.h"
 #include "frame/Prompt.h"
 #include "frame/View.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
@@ -24,24 +25,12 @@ CColoringNotePane::CColoringNotePane(QWidget *pParent) : QLabel(pParent)
 
 CColoringNotePane *CColoringNotePane::Find()
 {
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    return pMain ? pMain->statusBar()->findChild<CColoringNotePane *>(QLatin1String(kPaneName)) : nullptr;
+    return StatusPane::Find<CColoringNotePane>(kPaneName);
 }
 
 CColoringNotePane *CColoringNotePane::Ensure()
 {
-    if (CColoringNotePane *pPane = Find())
-        return pPane;
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    if (!pMain)
-        return nullptr;
-    auto *pPane = new CColoringNotePane(pMain->statusBar());
-    pPane->hide();
-    pMain->statusBar()->insertPermanentWidget(0, pPane);
-    // The active view is known once the activation is through.
-    connect(pMain->MdiArea(), &QMdiArea::subWindowActivated, pPane, &CColoringNotePane::UpdateForActiveWindow,
-            Qt::QueuedConnection);
-    return pPane;
+    return StatusPane::Ensure<CColoringNotePane>(kPaneName);
 }
 
 void CColoringNotePane::ShowFor(const CTarnbeckView *pView)

@@ -7,6 +7,10 @@
 
 class CTarnbeckView;
 
+namespace StatusPane {
+template <class TPane> TPane *Ensure(const char *pszName);
+}
+
 class CColoringNotePane : public QLabel
 {
     Q_OBJECT
@@ -20,6 +24,8 @@ protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
 
 private:
+    // Made and found as a status bar pane.
+    friend CColoringNotePane *StatusPane::Ensure<CColoringNotePane>(const char *);
     explicit CColoringNotePane(QWidget *pParent);
     static CColoringNotePane *Ensure();
     // The note of the active window's view.

@@ -1,5 +1,6 @@
 #include "editor/ui/EncodingPane.h"
 #include "frame/MDIFrameWnd.h"
+#include "frame/StatusPane.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 
@@ -39,24 +40,12 @@ CEncodingPane::CEncodingPane(QWidget *pParent) : QWidget(pParent)
 
 CEncodingPane *CEncodingPane::Find()
 {
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    return pMain ? pMain->statusBar()->findChild<CEncodingPane *>(QLatin1String(kPaneName)) : nullptr;
+    return StatusPane::Find<CEncodingPane>(kPaneName);
 }
 
 CEncodingPane *CEncodingPane::Ensure()
 {
-    if (CEncodingPane *pPane = Find())
-        return pPane;
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    if (!pMain)
-        return nullptr;
-    auto *pPane = new CEncodingPane(pMain->statusBar());
-    pPane->hide();
-    pMain->statusBar()->insertPermanentWidget(0, pPane);
-    // The active view is known once the activation is through.
-    connect(pMain->MdiArea(), &QMdiArea::subWindowActivated, pPane, &CEncodingPane::UpdateForActiveWindow,
-            Qt::QueuedConnection);
-    return pPane;
+    return StatusPane::Ensure<CEncodingPane>(kPaneName);
 }
 
 CEditorDoc *CEncodingPane::ActiveDocument()

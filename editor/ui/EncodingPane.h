@@ -9,6 +9,10 @@ class CEditorDoc;
 class QLabel;
 class QMenu;
 
+namespace StatusPane {
+template <class TPane> TPane *Ensure(const char *pszName);
+}
+
 class CEncodingPane : public QWidget
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
 
 private:
+    // Made and found as a status bar pane.
+    friend CEncodingPane *StatusPane::Ensure<CEncodingPane>(const char *);
     explicit CEncodingPane(QWidget *pParent);
     // Shows the active window's document, and follows its changes.
     void UpdateForActiveWindow();
