@@ -1,6 +1,7 @@
 // The editing aids through the whole program: keystrokes typed into the real window with each aid on
 // and off, the text, caret and undo steps after them, the bytes saved, Find wrapping around, the line
 // numbers, the usual keys and their menu items, and the aids' check boxes in the Settings dialog.
+#include "tests/support/FirstStart.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "base/CommandIds.h"
@@ -321,23 +322,11 @@ private Q_SLOTS:
 
     void firstStartShowsThemChecked()
     {
-        int nChecked = 0;
-        m_fix.Prompts().SetDefault([&nChecked](const CPromptRequest &req) {
-            CPromptAnswer answer;
-            if (req.m_nKind == CPromptRequest::Dialog && req.m_pDialog && req.m_strText == QLatin1String("Settings")) {
-                for (int i = 0; i < EditingAids::AidCount; ++i) {
-                    auto *pBox = req.m_pDialog->findChild<QCheckBox *>(EditingAids::Key(EditingAids::EAid(i)));
-                    nChecked += pBox && pBox->isChecked();
-                }
-                req.m_pDialog->accept();
-                answer.m_nResult = QDialog::Accepted;
-            }
-            return answer;
-        });
-        m_fix.Options().m_bFirstStartDone = false;
-        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("FirstStartDone"), 0);
-        QVERIFY(m_fix.Start());
-        QCOMPARE(nChecked, int(EditingAids::AidCount));
+        QStringList listChecked;
+        QVERIFY(StartFirstTime(m_fix, &listChecked));
+        for (int i = 0; i < EditingAids::AidCount; ++i)
+            QVERIFY2(listChecked.contains(EditingAids::Key(EditingAids::EAid(i))),
+                     qPrintable(EditingAids::Key(EditingAids::EAid(i))));
         QVERIFY(EditingAids::IsOn(EditingAids::UsualKeys));
     }
 };

@@ -1,5 +1,6 @@
 // The mark-up colouring through the whole program: a lower-case page typed into the HTML editor, the
 // setting and its check box, the first start, and the status bar's note on a page too large to colour.
+#include "tests/support/FirstStart.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/StyleLetters.h"
@@ -134,21 +135,9 @@ private Q_SLOTS:
 
     void firstStartShowsItChecked()
     {
-        bool bChecked = false;
-        m_fix.Prompts().SetDefault([&bChecked](const CPromptRequest &req) {
-            CPromptAnswer answer; // the start-up "New" chooser is cancelled
-            if (req.m_nKind == CPromptRequest::Dialog && req.m_pDialog && req.m_strText == QLatin1String("Settings")) {
-                auto *pBox = req.m_pDialog->findChild<QCheckBox *>(QStringLiteral("markupColoring"));
-                bChecked = pBox && pBox->isChecked();
-                req.m_pDialog->accept();
-                answer.m_nResult = QDialog::Accepted;
-            }
-            return answer;
-        });
-        m_fix.Options().m_bFirstStartDone = false;
-        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("FirstStartDone"), 0);
-        QVERIFY(m_fix.Start());
-        QVERIFY(bChecked);
+        QStringList listChecked;
+        QVERIFY(StartFirstTime(m_fix, &listChecked));
+        QVERIFY(listChecked.contains(QStringLiteral("markupColoring")));
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), -1), 1);
     }
 
