@@ -18,7 +18,7 @@
 
 #include <QDialog>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

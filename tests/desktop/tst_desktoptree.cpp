@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 namespace {
 // The main window as far as the tree sees it: the folders it was asked to show in the List bar.

@@ -17,7 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QByteArray kMarker = QByteArrayLiteral("<!---Created with Tarnbeck I.D.E--->");

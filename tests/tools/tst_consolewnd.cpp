@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Whether a process of the group is still alive (a zombie is not).

@@ -7,7 +7,7 @@
 #include "tools/core/PerlCommand.h"
 #include "tools/core/TerminalChoice.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Q = QStringLiteral("\"\"\"");
