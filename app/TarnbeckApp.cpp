@@ -16,6 +16,7 @@
 #include "app/PlainTextChildFrame.h"
 #include "app/RecoveryOffer.h"
 #include "browser/BrowserLibrary.h"
+#include "browser/ShowInBrowser.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "projects/core/RecentProjects.h"
 
@@ -130,6 +131,11 @@ void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
         const QString strPath = QFileInfo(strArg).absoluteFilePath();
         OpenDocumentFile(strPath);
     }
+}
+
+void CTarnbeckApp::ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
+{
+    ::ShowInBrowser(strUrl, strSourcePath);
 }
 
 void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)

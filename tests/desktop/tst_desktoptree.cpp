@@ -36,6 +36,13 @@ CPromptAnswer AnswerYes(const CPromptRequest &req)
 }
 } // namespace
 
+// The application object of a tree shown without the program: there is no browser to show pages in.
+class CTreeOnlyApp : public CWinApp
+{
+public:
+    void ShowInBrowser(const QString &, const QString &) override {}
+};
+
 class TestDesktopTree : public QObject
 {
     Q_OBJECT
@@ -95,7 +102,7 @@ private:
 void TestDesktopTree::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_pApp = std::make_unique<CWinApp>();
+    m_pApp = std::make_unique<CTreeOnlyApp>();
 }
 
 void TestDesktopTree::init()
