@@ -17,6 +17,7 @@
 #include "app/PlainTextChildFrame.h"
 #include "app/RecoveryOffer.h"
 #include "browser/BrowserLibrary.h"
+#include "browser/ShowInBrowser.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "projects/core/RecentProjects.h"
 
@@ -135,6 +136,11 @@ void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
     // own folder the current one.
     for (const QString &strArg : listFiles)
         OpenDocumentFile(QDir(State().m_strStartDir).absoluteFilePath(strArg));
+}
+
+void CTarnbeckApp::ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
+{
+    ::ShowInBrowser(strUrl, strSourcePath);
 }
 
 void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)

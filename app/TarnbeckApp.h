@@ -20,6 +20,7 @@ public:
     bool InitInstance(const QStringList &listArgs);
 
     void OpenFileByKind(const QString &strPath, bool bReplaceActive) override;
+    void ShowInBrowser(const QString &strUrl, const QString &strSourcePath) override;
     void ReopenRecentFiles(int nCount);
     void SaveChildPlacements();
     void SaveStateOnExit();

@@ -37,6 +37,9 @@ public:
     // as the generic open does. With bReplaceActive the first-opened document of the active
     // window's kind gives way to it (after the save prompt; Cancel opens nothing).
     virtual void OpenFileByKind(const QString &strPath, bool bReplaceActive);
+    // Shows the address or local file in the on-board browser window (opened when there is none);
+    // strSourcePath names the page a preview copy was made from ("": the address is the page).
+    virtual void ShowInBrowser(const QString &strUrl, const QString &strSourcePath) = 0;
 
     // 2 when the desktop trash can take the user's files, else 1: below 2 deleting folders from the
     // trees is refused.

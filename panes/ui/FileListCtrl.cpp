@@ -7,7 +7,6 @@
 #include "frame/NameRefusal.h"
 #include "frame/Prompt.h"
 #include "frame/WinApp.h"
-#include "browser/ShowInBrowser.h"
 #include "panes/core/FileListRules.h"
 #include "panes/core/FolderTreeRules.h"
 #include "panes/ui/FileListModel.h"
@@ -351,7 +350,8 @@ void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
     if (bBrowse) {
         CAppState *pState = AppState();
         if (IsListBrowsable(strPath, pState ? pState->m_strExtraBrowseExt : QString()))
-            ShowInBrowser(strPath, QString());
+            if (CWinApp *pApp = CWinApp::Get())
+                pApp->ShowInBrowser(strPath, QString());
     } else {
         OpenItem(strPath, false);
     }

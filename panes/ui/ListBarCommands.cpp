@@ -2,7 +2,7 @@
 #include "base/CommandIds.h"
 #include "frame/AppState.h"
 #include "frame/CmdTarget.h"
-#include "browser/ShowInBrowser.h"
+#include "frame/WinApp.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/ListBar.h"
@@ -50,7 +50,8 @@ void RegisterListBarCommands(CCmdTarget &target)
     });
     target.OnCommand(Cmd::ListShow, []() {
         if (SelectedIsBrowsable())
-            ShowInBrowser(SelectedPath(), QString());
+            if (CWinApp *pApp = CWinApp::Get())
+                pApp->ShowInBrowser(SelectedPath(), QString());
     });
     target.OnUpdate(Cmd::ListShow, [](CCmdUI &ui) { ui.Enable(SelectedIsBrowsable()); });
     target.OnCommand(Cmd::ListCopy, []() {

@@ -8,7 +8,6 @@
 #include "frame/MDIFrameWnd.h"
 #include "frame/Prompt.h"
 #include "frame/WinApp.h"
-#include "browser/ShowInBrowser.h"
 #include "editor/core/SyntaxDictionary.h"
 #include "panes/ui/ShellFileOps.h"
 #include "projects/core/ProjectPaths.h"
@@ -216,7 +215,8 @@ void Register(CCmdTarget &target)
     target.OnUpdate(Cmd::TreeEditFile, [](CCmdUI &ui) { ui.Enable(SelectedIsText()); });
     target.OnCommand(Cmd::ShowPage, []() {
         if (SelectedIsBrowsable())
-            ShowInBrowser(Tree()->SelectedPath(), QString());
+            if (CWinApp *pApp = CWinApp::Get())
+                pApp->ShowInBrowser(Tree()->SelectedPath(), QString());
     });
     target.OnUpdate(Cmd::ShowPage, [](CCmdUI &ui) { ui.Enable(SelectedIsBrowsable()); });
     OnTreeCommand(target, Cmd::TreeNewFolder, &CProjectTreeCtrl::NewFolder);

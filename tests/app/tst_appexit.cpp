@@ -13,7 +13,7 @@
 #include "app/MainFrame.h"
 #include "app/TarnbeckApp.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestAppExit : public QObject
 {

@@ -18,7 +18,7 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Counts the mouse button presses that reach it.

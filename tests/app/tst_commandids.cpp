@@ -3,7 +3,7 @@
 #include "frame/MenuResources.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TestCommandIds : public QObject
 {

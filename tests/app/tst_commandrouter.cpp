@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 struct CFakeTarget : CCmdTarget

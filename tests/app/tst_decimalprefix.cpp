@@ -1,7 +1,7 @@
 // Typed numbers read the forgiving way: the digits at the front count, the rest is ignored.
 #include "base/DecimalPrefix.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDecimalPrefix : public QObject
 {

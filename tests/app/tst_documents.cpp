@@ -16,7 +16,7 @@
 
 #include <QAction>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

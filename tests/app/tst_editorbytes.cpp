@@ -14,7 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -9,7 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestFileDialogFilter : public QObject
 {

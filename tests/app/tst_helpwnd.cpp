@@ -3,7 +3,7 @@
 #include "app/HelpWnd.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestHelpWnd : public QObject

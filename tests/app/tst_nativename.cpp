@@ -5,7 +5,8 @@
 #include "base/NativeName.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSettings>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "app/SplashWnd.h"
 
 #include <QPixmap>
-#include <QtTest>
+#include <QTest>
 
 class TestSplash : public QObject
 {

@@ -1,7 +1,7 @@
 // The window placement text: ten numbers in a fixed format, read strictly.
 #include "base/WindowPlacement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWindowPlacement : public QObject
 {

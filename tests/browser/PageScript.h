@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QtTest>
+#include <QTest>
 
 namespace PageScript {
 // Runs a script in the shown page and gives its result.

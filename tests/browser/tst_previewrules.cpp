@@ -3,7 +3,7 @@
 #include "browser/core/PreviewContent.h"
 #include "browser/core/PreviewPacer.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPreviewRules : public QObject
 {

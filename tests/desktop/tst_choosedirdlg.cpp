@@ -6,7 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestChooseDirDlg : public QObject
 {

@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 namespace {
 // The main window as far as the tree sees it: the folders it was asked to show in the List bar.
@@ -34,6 +35,13 @@ CPromptAnswer AnswerYes(const CPromptRequest &req)
     return answer;
 }
 } // namespace
+
+// The application object of a tree shown without the program: there is no browser to show pages in.
+class CTreeOnlyApp : public CWinApp
+{
+public:
+    void ShowInBrowser(const QString &, const QString &) override {}
+};
 
 class TestDesktopTree : public QObject
 {
@@ -94,7 +102,7 @@ private:
 void TestDesktopTree::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_pApp = std::make_unique<CWinApp>();
+    m_pApp = std::make_unique<CTreeOnlyApp>();
 }
 
 void TestDesktopTree::init()

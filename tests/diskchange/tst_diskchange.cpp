@@ -23,7 +23,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <fcntl.h>

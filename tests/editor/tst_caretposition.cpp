@@ -4,7 +4,8 @@
 #include "editor/ui/EditorView.h"
 
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // A main window that only records what it is told.
 class CCaretRecorder : public CMDIFrameWnd

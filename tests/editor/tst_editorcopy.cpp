@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 enum EHow { CopyCommand, CutCommand, CtrlC, CtrlX };

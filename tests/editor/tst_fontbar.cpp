@@ -17,7 +17,8 @@
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QtEndian>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 #include <memory>
 
 namespace {

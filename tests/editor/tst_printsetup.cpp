@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QtTest>
+#include <QTest>
 
 class TestPrintSetup : public QObject
 {

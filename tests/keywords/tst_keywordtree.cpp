@@ -23,7 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestKeywordTree : public QObject
 {

@@ -31,7 +31,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 using namespace FileListRules;
 

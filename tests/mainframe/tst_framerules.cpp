@@ -4,7 +4,7 @@
 #include "base/FrameRules.h"
 #include "panes/core/ListBarState.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace FrameRules;
 

@@ -18,7 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QByteArray kMarker = QByteArrayLiteral("<!---Created with Tarnbeck I.D.E--->");

@@ -22,7 +22,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 class TestProjects : public QObject
 {

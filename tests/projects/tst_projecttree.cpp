@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestProjectTree : public QObject
 {

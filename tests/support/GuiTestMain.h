@@ -3,7 +3,7 @@
 // loaded when a page is first shown); when the tests run as root, the engine's sandbox is switched
 // off (tests only); sizes are laid out for 96 dots per inch whatever the display says.
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidgetItem>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace TreeItems {

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CPromptRecorder::Answer)
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 inline QString WriteScript(const QString &strPath, const QByteArray &body)
 {

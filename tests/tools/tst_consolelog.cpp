@@ -3,7 +3,7 @@
 #include "tools/core/ConsoleLog.h"
 #include "tools/core/ConsoleOutput.h"
 
-#include <QtTest>
+#include <QTest>
 
 class CConsoleLogTest : public QObject
 {

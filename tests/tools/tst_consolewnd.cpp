@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The processes of the group that are alive (a zombie is not).

@@ -11,7 +11,7 @@
 #include "tools/core/TerminalChoice.h"
 #include "tools/core/ToolError.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Q = QStringLiteral("\"\"\"");

@@ -29,7 +29,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class CToolProgramTest : public QObject
 {

@@ -26,7 +26,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class CToolRunsTest : public QObject
 {

@@ -4,7 +4,7 @@
 
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class CWorkProgressTest : public QObject
 {

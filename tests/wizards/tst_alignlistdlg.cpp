@@ -5,7 +5,8 @@
 #include "wizards/ui/PositionalDlg.h"
 
 #include <QAbstractButton>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestAlignListDlg : public QObject
 {

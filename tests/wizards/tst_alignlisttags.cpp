@@ -1,7 +1,7 @@
 #include "wizards/core/ListTags.h"
 #include "wizards/core/PositionalTag.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CPositionalOptions)
 Q_DECLARE_METATYPE(CListOptions)

@@ -6,7 +6,8 @@
 
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestBodyFontDlg : public QObject
 {

@@ -1,7 +1,7 @@
 #include "wizards/core/BodyTag.h"
 #include "wizards/core/FontTag.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CBodyTagOptions)
 Q_DECLARE_METATYPE(CFontTagOptions)

@@ -1,7 +1,7 @@
 #include "wizards/core/BrowseRules.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestBrowseRules : public QObject
 {

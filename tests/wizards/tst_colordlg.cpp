@@ -8,7 +8,8 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QLabel>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestColorDlg : public QObject
 {

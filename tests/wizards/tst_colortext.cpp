@@ -3,7 +3,7 @@
 #include "wizards/core/CustomColors.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CRgbColor)
 

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QWizard>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "wizards/core/ImageDirs.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestImageDirs : public QObject
 {

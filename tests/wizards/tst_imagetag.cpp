@@ -1,7 +1,7 @@
 #include "wizards/core/ImageTag.h"
 #include "wizards/core/LinkTagBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CImageTagOptions)
 

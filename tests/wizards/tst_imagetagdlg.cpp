@@ -7,7 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestImageTagDlg : public QObject
 {

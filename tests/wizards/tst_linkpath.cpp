@@ -1,6 +1,6 @@
 #include "wizards/core/LinkPath.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLinkPath : public QObject
 {

@@ -1,6 +1,6 @@
 #include "wizards/core/TableBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTableStartOptions)
 Q_DECLARE_METATYPE(CTableRowsOptions)

@@ -8,7 +8,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QWizard>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestTableWizard : public QObject
 {

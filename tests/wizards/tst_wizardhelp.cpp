@@ -14,7 +14,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 using CDialogFactory = std::function<QDialog *()>;
 Q_DECLARE_METATYPE(CDialogFactory)

@@ -2,7 +2,7 @@
 #include "wizards/core/WizardBaseDir.h"
 #include "wizards/core/WizardCommandTable.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWizardRules : public QObject
 {
