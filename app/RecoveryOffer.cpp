@@ -29,7 +29,7 @@ bool Restore(const CRecoveryEntry &entry)
     auto *pDoc = dynamic_cast<CEditorDoc *>(pKind->OpenDocumentFile(QString()));
     if (!pDoc)
         return false;
-    RecoveredText::Fill(pDoc, entry.m_strPath, data);
+    RecoveredText::Fill(pDoc, entry.m_strPath, data, entry.m_strEncoding);
     return true;
 }
 } // namespace

@@ -44,6 +44,8 @@ QByteArray CRecoveryEntry::Format() const
     };
     for (const auto &field : fields)
         text += QByteArray(field.first) + '=' + field.second + '\n';
+    if (!m_strEncoding.isEmpty())
+        text += "encoding=" + Encode(m_strEncoding) + '\n';
     return text;
 }
 
@@ -70,6 +72,7 @@ bool CRecoveryEntry::Parse(const QByteArray &text, CRecoveryEntry *pEntry)
     bool bSizeOk = false;
     entry.m_nSize = values.value("size").toLongLong(&bSizeOk);
     entry.m_strDataFile = Decode(values.value("data"));
+    entry.m_strEncoding = Decode(values.value("encoding"));
     if (!IsPlainName(entry.m_strId) || !IsPlainName(entry.m_strDataFile) || !bSizeOk || entry.m_nSize < 0 ||
         !entry.m_time.isValid())
         return false;

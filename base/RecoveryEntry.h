@@ -14,6 +14,9 @@ struct CRecoveryEntry
     QDateTime m_time;      // when the bytes were taken
     qint64 m_nSize = -1;   // the number of bytes
     QString m_strDataFile; // the name of the file of the bytes, in the session folder
+    // The name of the encoding the document's file is written in ("iso-8859-1"); the bytes are the
+    // editor's text. Empty (and not kept in the text) for the text's own, UTF-8.
+    QString m_strEncoding;
     // The session folder of the copy (not kept in the text: it is where the text was found).
     QString m_strSessionDir;
 

@@ -171,6 +171,25 @@ bool Decode(const QByteArray &file, ETextEncoding nEncoding, QByteArray *pText)
     return false;
 }
 
+QByteArray Read(const QByteArray &file, ETextEncoding *pnEncoding)
+{
+    QByteArray text;
+    if (Decode(file, *pnEncoding, &text))
+        return text;
+    *pnEncoding = ETextEncoding::Utf8;
+    return file;
+}
+
+QByteArray ReadFile(const QString &strPath, const QByteArray &file, const EncodingOfFile &fnEncodingOf,
+                    ETextEncoding *pnEncoding)
+{
+    ETextEncoding nEncoding = fnEncodingOf ? fnEncodingOf(strPath, file) : ETextEncoding::Utf8;
+    const QByteArray text = Read(file, &nEncoding);
+    if (pnEncoding)
+        *pnEncoding = nEncoding;
+    return text;
+}
+
 bool Encode(const QByteArray &text, ETextEncoding nEncoding, QByteArray *pFile, EUnheld nUnheld, CUnheld *pUnheld)
 {
     if (nEncoding == ETextEncoding::Utf8) {

@@ -13,6 +13,12 @@
 #include "editor/core/TextEncoding.h"
 
 #include <QByteArray>
+#include <QString>
+#include <functional>
+
+// The encoding a file of this name, holding these bytes, is read in; empty stands for the bytes as
+// they are (UTF-8).
+using EncodingOfFile = std::function<ETextEncoding(const QString &strPath, const QByteArray &data)>;
 
 namespace TextCodec {
 // How a character the encoding cannot hold is written.
@@ -32,6 +38,13 @@ struct CUnheld
 
 // The text for the file's bytes; false when the bytes cannot be read back exactly.
 bool Decode(const QByteArray &file, ETextEncoding nEncoding, QByteArray *pText);
+// The text of the file's bytes in the encoding, or the bytes themselves (UTF-8) when they cannot be
+// read back exactly in it; *pnEncoding becomes the encoding the text was read in.
+QByteArray Read(const QByteArray &file, ETextEncoding *pnEncoding);
+// The text of a file's bytes in the encoding fnEncodingOf gives for it (see Read); *pnEncoding,
+// when given, the encoding it was read in.
+QByteArray ReadFile(const QString &strPath, const QByteArray &file, const EncodingOfFile &fnEncodingOf,
+                    ETextEncoding *pnEncoding = nullptr);
 // The file's bytes for the text; false (and *pUnheld, when given, the first character the
 // encoding cannot hold) when nUnheld is Refuse and the text holds such a character, or when it
 // holds a byte that forms no character in an encoding that writes no such byte (UTF-16).

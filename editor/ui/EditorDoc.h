@@ -24,6 +24,9 @@ public:
     // The encoding of the document's file (FileEncoding): the view holds its text, which is
     // written back in it.
     ETextEncoding Encoding() const { return m_nEncoding; }
+    // The encoding the text is written in from now on (for a text not read from the file: a new
+    // page from a template, a recovered copy).
+    void SetEncoding(ETextEncoding nEncoding);
     // The text of bytes read again from the document's file.
     QByteArray TextOfFile(const QByteArray &data) const;
     // The text in the document's encoding for a copy shown by the browser: characters the encoding
@@ -54,7 +57,6 @@ private:
     // Before a save: a character the encoding cannot hold is written as a character reference, or
     // the file is saved as UTF-8, or the save is cancelled (false), as the user chooses.
     bool ConfirmEncoding(const QString &strPath);
-    void SetEncoding(ETextEncoding nEncoding);
 
     CFileOnDisk m_fileOnDisk{this};
     ETextEncoding m_nEncoding = ETextEncoding::Utf8;

@@ -53,11 +53,7 @@ void Choose(const QString &strPath, ETextEncoding nEncoding)
 
 QByteArray Read(const QByteArray &data, ETextEncoding *pnEncoding)
 {
-    QByteArray text;
-    if (TextCodec::Decode(data, *pnEncoding, &text))
-        return text;
-    *pnEncoding = ETextEncoding::Utf8;
-    return data;
+    return TextCodec::Read(data, pnEncoding);
 }
 
 QString LabelOfFile(const QString &strPath)

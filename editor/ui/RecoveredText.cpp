@@ -23,11 +23,14 @@ void LeaveSavedState(CEditorView *pView)
 }
 } // namespace
 
-void Fill(CEditorDoc *pDoc, const QString &strPath, const QByteArray &data)
+void Fill(CEditorDoc *pDoc, const QString &strPath, const QByteArray &data, const QString &strEncoding)
 {
     CEditorView *pView = pDoc->GetView();
     if (!pView)
         return;
+    ETextEncoding nEncoding = ETextEncoding::Utf8;
+    if (TextEncoding::FromLabel(strEncoding.toLatin1(), &nEncoding))
+        pDoc->SetEncoding(nEncoding);
     // The HTML view colours and shows the text as it would an opened file of that name; the
     // document keeps the verdict for the windows opened on it later.
     auto *pHtmlView = dynamic_cast<CTarnbeckView *>(pView);

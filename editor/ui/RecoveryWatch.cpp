@@ -84,6 +84,8 @@ void CRecoveryWatch::WriteNow()
     entry.m_strId = m_strId;
     entry.m_strPath = m_pDoc->GetPathName();
     entry.m_strTitle = m_pDoc->GetTitle();
+    if (m_pDoc->Encoding() != ETextEncoding::Utf8)
+        entry.m_strEncoding = QString::fromLatin1(TextEncoding::Label(m_pDoc->Encoding()));
     pService->Write(entry, pView->GetBytes());
     m_bWritten = true;
 }

@@ -3,6 +3,8 @@
 #include "base/NativeName.h"
 #include "projects/core/FolderListing.h"
 
+#include <QDir>
+
 QList<QByteArray> CKeywordFile::ParseLines(const QByteArray &data)
 {
     QList<QByteArray> listLines;
@@ -28,39 +30,56 @@ QByteArray CKeywordFile::Compose(const QList<QByteArray> &listKeywords)
     return data;
 }
 
-bool CKeywordFile::Read(const QString &strPath, QList<QByteArray> *pList, QString *pstrError)
+bool CKeywordFile::Read(const QString &strPath, QList<QByteArray> *pList, QString *pstrError,
+                        const EncodingOfFile &fnEncodingOf, ETextEncoding *pnEncoding)
 {
     QByteArray data;
     if (!FileBytes::ReadRegularFile(strPath, &data, pstrError))
         return false;
-    *pList = ParseLines(data);
+    *pList = ParseLines(TextCodec::ReadFile(strPath, data, fnEncodingOf, pnEncoding));
     return true;
 }
 
-bool CKeywordFile::Write(const QString &strPath, const QList<QByteArray> &listKeywords, QString *pstrError)
+bool CKeywordFile::Write(const QString &strPath, const QList<QByteArray> &listKeywords, QString *pstrError,
+                         ETextEncoding nEncoding)
 {
-    return FileBytes::ReplaceFileKeepingMode(strPath, Compose(listKeywords), pstrError);
+    const QByteArray text = Compose(listKeywords);
+    QByteArray data;
+    TextCodec::CUnheld unheld;
+    if (!TextCodec::Encode(text, nEncoding, &data, TextCodec::EUnheld::Refuse, &unheld)) {
+        if (pstrError)
+            *pstrError = QStringLiteral("%1: %2 cannot hold \"%3\"; nothing was written")
+                             .arg(QDir::toNativeSeparators(strPath), TextEncoding::Name(nEncoding),
+                                  QString::fromUtf8(text.mid(unheld.m_nPos, unheld.m_nLength)));
+        return false;
+    }
+    return FileBytes::ReplaceFileKeepingMode(strPath, data, pstrError);
 }
 
-bool CKeywordFile::ReadFolderKeywords(const QString &strFolder, QList<QByteArray> *pList, QString *pstrError)
+bool CKeywordFile::ReadFolderKeywords(const QString &strFolder, QList<QByteArray> *pList, QString *pstrError,
+                                      const EncodingOfFile &fnEncodingOf, ETextEncoding *pnFirstEncoding)
 {
     pList->clear();
-    for (const QString &strFile : KeywordFilesOf(strFolder)) {
+    const QStringList listFiles = KeywordFilesOf(strFolder);
+    for (const QString &strFile : listFiles) {
         QList<QByteArray> listLines;
-        if (!Read(strFile, &listLines, pstrError))
+        if (!Read(strFile, &listLines, pstrError, fnEncodingOf, strFile == listFiles.first() ? pnFirstEncoding : nullptr))
             return false;
         pList->append(listLines);
     }
     return true;
 }
 
-CKeywordFile::EEdit CKeywordFile::ApplyEdit(const QString &strFolder, const CKeywordEdit &edit, QString *pstrError)
+CKeywordFile::EEdit CKeywordFile::ApplyEdit(const QString &strFolder, const CKeywordEdit &edit, QString *pstrError,
+                                            const EncodingOfFile &fnEncodingOf)
 {
     const QString strFile = FindKeywordsFile(strFolder);
     if (strFile.isEmpty())
         return NoKeywordsFile;
+    // The keywords file is written back in the encoding its bytes are read in.
+    ETextEncoding nEncoding = ETextEncoding::Utf8;
     QList<QByteArray> listKeywords;
-    if (!ReadFolderKeywords(strFolder, &listKeywords, pstrError))
+    if (!ReadFolderKeywords(strFolder, &listKeywords, pstrError, fnEncodingOf, &nEncoding))
         return EditFailed;
     if (edit.m_nKind == CKeywordEdit::Append) {
         listKeywords.append(edit.m_new);
@@ -72,7 +91,7 @@ CKeywordFile::EEdit CKeywordFile::ApplyEdit(const QString &strFolder, const CKey
             return Changed;
         listKeywords[nAt] = edit.m_new;
     }
-    return Write(strFile, listKeywords, pstrError) ? Edited : EditFailed;
+    return Write(strFile, listKeywords, pstrError, nEncoding) ? Edited : EditFailed;
 }
 
 QStringList CKeywordFile::KeywordFilesOf(const QString &strFolder)
@@ -93,14 +112,15 @@ QString CKeywordFile::FindKeywordsFile(const QString &strFolder)
 }
 
 CKeywordFile::ERemove CKeywordFile::RemoveKeyword(const QByteArray &keyword, const QString &strFolder,
-                                                  QString *pstrError)
+                                                  QString *pstrError, const EncodingOfFile &fnEncodingOf)
 {
     for (const QString &strFile : KeywordFilesOf(strFolder)) {
         QList<QByteArray> listLines;
-        if (!Read(strFile, &listLines, nullptr) || !listLines.contains(keyword))
+        ETextEncoding nEncoding = ETextEncoding::Utf8;
+        if (!Read(strFile, &listLines, nullptr, fnEncodingOf, &nEncoding) || !listLines.contains(keyword))
             continue;
         listLines.removeAll(keyword);
-        return Write(strFile, listLines, pstrError) ? Removed : WriteFailed;
+        return Write(strFile, listLines, pstrError, nEncoding) ? Removed : WriteFailed;
     }
     return NotFound;
 }

@@ -111,7 +111,8 @@ QList<CPageLinkFix> CLinkRewriter::Plan()
             m_listUnread.append({strPage, strError});
             continue;
         }
-        CPageLinkFix fix = PlanPage(strPage, data);
+        // An editor holds the page's text as it is.
+        CPageLinkFix fix = bFromSource ? PlanBytes(strPage, data, ETextEncoding::Utf8) : PlanPage(strPage, data);
         fix.m_bFromSource = bFromSource;
         if (!fix.m_listEdits.isEmpty())
             listFixes.append(fix);
@@ -121,10 +122,17 @@ QList<CPageLinkFix> CLinkRewriter::Plan()
 
 CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArray &data) const
 {
+    ETextEncoding nEncoding = m_fnEncodingOf ? m_fnEncodingOf(strPagePath, data) : ETextEncoding::Utf8;
+    return PlanBytes(strPagePath, data, nEncoding);
+}
+
+CPageLinkFix CLinkRewriter::PlanBytes(const QString &strPagePath, const QByteArray &bytes, ETextEncoding nEncoding) const
+{
     CPageLinkFix fix;
     fix.m_strPath = CleanPath(strPagePath);
-    fix.m_baOld = data;
-    fix.m_baNew = data;
+    fix.m_baOld = bytes;
+    fix.m_baNew = bytes;
+    const QByteArray data = TextCodec::Read(bytes, &nEncoding);
     // A moved page's links were written for the folder it was in.
     const QString strWasAt = FollowBack(fix.m_strPath);
     const bool bPageMoved = strWasAt != fix.m_strPath;
@@ -151,11 +159,18 @@ CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArra
         QString strNewLink = RelativeLink(strNewFolder, strTarget);
         if (strLinkPath.endsWith(QLatin1Char('/')) && !strNewLink.endsWith(QLatin1Char('/')))
             strNewLink += QLatin1Char('/');
-        const QByteArray newText = link.WithPath(strNewLink, span.m_baStops);
+        QByteArray newText = link.WithPath(strNewLink, span.m_baStops);
+        TextCodec::CUnheld unheld;
+        if (TextCodec::FindUnheld(newText, nEncoding, 0, &unheld))
+            newText = link.WithPath(strNewLink, span.m_baStops, true);
         if (newText != text)
             fix.m_listEdits.append({span.m_nStart, span.m_nLength, newText});
     }
-    fix.m_baNew = WithEdits(data, fix.m_listEdits);
+    // Each link the page's encoding holds, and so does the rest of its text: it comes back as it was read.
+    if (!TextCodec::Encode(WithEdits(data, fix.m_listEdits), nEncoding, &fix.m_baNew)) {
+        fix.m_listEdits.clear();
+        fix.m_baNew = bytes;
+    }
     return fix;
 }
 

@@ -5,12 +5,19 @@
 // at the old place, or into the old folder, points at the new one; a moved page's own links, read
 // from where the page was, point where they pointed before. Links between pages that moved together
 // stay as they are. Only the link texts change: every other byte of a page stays as it is.
+//
+// A page file is read in its encoding (SetEncodingOf; without one its bytes are its text) and
+// written back in it: a new link is written in the page's encoding where it holds every character
+// of the link, and with the characters beyond ASCII percent-encoded (as UTF-8) where it does not.
+#include "editor/core/TextCodec.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
 
-// One link to change: the bytes [m_nStart, m_nStart + m_nLength) of the page become m_baText.
+// One link to change: the bytes [m_nStart, m_nStart + m_nLength) of the page's text (its bytes
+// read in its encoding) become m_baText.
 struct CLinkEdit
 {
     qsizetype m_nStart = 0;
@@ -58,6 +65,8 @@ public:
     const QList<CPathMove> &Moves() const { return m_listMoves; }
 
     void SetPageSource(const PageSource &fnSource) { m_fnSource = fnSource; }
+    // The encoding a page file is read and written in.
+    void SetEncodingOf(const EncodingOfFile &fnEncodingOf) { m_fnEncodingOf = fnEncodingOf; }
     // The most files the search looks at, and the largest page file it reads.
     void SetLimits(int nMaxFiles, qint64 nMaxPageBytes);
 
@@ -68,7 +77,7 @@ public:
     bool WasSearchCut() const { return m_bSearchCut; }
     // The pages the last Plan() could not read (or that were too large to read), in path order.
     const QList<CLinkFailure> &Unread() const { return m_listUnread; }
-    // The changes to one page at its present path; no file is read.
+    // The changes to one page file at its present path, given its bytes; no file is read.
     CPageLinkFix PlanPage(const QString &strPagePath, const QByteArray &data) const;
 
     // Where a path is after the move of strFrom to strTo (both clean): the moved item and whatever
@@ -86,10 +95,13 @@ public:
 
 private:
     QString FollowMoves(const QString &strPath, bool bBack) const;
+    // The changes to a page whose bytes are data in nEncoding.
+    CPageLinkFix PlanBytes(const QString &strPagePath, const QByteArray &data, ETextEncoding nEncoding) const;
 
     QString m_strProjectDir;
     QList<CPathMove> m_listMoves;
     PageSource m_fnSource;
+    EncodingOfFile m_fnEncodingOf;
     int m_nMaxFiles = 100000;
     qint64 m_nMaxPageBytes = 64 * 1024 * 1024;
     bool m_bSearchCut = false;

@@ -79,7 +79,7 @@ QString CLinkText::Path() const
     return QString::fromUtf8(QByteArray::fromPercentEncoding(m_baPath));
 }
 
-QByteArray CLinkText::WithPath(const QString &strPath, const QByteArray &baStops) const
+QByteArray CLinkText::WithPath(const QString &strPath, const QByteArray &baStops, bool bEscapeBeyondAscii) const
 {
     // The old path's manner: which bytes it escaped, which it wrote plainly.
     std::array<bool, 256> abEscaped{}, abPlain{};
@@ -101,7 +101,7 @@ QByteArray CLinkText::WithPath(const QString &strPath, const QByteArray &baStops
         const auto ch = static_cast<unsigned char>(chByte);
         bool bEscape = false;
         if (ch != '/') {
-            if (MustEscape(ch) || baStops.contains(chByte) || abEscaped[ch])
+            if (MustEscape(ch) || baStops.contains(chByte) || abEscaped[ch] || (bEscapeBeyondAscii && ch >= 0x80))
                 bEscape = true;
             else if (!abPlain[ch])
                 bEscape = bEscapes && EscapedWithOthers(ch);

@@ -18,8 +18,9 @@ public:
     QString Path() const;
     // The text with strPath in place of the path. strPath is escaped as the old path was, and
     // wherever it holds "%", "?", "#", "\", a control byte or one of baStops (the bytes that would end
-    // the value where it stands); "/" always stays.
-    QByteArray WithPath(const QString &strPath, const QByteArray &baStops) const;
+    // the value where it stands); "/" always stays. bEscapeBeyondAscii escapes every byte beyond
+    // ASCII as well (for a page whose encoding cannot hold a character of the path).
+    QByteArray WithPath(const QString &strPath, const QByteArray &baStops, bool bEscapeBeyondAscii = false) const;
 
 private:
     QByteArray m_baLead;   // blanks before the link

@@ -5,6 +5,7 @@
 #include "frame/MenuResources.h"
 #include "frame/Prompt.h"
 #include "frame/WinApp.h"
+#include "editor/ui/FileEncoding.h"
 #include "editor/ui/TarnbeckView.h"
 #include "panes/ui/ShellFileOps.h"
 #include "projects/core/KeywordFile.h"
@@ -80,7 +81,7 @@ bool CKeywordTreeCtrl::ListEntries(const QString &strDir, QList<CTreeEntry> *pLi
     for (const QString &strFile : CKeywordFile::KeywordFilesOf(strDir)) {
         QList<QByteArray> listKeywords;
         QString strError;
-        if (!CKeywordFile::Read(strFile, &listKeywords, &strError)) {
+        if (!CKeywordFile::Read(strFile, &listKeywords, &strError, FileEncoding::Of)) {
             *plistErrors << strError;
             continue;
         }
@@ -181,7 +182,7 @@ QString CKeywordTreeCtrl::FindKeywordsFile(QTreeWidgetItem *pItem) const
 bool CKeywordTreeCtrl::SaveKeywords(QTreeWidgetItem *pFolder, const CKeywordEdit &edit)
 {
     QString strError;
-    const CKeywordFile::EEdit nResult = CKeywordFile::ApplyEdit(GetItemPath(pFolder), edit, &strError);
+    const CKeywordFile::EEdit nResult = CKeywordFile::ApplyEdit(GetItemPath(pFolder), edit, &strError, FileEncoding::Of);
     switch (nResult) {
     case CKeywordFile::Edited: break;
     case CKeywordFile::NoKeywordsFile: CPrompt::MessageBox(kNoKeywordsFile); break;
@@ -337,7 +338,7 @@ void CKeywordTreeCtrl::DeleteSelectedItem()
     m_hOldItem = nullptr;
     m_hSelItem = pFolder;
     QString strError;
-    switch (CKeywordFile::RemoveKeyword(keyword, GetItemPath(pFolder), &strError)) {
+    switch (CKeywordFile::RemoveKeyword(keyword, GetItemPath(pFolder), &strError, FileEncoding::Of)) {
     case CKeywordFile::Removed: break;
     case CKeywordFile::NotFound: CPrompt::MessageBox(QStringLiteral("File not found\n")); return;
     case CKeywordFile::WriteFailed: ShowWarning(strError); return;

@@ -2,7 +2,9 @@
 // The Keywords tab's tree: the keyword library under the start folder's "Keywords" folder. Its
 // folders and files are shown as in the project tree; each folder's ".kwd" files add one keyword
 // item per line (told apart by their picture), which is dragged onto a page to insert it. New
-// keywords, renamed keywords and deleted keywords are written to the folder's keywords file.
+// keywords, renamed keywords and deleted keywords are written to the folder's keywords file. The
+// files are read and written in their own encoding (FileEncoding): a keyword holds its text as the
+// edit control does, whatever the encoding of the page it goes into.
 #include "projects/ui/FileTreeCtrl.h"
 
 #include <QByteArray>
@@ -13,7 +15,7 @@ class CKeywordTreeCtrl : public CFileTreeCtrl
 {
     Q_OBJECT
 public:
-    enum : int { RoleKeyword = RoleBytes }; // the keyword's bytes
+    enum : int { RoleKeyword = RoleBytes }; // the keyword's text, as the edit control holds it
 
     explicit CKeywordTreeCtrl(QWidget *pParent = nullptr);
 

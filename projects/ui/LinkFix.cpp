@@ -3,6 +3,7 @@
 #include "frame/WinApp.h"
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
+#include "editor/ui/FileEncoding.h"
 #include "projects/core/LinkJournal.h"
 #include "projects/core/ProjectPaths.h"
 #include "projects/ui/LinkFixDlg.h"
@@ -73,6 +74,7 @@ bool OfferLinkFix(QWidget *pOwner, const QString &strProjectDir, const QList<CPa
 {
     CLinkRewriter rewriter(strProjectDir, listMoves);
     FollowOpenDocuments(rewriter);
+    rewriter.SetEncodingOf(FileEncoding::Of);
     rewriter.SetPageSource([](const QString &strPath, QByteArray *pData) {
         CEditorView *pView = OpenEditorView(strPath);
         if (pView)

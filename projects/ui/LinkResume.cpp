@@ -1,6 +1,7 @@
 #include "projects/ui/LinkResume.h"
 #include "base/FileBytes.h"
 #include "frame/Prompt.h"
+#include "editor/ui/FileEncoding.h"
 #include "projects/core/LinkJournal.h"
 #include "projects/ui/LinkFix.h"
 #include "projects/ui/LinkFixDlg.h"
@@ -20,7 +21,8 @@ void Offer(CLinkJournal &journal)
     for (const QString &strFolder : std::as_const(setFolders))
         FileBytes::RemoveStraySaves(strFolder);
 
-    const CLinkRewriter rewriter(journal.ProjectDir(), journal.Moves());
+    CLinkRewriter rewriter(journal.ProjectDir(), journal.Moves());
+    rewriter.SetEncodingOf(FileEncoding::Of);
     QList<CPageLinkFix> listLeft;
     QList<CLinkFailure> listChanged;
     for (const CJournalPage &page : journal.Pages()) {

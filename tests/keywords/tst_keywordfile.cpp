@@ -1,6 +1,7 @@
 // Keywords files: lines read without their line ends, bytes kept, written with CR LF, the folder's
 // keywords file, removing a keyword, and a failed write that leaves the old file.
 #include "projects/core/KeywordFile.h"
+#include "editor/core/EncodingDetector.h"
 #include "tests/app/RunAsNobody.h"
 
 #include <QDir>
@@ -156,6 +157,72 @@ private Q_SLOTS:
             QCOMPARE(Read(dir.filePath(QStringLiteral("b.kwd"))), second);
         QTemporaryDir dirNone;
         QCOMPARE(CKeywordFile::ApplyEdit(dirNone.path(), edit, &strError), CKeywordFile::NoKeywordsFile);
+    }
+
+    // Keywords are read in the file's encoding (here as the editors decide it, or a given one) and
+    // an edit writes the file back in it: the other lines come back byte for byte.
+    void editWritesTheFileInItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("encoding"); // empty: as detected
+        QTest::addColumn<QByteArray>("second"); // the second keyword as read
+        QTest::addColumn<QByteArray>("typed");  // its new text
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("after");
+        const int nEdited = CKeywordFile::Edited, nFailed = CKeywordFile::EditFailed;
+        QTest::newRow("Latin-1") << QByteArray("caf\xE9\r\nx\r\n\xC6\r\n") << QString() << QByteArray("x")
+                                 << QByteArray("\xC3\xA9t\xC3\xA9") << nEdited
+                                 << QByteArray("caf\xE9\r\n\xE9t\xE9\r\n\xC6\r\n");
+        QTest::newRow("Windows-1252 with an undefined byte")
+            << QByteArray("\x93q\x94\r\nx\r\n\x81\r\n") << QString() << QByteArray("x") << QByteArray("\xE2\x82\xAC")
+            << nEdited << QByteArray("\x93q\x94\r\n\x80\r\n\x81\r\n");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0\r\0\n\0", 14) << QString()
+                                   << QByteArray("\xC3\xA9") << QByteArray("\xE2\x82\xAC") << nEdited
+                                   << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xAC\x20\r\0\n\0", 14);
+        QTest::newRow("UTF-8") << QByteArray("a\r\n\xC3\xA9\r\n") << QString() << QByteArray("\xC3\xA9")
+                               << QByteArray("\xC3\xBC") << nEdited << QByteArray("a\r\n\xC3\xBC\r\n");
+        QTest::newRow("a character ISO-8859-1 cannot hold") << QByteArray("a\r\nx\r\n") << QStringLiteral("iso-8859-1")
+                                                             << QByteArray("x") << QByteArray("\xE2\x82\xAC") << nFailed
+                                                             << QByteArray("a\r\nx\r\n");
+    }
+    void editWritesTheFileInItsEncoding()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, encoding);
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, result);
+        QFETCH(QByteArray, after);
+        const EncodingOfFile fnEncodingOf = [encoding](const QString &strPath, const QByteArray &data) {
+            ETextEncoding nEncoding = ETextEncoding::Utf8;
+            if (TextEncoding::FromLabel(encoding.toLatin1(), &nEncoding))
+                return nEncoding;
+            return EncodingDetector::Detect(data, EncodingDetector::KindOfPath(strPath));
+        };
+        QTemporaryDir dir;
+        const QString strFile = dir.filePath(QStringLiteral("k.kwd"));
+        Write(strFile, file);
+        QList<QByteArray> listKeywords;
+        QVERIFY(CKeywordFile::Read(strFile, &listKeywords, nullptr, fnEncodingOf));
+        QCOMPARE(listKeywords.value(1), second);
+        CKeywordEdit edit;
+        edit.m_nKind = CKeywordEdit::Replace;
+        edit.m_nIndex = 1;
+        edit.m_old = second;
+        edit.m_new = typed;
+        QString strError;
+        QCOMPARE(int(CKeywordFile::ApplyEdit(dir.path(), edit, &strError, fnEncodingOf)), result);
+        QCOMPARE(Read(strFile), after);
+        if (result == CKeywordFile::EditFailed)
+            QCOMPARE(strError, QDir::toNativeSeparators(strFile) + QStringLiteral(": ISO-8859-1 cannot hold \"\u20AC\"; nothing was written"));
+        // Removing the edited keyword leaves the other lines as they are.
+        if (result == CKeywordFile::Edited) {
+            QCOMPARE(CKeywordFile::RemoveKeyword(typed, dir.path(), &strError, fnEncodingOf), CKeywordFile::Removed);
+            QList<QByteArray> listAfter;
+            QVERIFY(CKeywordFile::Read(strFile, &listAfter, nullptr, fnEncodingOf));
+            listKeywords.removeAt(1);
+            QCOMPARE(listAfter, listKeywords);
+        }
     }
 
     void failedWriteKeepsTheOldFile()

@@ -10,6 +10,7 @@
 #include "frame/MenuResources.h"
 #include "app/TarnbeckApp.h"
 #include "panes/core/IndexFile.h"
+#include "editor/ui/FileEncoding.h"
 #include "editor/ui/TarnbeckView.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectBar.h"
@@ -326,6 +327,38 @@ private Q_SLOTS:
         pView->setReadOnly(true);
         QVERIFY(!Drop(pView, pt, &mime));
         QCOMPARE(pView->GetBytes(), page);
+    }
+
+    // With file encodings on, a Windows-1252 keywords file shows its letters; a keyword dropped into
+    // a Latin-1 page goes in as its characters and is saved as the page's bytes; a renamed keyword
+    // is written back in the file's encoding, the other lines byte for byte.
+    void keywordsInTheirFilesEncoding()
+    {
+        FileEncoding::SetOn(true);
+        const QByteArray kwd("caf\xE9\r\nx\r\n\x93q\x94\x81\r\n");
+        Library({{"k/k.kwd", kwd}});
+        QTreeWidgetItem *pFolder = Item(QStringLiteral("k"));
+        QCOMPARE(Labels(pFolder).mid(0, 3), QStringList({"k.kwd", "caf\u00e9", "x"}));
+        QCOMPARE(CKeywordTreeCtrl::KeywordOf(pFolder->child(1)), QByteArray("caf\xC3\xA9"));
+        const QByteArray page("<meta charset=\"iso-8859-1\"><p>\xE0\r\n");
+        CTarnbeckView *pView = CProgramFixture::HtmlView(m_fix.OpenWindow(QStringLiteral("l1.html"), page));
+        QVERIFY(pView);
+        const long nAt = long(page.indexOf("<p>") + 3);
+        const QPoint pt(int(pView->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, nAt)),
+                        int(pView->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, nAt)) + 2);
+        QMimeData mime;
+        mime.setData(QLatin1String(CTarnbeckView::kKeywordMime), CKeywordTreeCtrl::KeywordOf(pFolder->child(1)));
+        QVERIFY(Drop(pView, pt, &mime));
+        QCOMPARE(pView->GetBytes(), QByteArray("<meta charset=\"iso-8859-1\"><p>caf\xC3\xA9\xC3\xA0\r\n"));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
+        QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("l1.html"))),
+                 QByteArray("<meta charset=\"iso-8859-1\"><p>caf\xE9\xE0\r\n"));
+        Select(pFolder->child(2));
+        Run(Cmd::KwdEditLabel);
+        EndLabel(QStringLiteral("\u00e9\u20ac"), Qt::Key_Return);
+        QCOMPARE(Kwd(QStringLiteral("k/k.kwd")), QByteArray("caf\xE9\r\n\xE9\x80\r\n\x93q\x94\x81\r\n"));
+        QCOMPARE(Labels(pFolder).mid(0, 3), QStringList({"k.kwd", "caf\u00e9", "\u00e9\u20ac"}));
+        QVERIFY(m_fix.Messages().isEmpty());
     }
 
     void keywordEditKeepsLinesAddedOnDisk_data()

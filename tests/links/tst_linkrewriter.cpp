@@ -2,6 +2,7 @@
 // else in a page does.
 #include "tests/support/CleanState.h"
 #include "projects/core/LinkRewriter.h"
+#include "editor/core/EncodingDetector.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,15 @@ QPair<QString, QByteArray> Entry(const QByteArray &entry)
 {
     const qsizetype nColon = entry.indexOf(':');
     return {QString::fromUtf8(entry.left(nColon)), entry.mid(nColon + 1)};
+}
+
+// The UTF-8 text as UTF-16 LE bytes with their byte-order mark.
+QByteArray Utf16(const QByteArray &text)
+{
+    QByteArray data("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(text))
+        data += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    return data;
 }
 } // namespace
 
@@ -169,6 +179,59 @@ private Q_SLOTS:
         QCOMPARE(CLinkRewriter::Apply(listFixes).size(), 0);
         for (const QByteArray &entry : after)
             QCOMPARE(Read(Entry(entry).first), Entry(entry).second);
+    }
+
+    // Pages read in their encoding: a link with letters beyond ASCII is found in a Latin-1,
+    // Windows-1252 or UTF-16 page and written back in the page's encoding, percent-encoded where
+    // the encoding cannot hold a letter; every other byte stays. Without an encoding the page's
+    // bytes are its text, as they always were.
+    void linksInThePagesEncoding_data()
+    {
+        QTest::addColumn<bool>("encodings");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray meta("<meta charset=\"iso-8859-1\">");
+        // clang-format off
+        QTest::newRow("Latin-1 page")
+            << true << meta + "<a href=\"caf\xE9/a.html\">caf\xE9\x85</a>" << "caf\u00e9s"
+            << meta + "<a href=\"caf\xE9s/a.html\">caf\xE9\x85</a>";
+        QTest::newRow("Latin-1 page, percent-encoded link")
+            << true << meta + "<a href=\"caf%C3%A9/a.html\">\xE9</a>" << "caf\u00e9s"
+            << meta + "<a href=\"caf%C3%A9s/a.html\">\xE9</a>";
+        QTest::newRow("Latin-1 page, a name it cannot hold")
+            << true << meta + "<a href=\"caf\xE9/a.html\">\xE9</a>" << "\u65e5\u672c"
+            << meta + "<a href=\"%E6%97%A5%E6%9C%AC/a.html\">\xE9</a>";
+        QTest::newRow("Windows-1252 page with an undefined byte")
+            << true << QByteArray("<a href=\"caf\xE9/a.html\">\x81\x93</a>") << "caf\u00e9s"
+            << QByteArray("<a href=\"caf\xE9s/a.html\">\x81\x93</a>");
+        QTest::newRow("UTF-16 page")
+            << true << Utf16("<a href=\"caf\xC3\xA9/a.html\">\xE2\x82\xAC</a>") << "caf\u00e9s"
+            << Utf16("<a href=\"caf\xC3\xA9s/a.html\">\xE2\x82\xAC</a>");
+        QTest::newRow("UTF-8 page") << true << QByteArray("<a href=\"caf\xC3\xA9/a.html\">") << "\u65e5"
+                                    << QByteArray("<a href=\"\xE6\x97\xA5/a.html\">");
+        QTest::newRow("no encodings: bytes as they are")
+            << false << meta + "<a href=\"caf\xE9/a.html\">" << "caf\u00e9s" << meta + "<a href=\"caf\xE9/a.html\">";
+        // clang-format on
+    }
+    void linksInThePagesEncoding()
+    {
+        QFETCH(bool, encodings);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, to);
+        QFETCH(QByteArray, after);
+        Write(QStringLiteral("p.html"), page);
+        Write(QStringLiteral("caf\u00e9/a.html"), "a");
+        Move(QStringLiteral("caf\u00e9"), to);
+        CLinkRewriter rewriter(m_pState->Dir(), Path(QStringLiteral("caf\u00e9")), Path(to));
+        if (encodings)
+            rewriter.SetEncodingOf([](const QString &strPath, const QByteArray &data) {
+                return EncodingDetector::Detect(data, EncodingDetector::KindOfPath(strPath));
+            });
+        const QList<CPageLinkFix> listFixes = rewriter.Plan();
+        QCOMPARE(listFixes.size(), page == after ? 0 : 1);
+        QCOMPARE(CLinkRewriter::Apply(listFixes).size(), 0);
+        QCOMPARE(Read(QStringLiteral("p.html")), after);
     }
 
     // A page changed on disk after the plan is not written; the others are.

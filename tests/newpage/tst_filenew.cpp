@@ -10,6 +10,8 @@
 #include "frame/DocTemplate.h"
 #include "frame/Document.h"
 #include "app/TarnbeckApp.h"
+#include "editor/ui/FileEncoding.h"
+#include "editor/ui/TarnbeckDoc.h"
 #include "editor/ui/TarnbeckView.h"
 #include "panes/ui/ChooseDirDlg.h"
 #include "projects/ui/ProjectCommands.h"
@@ -101,6 +103,37 @@ private Q_SLOTS:
         QVERIFY(docs[0]->IsModified());
         QVERIFY(!QFile::exists(strPath));
         QCOMPARE(m_fix.App()->RecentFileList().Files().value(0), strPath);
+        QVERIFY(m_fix.Messages().isEmpty());
+    }
+
+    // With file encodings on, a Latin-1 template shows its characters in the dialog and in the new
+    // page; saved as a template and as the page, it is written in Latin-1 again.
+    void latin1TemplateGivesCharacters()
+    {
+        FileEncoding::SetOn(true);
+        const QByteArray head = kMarker + "\r\n<meta charset=\"iso-8859-1\">";
+        m_fix.WriteFile(QStringLiteral("Templates/l1.tpt"), head + "\r\n<p>caf\xE9</p>\r\n");
+        const QString strCopy = m_fix.Path(QStringLiteral("Templates/copy.tpt"));
+        QByteArray shown;
+        NewPage([&](CNewPageDlg &dlg) {
+            TypeInto(dlg, 1100, QStringLiteral("Cafe"));
+            TypeInto(dlg, 1098, m_fix.Dir());
+            m_fix.Prompts().QueueFile(m_fix.Path(QStringLiteral("Templates/l1.tpt")));
+            Click(dlg, 1096);
+            shown = dlg.TemplateText();
+            m_fix.Prompts().QueueFile(strCopy);
+            Click(dlg, 1097);
+            dlg.accept();
+            return dlg.result();
+        });
+        QCOMPARE(shown, head + "\n<p>caf\xC3\xA9</p>\n");
+        QCOMPARE(m_fix.ReadFile(strCopy), head + "\r\n<p>caf\xE9</p>\r\n");
+        auto *pDoc = dynamic_cast<CTarnbeckDoc *>(Documents(m_fix.App()->State().m_pHtmlTemplate).value(0));
+        QVERIFY(pDoc);
+        QCOMPARE(Bytes(pDoc), shown);
+        QCOMPARE(pDoc->Encoding(), ETextEncoding::Windows1252); // as browsers read "iso-8859-1"
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
+        QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("cafe.html"))), head + "\n<p>caf\xE9</p>\n");
         QVERIFY(m_fix.Messages().isEmpty());
     }
 

@@ -107,6 +107,57 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(strPath), QByteArray("x"));
     }
 
+    // A template is read in its encoding into the edit control's text and written in the one given:
+    // a character that encoding cannot hold becomes a character reference; a byte that forms no
+    // character is not written as UTF-16, and no file is made.
+    void readAndWrittenInAnEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QByteArray>("text"); // after the marker line
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("saved"); // after the marker line
+        const int nLatin1 = int(ETextEncoding::Latin1), nUtf16 = int(ETextEncoding::Utf16LE);
+        QTest::newRow("Latin-1") << QByteArray("<p>caf\xE9\r\n") << nLatin1 << QByteArray("<p>caf\xC3\xA9\n")
+                                 << QByteArray("\xE2\x82\xAC") << int(TemplateFile::Saved)
+                                 << QByteArray("<p>caf\xE9\r\n&#8364;");
+        QTest::newRow("Latin-1 control byte kept") << QByteArray("\x85\xE9\n") << nLatin1 << QByteArray("\x85\xC3\xA9\n")
+                                                   << QByteArray() << int(TemplateFile::Saved)
+                                                   << QByteArray("\x85\xE9\r\n");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0p\0>\0\n\0", 10) << nUtf16 << QByteArray("<p>\n")
+                                << QByteArray("\xC3\xA9") << int(TemplateFile::Saved)
+                                << QByteArray("<\0p\0>\0\r\0\n\0\xE9\0", 12);
+        QTest::newRow("UTF-16, a byte that forms no character")
+            << QByteArray("\xFF\xFE<\0", 4) << nUtf16 << QByteArray("<\n") << QByteArray("\xFF")
+            << int(TemplateFile::FileError) << QByteArray("(missing)");
+    }
+    void readAndWrittenInAnEncoding()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, result);
+        QFETCH(QByteArray, saved);
+        const auto nEncoding = ETextEncoding(encoding);
+        const QString strPath = Path(QStringLiteral("enc.tpt"));
+        QVERIFY(WriteAll(strPath, file));
+        QByteArray loaded;
+        ETextEncoding nRead = ETextEncoding::Utf8;
+        QCOMPARE(TemplateFile::Load(strPath, QByteArray(), &loaded,
+                                    [nEncoding](const QString &, const QByteArray &) { return nEncoding; }, &nRead),
+                 TemplateFile::Read);
+        QCOMPARE(nRead, nEncoding);
+        QCOMPARE(loaded, kMarker + "\r\n" + text);
+        const QString strSaved = Path(QStringLiteral("saved.tpt"));
+        QFile::remove(strSaved);
+        QCOMPARE(int(TemplateFile::Save(strSaved, loaded + typed, nEncoding)), result);
+        QByteArray marker;
+        QVERIFY(TextCodec::Encode(kMarker + "\r\n", nEncoding, &marker));
+        QCOMPARE(ReadAll(strSaved), result == TemplateFile::Saved ? marker + saved : saved);
+    }
+
     // The templates the program ships: marker line first, CR LF line ends, read back whole.
     void shippedTemplates()
     {

@@ -9,6 +9,7 @@
 #include "frame/CommandRouter.h"
 #include "frame/Document.h"
 #include "app/TarnbeckApp.h"
+#include "editor/ui/FileEncoding.h"
 #include "panes/core/IndexFile.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
@@ -243,6 +244,28 @@ private Q_SLOTS:
         EndLabel(QStringLiteral("c.html"), Qt::Key_Return);
         QCOMPARE(m_fix.Prompts().Dialogs(), QStringList(QStringLiteral("Update links")));
         QCOMPARE(CProgramFixture::ReadFile(strDir + QStringLiteral("/a.html")), QByteArray("<a href=\"c.html\">"));
+    }
+
+    // With file encodings on, a Latin-1 page's links are read and written in Latin-1: a folder
+    // renamed to a name beyond ASCII is written in the page's bytes, a percent-encoded link stays
+    // percent-encoded, and every other byte stays.
+    void renameRewritesLatin1Page()
+    {
+        FileEncoding::SetOn(true);
+        const QString strDir = OpenSite();
+        const QByteArray head("<meta charset=\"iso-8859-1\"><p>\xE9\x85</p>");
+        const QString strPage = m_fix.WriteFile(QStringLiteral("mysite/l1.html"),
+                                                head + "<a href=\"Docs/Sub/deep.txt\">x</a><a href=\"Docs/Sub/%20\">y</a>");
+        Tree()->RebuildTree();
+        Select(Item(QStringLiteral("Docs")));
+        Run(Cmd::TreeRename);
+        m_fix.Prompts().QueueDialog([](QDialog *) { return int(QDialog::Accepted); });
+        EndLabel(QStringLiteral("Dossi\u00e9s"), Qt::Key_Return);
+        QCOMPARE(m_fix.Prompts().Dialogs(), QStringList(QStringLiteral("Update links")));
+        QVERIFY(QFile::exists(strDir + QStringLiteral("/Dossi\u00e9s/Sub/deep.txt")));
+        QCOMPARE(CProgramFixture::ReadFile(strPage),
+                 head + "<a href=\"Dossi\xE9s/Sub/deep.txt\">x</a><a href=\"Dossi%C3%A9s/Sub/%20\">y</a>");
+        QVERIFY(m_fix.Messages().isEmpty());
     }
 
     // Every file a page links to is followed, not only pages: a style sheet renamed in the tree, a

@@ -12,6 +12,7 @@
 #include "app/RecoverDlg.h"
 #include "app/TarnbeckApp.h"
 #include "editor/ui/EditorView.h"
+#include "editor/ui/FileEncoding.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -253,14 +254,25 @@ private Q_SLOTS:
         QVERIFY(CopiesIn(SessionDir()).isEmpty());
     }
 
+    // A Latin-1 page (file encodings on) comes back as a Latin-1 document: saved, it is Latin-1.
+    void killedWhileTypingAndRestored_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<bool>("encodings");
+        QTest::newRow("page") << QByteArray("<p>saved</p>\r\n") << false;
+        QTest::newRow("Latin-1 page") << QByteArray("<meta charset=\"iso-8859-1\"><p>caf\xE9</p>\r\n") << true;
+    }
     void killedWhileTypingAndRestored()
     {
+        QFETCH(QByteArray, original);
+        QFETCH(bool, encodings);
         // A process of this test runs the program, types into a page and is killed once the copy is
         // written.
-        const QByteArray original("<p>saved</p>\r\n");
         const QString strPath = m_fix.WriteFile(QStringLiteral("site/typed.html"), original);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RECOVERY_CHILD_FILE"), strPath);
+        if (encodings)
+            env.insert(QStringLiteral("RECOVERY_CHILD_ENCODINGS"), QStringLiteral("1"));
         env.insert(QStringLiteral("RECOVERY_CHILD_ROOT"), CRecoveryStore::DefaultRoot());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess child;
@@ -281,7 +293,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fix.Prompts().Dialogs(), QStringList{kCaption});
         CDocument *pDoc = App()->DocManager().FindOpenDocument(strPath);
         QVERIFY(pDoc && pDoc->IsModified());
-        QCOMPARE(BytesOf(pDoc), "typed" + original);
+        // The copy holds the editor's text, whatever the file's encoding.
+        QCOMPARE(BytesOf(pDoc), "typed" + original.replace("\xE9", "\xC3\xA9"));
+        original.replace("\xC3\xA9", "\xE9");
         QVERIFY(pDoc->DoFileSave());
         QCOMPARE(m_fix.ReadFile(strPath), "typed" + original);
     }
@@ -293,6 +307,8 @@ private Q_SLOTS:
         if (strPath.isEmpty())
             QSKIP("runs only as the process killedWhileTypingAndRestored kills");
         CRecoveryStore::SetDefaultRoot(qEnvironmentVariable("RECOVERY_CHILD_ROOT"));
+        if (qEnvironmentVariableIsSet("RECOVERY_CHILD_ENCODINGS"))
+            FileEncoding::SetOn(true);
         QVERIFY(m_fix.Start());
         CDocument *pDoc = OpenAndType(strPath);
         QVERIFY(pDoc);

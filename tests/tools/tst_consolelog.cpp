@@ -12,6 +12,8 @@ private slots:
     void linesAcrossChunksAndBlocks_data();
     void linesAcrossChunksAndBlocks();
     void longLineShownCut();
+    void linesReadAsUtf8ElseWindows1252_data();
+    void linesReadAsUtf8ElseWindows1252();
 };
 
 void CConsoleLogTest::linesAcrossChunksAndBlocks_data()
@@ -65,6 +67,38 @@ void CConsoleLogTest::longLineShownCut()
     QCOMPARE(output.FullLine(0),
              QString(CConsoleOutput::kShownBytes - 1, QLatin1Char('x')) + "\u00e9" + QString(5000, QLatin1Char('y')));
     QCOMPARE(output.Log().All(), line + "\r\nshort\r\n");
+}
+
+void CConsoleLogTest::linesReadAsUtf8ElseWindows1252_data()
+{
+    QTest::addColumn<bool>("windows1252");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("UTF-8") << true << QByteArray("\xC3\xA9t\xC3\xA9\r") << QStringLiteral("\u00e9t\u00e9");
+    QTest::newRow("Latin-1") << true << QByteArray("caf\xE9") << QStringLiteral("caf\u00e9");
+    QTest::newRow("Windows-1252 quotes") << true << QByteArray("\x93q\x94 \x80") << QStringLiteral("\u201cq\u201d \u20ac");
+    QTest::newRow("undefined byte") << true << QByteArray("a\x81") << QStringLiteral("a\ufffd");
+    QTest::newRow("cut inside the line") << true << QByteArray(CConsoleOutput::kShownBytes - 2, 'x') + "\xE9\xE9\xE9"
+                                         << QString(CConsoleOutput::kShownBytes - 2, QLatin1Char('x')) +
+                                                QStringLiteral("\u00e9\u00e9 \u2026 [4001 bytes in all, cut for display]");
+    QTest::newRow("off: the system's text") << false << QByteArray("caf\xE9") << QStringLiteral("caf\ufffd");
+}
+
+// Each line on its own: valid UTF-8 is UTF-8, anything else Windows-1252 (Latin-1's letters).
+void CConsoleLogTest::linesReadAsUtf8ElseWindows1252()
+{
+    QFETCH(bool, windows1252);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+    CConsoleOutput output(QDir::tempPath(), CConsoleLog::kDefaultMemoryBound, windows1252);
+    output.Append("\xC3\xBC\n" + line + "\nend");
+    QCOMPARE(output.ShownLine(0), QStringLiteral("\u00fc"));
+    QCOMPARE(output.ShownLine(1), shown);
+    if (line.size() < CConsoleOutput::kShownBytes) {
+        QCOMPARE(output.FullLine(1), shown);
+        QCOMPARE(output.Text(), QStringLiteral("\u00fc\n") + shown + (line.endsWith('\r') ? "\r" : "") + "\nend");
+    }
+    QCOMPARE(output.Log().All(), "\xC3\xBC\n" + line + "\nend");
 }
 
 QTEST_GUILESS_MAIN(CConsoleLogTest)

@@ -7,6 +7,7 @@
 #include "tools/ui/ConsoleRunner.h"
 #include "tools/ui/ConsoleWnd.h"
 #include "tools/ui/ToolSettings.h"
+#include "editor/ui/FileEncoding.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +75,35 @@ private slots:
     void closingWhileRunningAsks();
     void closesByItselfAfterSuccess_data();
     void closesByItselfAfterSuccess();
+    void latin1OutputShowsItsLetters_data();
+    void latin1OutputShowsItsLetters();
 };
+
+void CConsoleWndTest::latin1OutputShowsItsLetters_data()
+{
+    QTest::addColumn<bool>("encodings");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("file encodings on") << true << QStringLiteral("caf\u00e9\n\u00e9t\u00e9\n\u201cq\u201d\n");
+    QTest::newRow("off: the system's text") << false << QStringLiteral("caf\ufffd\n\u00e9t\u00e9\n\ufffdq\ufffd\n");
+}
+
+// A program writing Latin-1 (or Windows-1252) beside one writing UTF-8: with file encodings on,
+// each line shows its letters.
+void CConsoleWndTest::latin1OutputShowsItsLetters()
+{
+    QFETCH(bool, encodings);
+    QFETCH(QString, output);
+    CCleanState state;
+    FileEncoding::SetOn(encodings);
+    state.WriteFile("lines", "caf\xE9\n\xC3\xA9t\xC3\xA9\n\x93q\x94\n");
+    const QString strScript = WriteScript(state.Path("l1"), "cat lines");
+    CConsoleWnd wnd(Command({strScript}));
+    QVERIFY(wnd.Start(ConsoleRunner::RunnerPath(), state.Dir()));
+    wnd.show();
+    QTRY_VERIFY(!wnd.IsRunning());
+    QCOMPARE(wnd.ShownLine(0), output.section(QLatin1Char('\n'), 0, 0));
+    QCOMPARE(wnd.Output(), output);
+}
 
 void CConsoleWndTest::outputShowsLiveAndStopEndsTheGroup()
 {

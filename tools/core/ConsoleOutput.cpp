@@ -1,4 +1,6 @@
 #include "tools/core/ConsoleOutput.h"
+#include "editor/core/EncodingDetector.h"
+#include "editor/core/TextCodec.h"
 
 #include <algorithm>
 
@@ -21,8 +23,8 @@ void DropBrokenTail(QByteArray *pBytes)
 }
 } // namespace
 
-CConsoleOutput::CConsoleOutput(const QString &strWorkDir, qint64 nMemoryBound)
-    : m_log(nMemoryBound), m_strWorkDir(strWorkDir)
+CConsoleOutput::CConsoleOutput(const QString &strWorkDir, qint64 nMemoryBound, bool bWindows1252)
+    : m_log(nMemoryBound), m_strWorkDir(strWorkDir), m_bWindows1252(bWindows1252)
 {
 }
 
@@ -40,11 +42,23 @@ void CConsoleOutput::Finish()
 QString CConsoleOutput::Decoded(qint64 nLine, qint64 nMaxBytes, qint64 *pnLength) const
 {
     QByteArray bytes = m_log.Line(nLine, nMaxBytes, pnLength);
-    if (*pnLength > bytes.size())
-        DropBrokenTail(&bytes);
-    else if (bytes.endsWith('\r'))
+    const bool bBroken = *pnLength > bytes.size();
+    if (!bBroken && bytes.endsWith('\r'))
         bytes.chop(1);
-    return QString::fromLocal8Bit(bytes);
+    return LineText(bytes, bBroken);
+}
+
+QString CConsoleOutput::LineText(QByteArray bytes, bool bBroken) const
+{
+    const QByteArray whole = bytes;
+    if (bBroken)
+        DropBrokenTail(&bytes);
+    if (!m_bWindows1252 || EncodingDetector::IsValidUtf8(bytes.constData(), bytes.size()))
+        return QString::fromLocal8Bit(bytes);
+    // One byte a character: nothing is broken at the cut.
+    QByteArray text;
+    TextCodec::Decode(whole, ETextEncoding::Windows1252, &text);
+    return QString::fromUtf8(text);
 }
 
 QString CConsoleOutput::ShownLine(qint64 nLine) const
@@ -63,7 +77,17 @@ QString CConsoleOutput::FullLine(qint64 nLine) const
 
 QString CConsoleOutput::Text() const
 {
-    return QString::fromLocal8Bit(m_log.All());
+    const QByteArray all = m_log.All();
+    if (!m_bWindows1252)
+        return QString::fromLocal8Bit(all);
+    QString strText;
+    for (qsizetype nStart = 0; nStart < all.size();) {
+        const qsizetype nEnd = all.indexOf('\n', nStart);
+        const qsizetype nNext = nEnd < 0 ? all.size() : nEnd + 1;
+        strText += LineText(all.mid(nStart, nNext - nStart), false);
+        nStart = nNext;
+    }
+    return strText;
 }
 
 void CConsoleOutput::LookAt(qint64 nEnd)

@@ -1,5 +1,6 @@
 #include "tools/ui/ConsoleWnd.h"
 #include "frame/Prompt.h"
+#include "editor/ui/FileEncoding.h"
 #include "tools/core/ConsoleOutput.h"
 #include "tools/core/ExitText.h"
 #include "tools/ui/ConsoleOutputView.h"
@@ -96,7 +97,8 @@ CConsoleWnd::~CConsoleWnd()
 
 bool CConsoleWnd::Start(const QString &strRunner, const QString &strWorkDir)
 {
-    m_pOutput = std::make_shared<CConsoleOutput>(strWorkDir);
+    // With file encodings on, a line that is not UTF-8 is read as Windows-1252.
+    m_pOutput = std::make_shared<CConsoleOutput>(strWorkDir, CConsoleLog::kDefaultMemoryBound, FileEncoding::IsOn());
     m_pView->SetOutput(m_pOutput);
     m_process.setWorkingDirectory(strWorkDir);
     m_process.start(strRunner, ToolCommand::RunnerArguments(m_command), QIODevice::ReadWrite | QIODevice::Unbuffered);

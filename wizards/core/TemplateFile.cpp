@@ -46,13 +46,14 @@ QByteArray ComposeText(const QByteArray &fileBytes, const QByteArray &prologue)
     return text;
 }
 
-ReadResult Load(const QString &strPath, const QByteArray &prologue, QByteArray *pText)
+ReadResult Load(const QString &strPath, const QByteArray &prologue, QByteArray *pText,
+                const EncodingOfFile &fnEncodingOf, ETextEncoding *pnEncoding)
 {
     QByteArray data;
     QString strError;
     if (!FileBytes::ReadRegularFile(strPath, &data, &strError))
         return QFileInfo::exists(strPath) ? Unreadable : NotFound;
-    *pText = ComposeText(data, prologue);
+    *pText = ComposeText(TextCodec::ReadFile(strPath, data, fnEncodingOf, pnEncoding), prologue);
     return Read;
 }
 
@@ -73,12 +74,16 @@ QByteArray WithCrLf(const QByteArray &text)
     return out;
 }
 
-SaveResult Save(const QString &strPath, const QByteArray &text)
+SaveResult Save(const QString &strPath, const QByteArray &text, ETextEncoding nEncoding)
 {
     if (QFileInfo(strPath).isDir())
         return DeleteError;
+    QByteArray data;
+    // A byte that forms no character cannot be written as UTF-16: the file is not made.
+    if (!TextCodec::Encode(WithCrLf(text), nEncoding, &data, TextCodec::EUnheld::HtmlReference))
+        return FileError;
     bool bPlacing = false;
-    if (FileBytes::SaveFileSafely(strPath, WithCrLf(text), nullptr, &bPlacing))
+    if (FileBytes::SaveFileSafely(strPath, data, nullptr, &bPlacing))
         return Saved;
     return bPlacing ? CloseError : FileError;
 }

@@ -36,6 +36,8 @@ CDocument *NewPageFromTemplate()
     // The page has its name and text but no file yet: it waits to be saved, and its first save asks
     // before it replaces a file of that name.
     pDoc->SetPathName(dlg.m_strFullPath);
+    // Saved in the template's encoding, as the template's own bytes and declaration are.
+    pDoc->SetEncoding(dlg.m_nTemplateEncoding);
     if (CTarnbeckView *pView = pDoc->GetView()) {
         pView->SetBytes(dlg.m_baPageText);
         pView->SelectLanguageByFileName(dlg.m_strTitle);

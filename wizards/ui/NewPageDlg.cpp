@@ -1,6 +1,7 @@
 #include "wizards/ui/NewPageDlg.h"
 
 #include "frame/Prompt.h"
+#include "editor/ui/FileEncoding.h"
 #include "panes/ui/ChooseDirDlg.h"
 #include "wizards/core/NewPageTarget.h"
 #include "wizards/core/TemplateFile.h"
@@ -116,8 +117,10 @@ void CNewPageDlg::LoadTemplateFile()
     m_strTemplatePath = strPath;
     m_strPrologue = m_pPrologue->currentText();
     QByteArray text;
-    switch (TemplateFile::Load(strPath, m_strPrologue.toUtf8(), &text)) {
+    ETextEncoding nEncoding = ETextEncoding::Utf8;
+    switch (TemplateFile::Load(strPath, m_strPrologue.toUtf8(), &text, FileEncoding::Of, &nEncoding)) {
     case TemplateFile::Read:
+        m_nTemplateEncoding = nEncoding;
         m_pText->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
         m_pText->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)text.size(), text.constData());
         break;
@@ -139,7 +142,7 @@ void CNewPageDlg::SaveTemplateFile()
         QStringLiteral("Save As"), strStart, QStringLiteral(".tpt Files (*.tpt) |*.tpt;*.TPT|all Files (*.*) |*.*|"));
     if (!IsUsableFileName(strPath))
         return;
-    const QString strMessage = TemplateFile::SaveMessage(TemplateFile::Save(strPath, text));
+    const QString strMessage = TemplateFile::SaveMessage(TemplateFile::Save(strPath, text, m_nTemplateEncoding));
     if (!strMessage.isEmpty())
         CPrompt::MessageBox(strMessage, QMessageBox::Ok, QMessageBox::Warning);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // "New Page": the new page's name and folder and the template text it starts with. A template can be
 // loaded from a ".tpt" file (with a prologue line put first) and the edited text saved as one.
+#include "editor/core/TextEncoding.h"
+
 #include <QByteArray>
 #include <QDialog>
 
@@ -39,6 +41,9 @@ public:
     QString m_strTemplatePath;
     // The prologue taken when a template was loaded last.
     QString m_strPrologue;
+    // The encoding the template loaded last was read in (FileEncoding): the text is saved as a
+    // template in it, and the new page takes it.
+    ETextEncoding m_nTemplateEncoding = ETextEncoding::Utf8;
     // The wizards' base directory the dialog was given.
     QString m_strBaseDir;
 
