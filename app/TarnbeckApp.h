@@ -20,6 +20,10 @@ public:
     bool InitInstance(const QStringList &listArgs);
 
     void OpenFileByKind(const QString &strPath, bool bReplaceActive) override;
+    // Files handed over by a later start of the program: opened as its command line would open
+    // them (relative names from the folder it was started in), then the main window comes to the
+    // front.
+    void OpenHandedFiles(const QString &strWorkDir, const QStringList &listFiles);
     void ReopenRecentFiles(int nCount);
     void SaveChildPlacements();
     void SaveStateOnExit();
@@ -38,6 +42,7 @@ private:
     void RegisterDocTemplates();
     void RunFirstStartStep();
     void OpenCommandLineFiles(const QStringList &listFiles);
+    void OpenNamedFiles(const QString &strBaseDir, const QStringList &listFiles);
 };
 
 inline CTarnbeckApp *TheApp()
