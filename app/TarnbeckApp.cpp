@@ -134,8 +134,25 @@ void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
     }
     // A relative name is taken from the start folder: a project reopened before may have made its
     // own folder the current one.
+    OpenNamedFiles(State().m_strStartDir, listFiles);
+}
+
+void CTarnbeckApp::OpenNamedFiles(const QString &strBaseDir, const QStringList &listFiles)
+{
     for (const QString &strArg : listFiles)
-        OpenDocumentFile(QDir(State().m_strStartDir).absoluteFilePath(strArg));
+        OpenDocumentFile(QDir(strBaseDir).absoluteFilePath(strArg));
+}
+
+void CTarnbeckApp::OpenHandedFiles(const QString &strWorkDir, const QStringList &listFiles)
+{
+    OpenNamedFiles(strWorkDir, listFiles);
+    CMainFrame *pFrame = MainFrame();
+    if (!pFrame)
+        return;
+    if (pFrame->isMinimized())
+        pFrame->showNormal();
+    pFrame->raise();
+    pFrame->activateWindow();
 }
 
 void CTarnbeckApp::ShowInBrowser(const QString &strUrl, const QString &strSourcePath)

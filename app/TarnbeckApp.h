@@ -21,6 +21,10 @@ public:
 
     void OpenFileByKind(const QString &strPath, bool bReplaceActive) override;
     void ShowInBrowser(const QString &strUrl, const QString &strSourcePath) override;
+    // Files handed over by a later start of the program: opened as its command line would open
+    // them (relative names from the folder it was started in), then the main window comes to the
+    // front.
+    void OpenHandedFiles(const QString &strWorkDir, const QStringList &listFiles);
     void ReopenRecentFiles(int nCount);
     void SaveChildPlacements();
     void SaveStateOnExit();
@@ -39,6 +43,7 @@ private:
     void RegisterDocTemplates();
     void RunFirstStartStep();
     void OpenCommandLineFiles(const QStringList &listFiles);
+    void OpenNamedFiles(const QString &strBaseDir, const QStringList &listFiles);
 };
 
 inline CTarnbeckApp *TheApp()

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Configures (once) and builds Tarnbeck in ./build; a second run only rebuilds what changed.
+# Configures (once) and builds Tarnbeck in ./build (or $TARNBECK_BUILD_DIR); a second run only
+# rebuilds what changed. With target names, builds only those (scripts/run.sh builds the program,
+# its console runner and its browser library, not the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+BUILD="${TARNBECK_BUILD_DIR:-build}"
+if [ ! -f "$BUILD/build.ninja" ]; then
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$BUILD" -j"$(nproc)" "${targets[@]}"
