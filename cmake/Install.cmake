@@ -1,8 +1,9 @@
 # Installing the program as a desktop program, and its Debian package.
 #
 #   <prefix>/bin/tarnbeck                  link to the program
-#   <prefix>/lib/tarnbeck/                 the program, its console runner and its browser library,
-#                                          which it looks for beside itself
+#   <prefix>/lib/tarnbeck/                 the program, the shared library of its code, its console
+#                                          runner and its browser library, which it looks for beside
+#                                          itself
 #   <prefix>/share/tarnbeck/               the shipped Templates and Keywords (found from the
 #                                          program's folder as ../../share/tarnbeck)
 #   <prefix>/share/doc/tarnbeck/help/      the help pages (the program has them built in)
@@ -16,7 +17,10 @@ set(TARNBECK_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(TARNBECK_RELEASE_DATE 2025-06-01)
 
 install(TARGETS tarnbeck runcon RUNTIME DESTINATION ${TARNBECK_PROGRAM_DIR})
-install(TARGETS tarnbeck_browser LIBRARY DESTINATION ${TARNBECK_PROGRAM_DIR})
+# The program's code is one shared library beside the program; the program and the browser library
+# find it there.
+install(TARGETS tarnbeck_program tarnbeck_browser LIBRARY DESTINATION ${TARNBECK_PROGRAM_DIR})
+set_target_properties(tarnbeck tarnbeck_browser PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
 file(CREATE_LINK ../${TARNBECK_PROGRAM_DIR}/tarnbeck \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tarnbeck\" SYMBOLIC)")
 
