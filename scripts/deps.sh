@@ -2,7 +2,7 @@
 # Installs the Debian packages Tarnbeck needs to build, run and test, when any is missing.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
-      libgl-dev xvfb xauth fonts-dejavu-core libbenchmark-dev locales perl default-jdk-headless clang libclang-rt-dev xdotool strace)
+      libgl-dev xvfb xauth fonts-dejavu-core libbenchmark-dev locales perl default-jdk-headless clang libclang-rt-dev xdotool strace ripgrep)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,5 @@
 #include "search/ui/SearchResultsPane.h"
-#include "frame/MDIFrameWnd.h"
+#include "frame/PaneDock.h"
 #include "frame/Prompt.h"
 #include "search/ui/SearchEditors.h"
 #include "search/ui/SearchHitDelegate.h"
@@ -15,8 +15,6 @@
 
 namespace {
 const QString kDockName = QStringLiteral("SearchResults");
-// The List bar's dock, beside which the pane first docks.
-const QString kListBarName = QStringLiteral("59400");
 // How often the window takes in what the workers found.
 constexpr int kPollMs = 25;
 } // namespace
@@ -62,34 +60,15 @@ CSearchResultsPane::~CSearchResultsPane() = default;
 
 CSearchResultsPane *CSearchResultsPane::Get()
 {
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    auto *pDock = pMain ? pMain->findChild<QDockWidget *>(kDockName, Qt::FindDirectChildrenOnly) : nullptr;
+    QDockWidget *pDock = PaneDock::Find(kDockName);
     return pDock ? qobject_cast<CSearchResultsPane *>(pDock->widget()) : nullptr;
 }
 
 CSearchResultsPane *CSearchResultsPane::Show()
 {
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    if (!pMain)
-        return nullptr;
-    auto *pDock = pMain->findChild<QDockWidget *>(kDockName, Qt::FindDirectChildrenOnly);
-    if (!pDock) {
-        pDock = new QDockWidget(QStringLiteral("Search Results"), pMain);
-        pDock->setObjectName(kDockName);
-        pDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-        pDock->setWidget(new CSearchResultsPane(pDock));
-        auto *pListBar = pMain->findChild<QDockWidget *>(kListBarName, Qt::FindDirectChildrenOnly);
-        if (pListBar && !pListBar->isFloating() && pMain->dockWidgetArea(pListBar) != Qt::NoDockWidgetArea) {
-            pMain->addDockWidget(pMain->dockWidgetArea(pListBar), pDock);
-            pMain->splitDockWidget(pListBar, pDock, Qt::Vertical);
-        } else {
-            pMain->addDockWidget(Qt::BottomDockWidgetArea, pDock);
-        }
-        pMain->restoreDockWidget(pDock);
-    }
-    pDock->show();
-    pDock->raise();
-    return qobject_cast<CSearchResultsPane *>(pDock->widget());
+    QDockWidget *pDock = PaneDock::Show(kDockName, QStringLiteral("Search Results"), Qt::BottomDockWidgetArea,
+                                        [](QWidget *pParent) { return new CSearchResultsPane(pParent); });
+    return pDock ? qobject_cast<CSearchResultsPane *>(pDock->widget()) : nullptr;
 }
 
 bool CSearchResultsPane::Start(const CSearchOptions &options, const QStringList &listFolders,
