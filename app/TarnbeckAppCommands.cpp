@@ -13,6 +13,7 @@
 #include "panes/ui/ListBarCommands.h"
 #include "projects/ui/ProjectCommands.h"
 #include "tools/ui/ToolCommands.h"
+#include "search/ui/FindInFilesCommands.h"
 #include "wizards/ui/NewDocument.h"
 #include "wizards/ui/WizardCommands.h"
 
@@ -31,6 +32,7 @@ void CTarnbeckApp::RegisterCommands()
     KeywordCommands::Register(*this);
     RegisterListBarCommands(*this);
     RegisterToolCommands(*this);
+    FindInFilesCommands::Register(*this);
     OnCommand(Cmd::SaveAll, [this]() { SaveAllDocuments(); });
     OnCommand(Cmd::SyntaxColoring, [this]() {
         CSyntaxSettingsDlg dlg(MainFrame());

@@ -33,7 +33,8 @@ QList<int> Buttons(int nResource)
                 Cmd::ListBarToggleButton,
                 Cmd::ContextHelp,
                 Cmd::AppAbout,
-                Cmd::NoHandlerToolButton};
+                Cmd::NoHandlerToolButton,
+                Cmd::FindInFiles};
     case 132:
         return {Cmd::FileSave,         Cmd::SaveAll,       Cmd::Cycle,       Cmd::ShowAsWebPage,
                 Cmd::EditDocument,     Cmd::OpenInBrowser, Cmd::LivePreview, kSeparator,

@@ -55,7 +55,9 @@
     X(WindowNew, 57648) X(WindowArrange, 57649) X(WindowCascade, 57650) X(WindowTileHorz, 57651)   \
     X(WindowTileButton, 57652)                                                                     \
     X(HelpTopics, 57667) X(ContextHelp, 57669) X(Help, 57670) X(NextPane, 57680) X(PrevPane, 57681) \
-    X(ViewToolbar, 59392) X(ViewStatusBar, 59393)
+    X(ViewToolbar, 59392) X(ViewStatusBar, 59393)                                                 \
+    /* Find in Files */                                                                            \
+    X(FindInFiles, 33300) X(FindInFolder, 33301) X(NextResult, 33302) X(PrevResult, 33303)
 // clang-format on
 
 namespace Cmd {

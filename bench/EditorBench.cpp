@@ -3,6 +3,7 @@
 #include "BenchTools.h"
 #include "ConsoleBench.h"
 #include "EncodingBench.h"
+#include "FindInFilesBench.h"
 #include "HtmlSample.h"
 #include "ListBench.h"
 #include "PageBench.h"
@@ -271,6 +272,9 @@ int main(int argc, char *argv[])
             EditingAids::SetOn(EditingAids::EAid(i), false);
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0);
     }
+    // Find in Files on a generated site of 100,000 files beside grep and rg.
+    if (wanted("findinfiles"))
+        FindInFilesBench::Run(dir.path());
     if (wanted("panes")) {
         BenchTreeExpand(dir.path());
         BenchListFill(dir.path());

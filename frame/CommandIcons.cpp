@@ -24,6 +24,7 @@ const CIconRow kIcons[] = {
     {Cmd::FilePrint, "print", "document-print"}, {Cmd::EditUndo, "undo", "edit-undo"}, {Cmd::EditFind, "find", "edit-find"},
     {Cmd::ProjectBarToggleButton, "workspace", nullptr}, {Cmd::ListBarToggleButton, "listbar", nullptr}, {Cmd::ContextHelp, "whatsthis", nullptr},
     {Cmd::AppAbout, "about", "help-about"}, {Cmd::NoHandlerToolButton, "star", nullptr},
+    {Cmd::FindInFiles, "find", "system-search"},
     // Browse bar
     {Cmd::FileSave, "save", "document-save"}, {Cmd::SaveAll, "saveall", nullptr}, {Cmd::Cycle, "cycle", nullptr},
     {Cmd::ShowAsWebPage, "webpage", nullptr}, {Cmd::EditDocument, "editdoc", nullptr}, {Cmd::OpenInBrowser, "sysbrowser", nullptr},

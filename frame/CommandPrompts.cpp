@@ -60,6 +60,11 @@ const CPromptRow kPrompts[] = {
     {Cmd::LastToolOutput, "Shows the output of the last tool run again\nLast tool output"},
     {Cmd::NextError, "Goes to the next error of the last tool run\nNext error"},
     {Cmd::PrevError, "Goes to the previous error of the last tool run\nPrevious error"},
+    // Find in Files
+    {Cmd::FindInFiles, "Finds or replaces a text in the files of a folder or in the open documents\nFind in Files"},
+    {Cmd::FindInFolder, "Finds or replaces a text in the files of this folder\nFind in This Folder"},
+    {Cmd::NextResult, "Goes to the next result of the last Find in Files\nNext result"},
+    {Cmd::PrevResult, "Goes to the previous result of the last Find in Files\nPrevious result"},
     // Wizards
     {Cmd::WizBody, "Body Wizard\nBody Wizard\n"},
     {Cmd::WizFont, "Font Wizard\nFont Wizard\n"},

@@ -70,6 +70,8 @@ QString EditMenu(bool bFull)
     str += QStringLiteral("  EditFind &Find...\tCtrl+F ?UsualKeys\n  EditRepeat &Repeat\tF3 ?UsualKeys\n"
                           "  FindPrevious Find Pre&vious\tShift+F3 ?UsualKeys\n  EditReplace R&eplace...\tCtrl+H ?UsualKeys\n"
                           "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n  SEPARATOR\n  EditClear &Delete\n");
+    str += QStringLiteral("  SEPARATOR\n  FindInFiles Find in F&iles...\tCtrl+Alt+F\n  NextResult Next Resul&t\tF8\n"
+                          "  PrevResult Previous Res&ult\tShift+F8\n");
     return str;
 }
 
@@ -140,7 +142,8 @@ QString MenuText(int nResource)
                               "  SEPARATOR\n  TreeCopy &Copy\n  TreePaste &Paste\n  TreeRename &Rename\n  SEPARATOR\n"
                               "  POPUP Pr&oject bar window\n    ProjectBarToggle &Show  / Hide Project bar\n"
                               "    ProjectBarDockFloat &Dock / Float Project bar\n    ProjectBarAllowDocking &Allow Docking\n"
-                              "  SEPARATOR\n  JavaCompile Compile &Java file\n  SEPARATOR\n  TreeDelete &Delete Item\n");
+                              "  SEPARATOR\n  JavaCompile Compile &Java file\n  SEPARATOR\n  TreeDelete &Delete Item\n"
+                              "  SEPARATOR\n  FindInFolder Find in This F&older\n");
     case 108:
         return QStringLiteral("POPUP Context\n  KwdNewFolder New &Folder\n  KwdNewKeyword New &Keyword\n"
                               "  KwdNewFile New &Keywords File\n  SEPARATOR\n  KwdCopy &Copy\n  KwdPaste &Paste\n"

@@ -2,7 +2,7 @@
 # Installs the Debian packages Tarnbeck needs to build, run and test, when any is missing.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
-      libgl-dev xvfb xauth fonts-dejavu-core libbenchmark-dev locales perl default-jdk-headless clang libclang-rt-dev xdotool strace clang-format-14
+      libgl-dev xvfb xauth fonts-dejavu-core libbenchmark-dev locales perl default-jdk-headless clang libclang-rt-dev xdotool strace clang-format-14 ripgrep
       desktop-file-utils appstream shared-mime-info librsvg2-bin dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -144,6 +144,19 @@ void CDesktopTreeCtrl::OnFolderSelected(const QString &strPath)
         pFrame->ShowFolderInListBar(strPath);
 }
 
+namespace {
+std::function<void(const QString &)> &FindInFolder()
+{
+    static std::function<void(const QString &)> fnFind;
+    return fnFind;
+}
+} // namespace
+
+void CDesktopTreeCtrl::SetFindInFolder(std::function<void(const QString &)> fnFind)
+{
+    FindInFolder() = std::move(fnFind);
+}
+
 void CDesktopTreeCtrl::contextMenuEvent(QContextMenuEvent *pEvent)
 {
     const bool bKeyboard = pEvent->reason() == QContextMenuEvent::Keyboard;
@@ -173,6 +186,11 @@ void CDesktopTreeCtrl::contextMenuEvent(QContextMenuEvent *pEvent)
     menu.addSeparator();
     menu.addAction(QStringLiteral("Copy Path"), this, [strPath]() { QGuiApplication::clipboard()->setText(strPath); })
         ->setEnabled(bHasPath);
+    if (FindInFolder()) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Find in This F&older"), this, [strPath]() { FindInFolder()(strPath); })
+            ->setEnabled(bHasPath);
+    }
     menu.exec(bKeyboard ? viewport()->mapToGlobal(visualItemRect(pItem).center()) : pEvent->globalPos());
 }
 

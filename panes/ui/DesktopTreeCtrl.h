@@ -6,6 +6,7 @@
 #include "panes/ui/FolderTreeCtrl.h"
 
 #include <QPointer>
+#include <functional>
 
 class CDesktopTreeCtrl : public CFolderTreeCtrl
 {
@@ -23,6 +24,8 @@ public:
     // Starts editing the selected item's label; the folder is renamed when the edit ends with a
     // changed name.
     void RenameSelectedItem();
+    // What the context menu's "Find in This Folder" does with the folder (nothing set: no such item).
+    static void SetFindInFolder(std::function<void(const QString &)> fnFind);
 
 protected:
     void OnFolderSelected(const QString &strPath) override;

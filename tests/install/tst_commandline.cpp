@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 class TestCommandLine : public QObject
 {

@@ -84,7 +84,10 @@ QStringList EditorFileMenu(bool bNewFolder)
 QStringList ShortEditMenu()
 {
     return Popup(QStringLiteral("&Edit"),
-                 {{"&Undo\tCtrl+Z"}, {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}, {"&Delete"}});
+                 {{"&Undo\tCtrl+Z"},
+                  {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"},
+                  {"&Delete"},
+                  {"Find in F&iles...\tCtrl+Alt+F", "Next Resul&t\tF8", "Previous Res&ult\tShift+F8"}});
 }
 
 void Walk(QMenu *pMenu, const QString &strPrefix, QStringList *pLines)
@@ -202,7 +205,8 @@ private Q_SLOTS:
                                                        {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                                         "Paste &Special"},
                                                        {"&Repeat", "&Find", "R&eplace"},
-                                                       {"&Delete"}}) +
+                                                       {"&Delete"},
+                                                       {"Find in F&iles...\tCtrl+Alt+F", "Next Resul&t\tF8", "Previous Res&ult\tShift+F8"}}) +
                                                 ViewMenu() + WizardsMenu(QStringLiteral("&Color")) + WindowMenu() +
                                                 HelpMenu();
         QTest::newRow("130 project") << 130
@@ -295,7 +299,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("buttons");
         QTest::newRow("main toolbar") << QStringLiteral("59392")
                                       << QList<int>{32787, 57600, 57601, 0,     57635, 57634, 57637, 57607, 0,
-                                                    57643, 57636, 0,     32771, 1216,  57669, 57664, 32949};
+                                                    57643, 57636, 0,     32771, 1216,  57669, 57664, 32949, 33300};
         QTest::newRow("Browse bar") << QStringLiteral("132")
                                     << QList<int>{57603, 32946, 32830, 32778, 32779, 32775, 32960, 0,    32781,
                                                   32780, 0,     32853, 57652, 32854, 32855, 32856, 32857};

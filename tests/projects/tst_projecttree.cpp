@@ -469,8 +469,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("off"); // the entries shown disabled
-        QTest::newRow("page") << "a.html" << QStringList{"Compile &Java file"};
-        QTest::newRow("java") << "X.java" << QStringList{"&Show page"};
+        QTest::newRow("page") << "a.html" << QStringList{"Compile &Java file", "Find in This F&older"};
+        QTest::newRow("java") << "X.java" << QStringList{"&Show page", "Find in This F&older"};
         QTest::newRow("folder") << "Docs" << QStringList{"&Edit", "&Show page", "Compile &Java file"};
     }
     void contextMenuShowsTheRulesOfTheClickedItem()

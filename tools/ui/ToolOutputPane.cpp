@@ -1,5 +1,5 @@
 #include "tools/ui/ToolOutputPane.h"
-#include "frame/MDIFrameWnd.h"
+#include "frame/PaneDock.h"
 #include "tools/core/ConsoleOutput.h"
 #include "tools/ui/ConsoleOutputView.h"
 #include "tools/ui/ConsoleRunner.h"
@@ -14,8 +14,6 @@
 
 namespace {
 const QString kDockName = QStringLiteral("ToolOutput");
-// The List bar's dock, beside which the pane first docks.
-const QString kListBarName = QStringLiteral("59400");
 } // namespace
 
 CToolOutputPane::CToolOutputPane(QWidget *pParent)
@@ -57,35 +55,15 @@ CToolOutputPane::CToolOutputPane(QWidget *pParent)
 
 CToolOutputPane *CToolOutputPane::Get()
 {
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    auto *pDock = pMain ? pMain->findChild<QDockWidget *>(kDockName, Qt::FindDirectChildrenOnly) : nullptr;
+    QDockWidget *pDock = PaneDock::Find(kDockName);
     return pDock ? qobject_cast<CToolOutputPane *>(pDock->widget()) : nullptr;
 }
 
 CToolOutputPane *CToolOutputPane::Show()
 {
-    CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
-    if (!pMain)
-        return nullptr;
-    auto *pDock = pMain->findChild<QDockWidget *>(kDockName, Qt::FindDirectChildrenOnly);
-    if (!pDock) {
-        pDock = new QDockWidget(QStringLiteral("Tool Output"), pMain);
-        pDock->setObjectName(kDockName);
-        pDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-        pDock->setWidget(new CToolOutputPane(pDock));
-        auto *pListBar = pMain->findChild<QDockWidget *>(kListBarName, Qt::FindDirectChildrenOnly);
-        if (pListBar && !pListBar->isFloating() && pMain->dockWidgetArea(pListBar) != Qt::NoDockWidgetArea) {
-            pMain->addDockWidget(pMain->dockWidgetArea(pListBar), pDock);
-            pMain->splitDockWidget(pListBar, pDock, Qt::Vertical);
-        } else {
-            pMain->addDockWidget(Qt::LeftDockWidgetArea, pDock);
-        }
-        // Where the bar layout kept it last time, when it did.
-        pMain->restoreDockWidget(pDock);
-    }
-    pDock->show();
-    pDock->raise();
-    return qobject_cast<CToolOutputPane *>(pDock->widget());
+    QDockWidget *pDock = PaneDock::Show(kDockName, QStringLiteral("Tool Output"), Qt::LeftDockWidgetArea,
+                                        [](QWidget *pParent) { return new CToolOutputPane(pParent); });
+    return pDock ? qobject_cast<CToolOutputPane *>(pDock->widget()) : nullptr;
 }
 
 void CToolOutputPane::AddRun(const QString &strCommand, const QString &strStatus,

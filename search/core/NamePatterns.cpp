@@ -1,0 +1,37 @@
+#include "search/core/NamePatterns.h"
+
+QStringList CNamePatterns::Split(const QString &strPatterns)
+{
+    static const QRegularExpression reSeparators(QStringLiteral("[;,\\s]+"));
+    return strPatterns.split(reSeparators, Qt::SkipEmptyParts);
+}
+
+CNamePatterns::CNamePatterns(const QString &strPatterns)
+{
+    for (const QString &strPattern : Split(strPatterns)) {
+        if (strPattern.contains(QLatin1Char('*')) || strPattern.contains(QLatin1Char('?'))
+            || strPattern.contains(QLatin1Char('['))) {
+            QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
+                                      strPattern, QRegularExpression::UnanchoredWildcardConversion),
+                                  QRegularExpression::CaseInsensitiveOption);
+            re.setPattern(QStringLiteral("\\A(?:%1)\\z").arg(re.pattern()));
+            re.optimize();
+            m_listPatterns.append(re);
+        } else {
+            m_listExact.append(strPattern);
+        }
+    }
+}
+
+bool CNamePatterns::Matches(const QString &strName) const
+{
+    if (m_listPatterns.isEmpty() && m_listExact.isEmpty())
+        return true;
+    for (const QString &strExact : m_listExact)
+        if (strName.compare(strExact, Qt::CaseInsensitive) == 0)
+            return true;
+    for (const QRegularExpression &re : m_listPatterns)
+        if (re.match(strName).hasMatch())
+            return true;
+    return false;
+}

@@ -1,0 +1,74 @@
+#include "search/ui/SearchEditors.h"
+#include "editor/ui/EditorDoc.h"
+#include "editor/ui/EditorView.h"
+#include "frame/DocManager.h"
+#include "frame/WinApp.h"
+#include "search/core/TextReplacer.h"
+
+#include <QFileInfo>
+
+namespace {
+bool SamePath(const QString &strA, const QString &strB)
+{
+    if (strA == strB)
+        return true;
+    const QString strCanonical = QFileInfo(strA).canonicalFilePath();
+    return !strCanonical.isEmpty() && strCanonical == QFileInfo(strB).canonicalFilePath();
+}
+} // namespace
+
+QList<COpenText> SearchEditors::OpenTexts()
+{
+    QList<COpenText> list;
+    CWinApp *pApp = CWinApp::Get();
+    if (!pApp)
+        return list;
+    for (CDocument *pDoc : pApp->DocManager().AllDocuments()) {
+        auto *pView = dynamic_cast<CEditorView *>(pDoc->GetFirstView());
+        if (!pView || pDoc->GetPathName().isEmpty())
+            continue;
+        const auto *pEditorDoc = dynamic_cast<const CEditorDoc *>(pDoc);
+        list.append({pDoc->GetPathName(), pView->GetBytes(), pEditorDoc ? pEditorDoc->Encoding() : ETextEncoding::Utf8});
+    }
+    return list;
+}
+
+CEditorView *SearchEditors::ViewOf(const QString &strPath)
+{
+    CWinApp *pApp = CWinApp::Get();
+    if (!pApp)
+        return nullptr;
+    for (CDocument *pDoc : pApp->DocManager().AllDocuments())
+        if (!pDoc->GetPathName().isEmpty() && SamePath(pDoc->GetPathName(), strPath))
+            if (auto *pView = dynamic_cast<CEditorView *>(pDoc->GetFirstView()))
+                return pView;
+    return nullptr;
+}
+
+bool SearchEditors::OpenAt(const QString &strPath, const CSearchHit &hit)
+{
+    CWinApp *pApp = CWinApp::Get();
+    if (!pApp)
+        return false;
+    pApp->OpenFileByKind(strPath, false);
+    CEditorView *pView = ViewOf(strPath);
+    if (!pView)
+        return false;
+    const long nLength = pView->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const long nStart = qMin(long(hit.m_nOffset), nLength);
+    const long nEnd = qMin(long(hit.m_nOffset + hit.m_nLength), nLength);
+    pView->SendScintilla(QsciScintilla::SCI_SETSEL, nStart, nEnd);
+    pView->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
+    pView->setFocus();
+    return true;
+}
+
+bool SearchEditors::ReplaceInView(CEditorView *pView, const CFileHits &file, const QList<CSearchHit> &listHits)
+{
+    const QByteArray text = pView->GetBytes();
+    QByteArray result;
+    if (CFileSearch::StampOfText(text) != file.m_stamp || !TextReplacer::Apply(text, listHits, &result))
+        return false;
+    pView->ReplaceAllBytes(result);
+    return true;
+}
