@@ -98,6 +98,8 @@ const CPromptRow kPrompts[] = {
     {Cmd::FindPrevious, "Find the previous occurrence of the last text\nFind Previous"},
     {Cmd::GotoLine, "Move the caret to a line of the text\nGo to Line"},
     {Cmd::LineNumbersToggle, "Show or hide the line numbers of the editors\nLine Numbers"},
+    {Cmd::GotoMatchingTag, "Move the caret to the partner of the tag, bracket or quote at it\nGo to Matching Tag"},
+    {Cmd::SelectElement, "Select the element at the caret, from its start tag to its end tag\nSelect Element"},
     {Cmd::WindowNew, "Open another window for the active document\nNew Window"},
     {Cmd::WindowArrange, "Arrange icons at the bottom of the window\nArrange Icons"},
     {Cmd::WindowCascade, "Arrange windows so they overlap\nCascade Windows"},

@@ -69,7 +69,11 @@ QString EditMenu(bool bFull)
                               "  EditFind &Find ?!UsualKeys\n  EditReplace R&eplace ?!UsualKeys\n");
     str += QStringLiteral("  EditFind &Find...\tCtrl+F ?UsualKeys\n  EditRepeat &Repeat\tF3 ?UsualKeys\n"
                           "  FindPrevious Find Pre&vious\tShift+F3 ?UsualKeys\n  EditReplace R&eplace...\tCtrl+H ?UsualKeys\n"
-                          "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n  SEPARATOR\n  EditClear &Delete\n");
+                          "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n");
+    if (bFull)
+        str += QStringLiteral("  GotoMatchingTag Go to &Matching Tag\tCtrl+M ?MatchTags\n"
+                              "  SelectElement Select E&lement\tCtrl+Shift+M ?MatchTags\n");
+    str += QStringLiteral("  SEPARATOR\n  EditClear &Delete\n");
     return str;
 }
 

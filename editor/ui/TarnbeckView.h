@@ -189,4 +189,5 @@ private:
     bool m_bDirtyLineWasLong = false;
     class CCloseTagAid *m_pCloseTagAid = nullptr;
     class CCompletionAid *m_pCompletionAid = nullptr;
+    class CMatchTagAid *m_pMatchTagAid = nullptr;
 };

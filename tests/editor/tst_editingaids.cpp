@@ -48,6 +48,36 @@ QByteArray TextWithCaret(CEditorView *pView)
     return text;
 }
 
+// The text with "[" and "]" around the stretches the indicator marks.
+QByteArray TextWithIndicator(CEditorView *pView, int nIndicator)
+{
+    const QByteArray text = pView->GetBytes();
+    QByteArray marked;
+    bool bIn = false;
+    for (int i = 0; i <= text.size(); ++i) {
+        const bool bAt = i < text.size() && pView->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, nIndicator, long(i)) != 0;
+        if (bAt != bIn)
+            marked.append(bAt ? '[' : ']');
+        bIn = bAt;
+        if (i < text.size())
+            marked.append(text[i]);
+    }
+    return marked;
+}
+
+// The text with the selection in "[" and "]", or with "|" at the caret when nothing is selected.
+QByteArray TextWithSelection(CEditorView *pView)
+{
+    const long nStart = pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long nEnd = pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (nStart == nEnd)
+        return TextWithCaret(pView);
+    QByteArray text = pView->GetBytes();
+    text.insert(nEnd, ']');
+    text.insert(nStart, '[');
+    return text;
+}
+
 QStringList MenuItems(QMenuBar *pBar, const QString &strMenu)
 {
     QStringList list;
@@ -191,6 +221,65 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), saved);
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::EditUndo));
         QCOMPARE(TextWithCaret(pView), undone);
+    }
+
+    // "[" and "]" mark what is highlighted with the caret at pos, then the text and caret (or
+    // selection) after the key.
+    void matchingTags_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray list("<ul><li>ab</li></ul>");
+        QTest::newRow("start tag") << true << "page.html" << list << 5 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
+                                   << QByteArray("<ul><li>ab|</li></ul>");
+        QTest::newRow("end tag") << true << "page.html" << list << 12 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
+                                 << QByteArray("<ul>|<li>ab</li></ul>");
+        QTest::newRow("outer element") << true << "page.html" << list << 2 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
+                                       << false << QByteArray("<ul><li>ab</li>|</ul>");
+        QTest::newRow("select element") << true << "page.html" << list << 9 << list << true
+                                        << QByteArray("<ul>[<li>ab</li>]</ul>");
+        QTest::newRow("select from a tag") << true << "page.html" << list << 1 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
+                                           << true << QByteArray("[<ul><li>ab</li></ul>]");
+        QTest::newRow("not in a comment") << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6
+                                          << QByteArray("<!-- <p> --></p>") << false << QByteArray("<!-- <|p> --></p>");
+        QTest::newRow("style sheet brackets") << true << "site.css" << QByteArray("a { color: red; }") << 3
+                                              << QByteArray("a [{] color: red; [}]") << false
+                                              << QByteArray("a { color: red; }|");
+        QTest::newRow("script brackets") << true << "page.html" << QByteArray("<script>f(a[1])</script>") << 9
+                                         << QByteArray("<script>f[(]a[1][)]</script>") << false
+                                         << QByteArray("<script>f(a[1]|)</script>");
+        QTest::newRow("quotes") << true << "page.html" << QByteArray("<script>s = \"ab\";</script>") << 12
+                                << QByteArray("<script>s = [\"]ab[\"];</script>") << false
+                                << QByteArray("<script>s = \"ab|\";</script>");
+        // (Without the aid the key is the control's, as it was.)
+        QTest::newRow("aid off") << false << "page.html" << list << 5 << list << false << QByteArray();
+    }
+    void matchingTags()
+    {
+        QFETCH(bool, on);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(int, pos);
+        QFETCH(QByteArray, shown);
+        QFETCH(bool, select);
+        QFETCH(QByteArray, after);
+        SetAid(EditingAids::MatchTags, on);
+        CEditorView *pView = OpenAtEnd(file, text);
+        QVERIFY(pView);
+        CCommandRouter::Instance().UpdateAll();
+        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(129), QStringLiteral("&Edit")).contains(QStringLiteral("Go to &Matching Tag\tCtrl+M")), on);
+        pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, (unsigned long)pos);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(TextWithIndicator(pView, 8), shown);
+        if (after.isEmpty())
+            return;
+        QTest::keyClick(pView, Qt::Key_M, select ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QCOMPARE(TextWithSelection(pView), after);
     }
 
     void lineNumbers()

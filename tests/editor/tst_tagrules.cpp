@@ -1,5 +1,6 @@
-// The rules of closing tags and of keeping the indentation, on their own.
+// The rules of closing tags, matching tags and keeping the indentation, on their own.
 #include "editor/core/IndentRule.h"
+#include "editor/core/TagMatch.h"
 #include "editor/core/TagRules.h"
 
 #include <QTest>
@@ -45,6 +46,63 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, name);
         QCOMPARE(TagRules::InnermostOpenElement(before), name);
+    }
+
+    // "|" marks the place; "[" and "]" the tag found, "{" and "}" its partner (the marks are not
+    // part of the text).
+    void matchAt_data()
+    {
+        QTest::addColumn<QByteArray>("marked");
+        QTest::newRow("start tag") << QByteArray("<ul>[<l|i class=\"a\">]x<li>y</li>{</li>}</ul>");
+        QTest::newRow("end tag") << QByteArray("{<DIV>}<div></div>[</d|iv>]");
+        QTest::newRow("caret before <") << QByteArray("{<p>}x|[</p>]");
+        QTest::newRow("caret after >") << QByteArray("[<b>]|x{</b>}");
+        QTest::newRow("> in a value") << QByteArray("[<a ti|tle=\"1>2\">]{</a>}");
+        QTest::newRow("comment skipped") << QByteArray("[<p|>]<!-- </p> -->{</p>}");
+        QTest::newRow("script content skipped") << QByteArray("[<div|>]<script>s='</div>'</script>{</div>}");
+        QTest::newRow("back over a script") << QByteArray("{<div>}<script>s='<div>'</script>[</div|>]");
+        QTest::newRow("void element") << QByteArray("<p>[<b|r>]</p>");
+        QTest::newRow("no partner") << QByteArray("[<sec|tion>]<p></p>");
+        QTest::newRow("not in a tag") << QByteArray("<p>te|xt</p>");
+    }
+    void matchAt()
+    {
+        QFETCH(QByteArray, marked);
+        QByteArray text;
+        qsizetype nPos = -1;
+        TagMatch::CSpan tag, partner;
+        for (char ch : marked) {
+            switch (ch) {
+            case '|': nPos = text.size(); break;
+            case '[': tag.m_nStart = text.size(); break;
+            case ']': tag.m_nEnd = text.size(); break;
+            case '{': partner.m_nStart = text.size(); break;
+            case '}': partner.m_nEnd = text.size(); break;
+            default: text.append(ch);
+            }
+        }
+        const TagMatch::CMatch match = TagMatch::MatchAt(text, nPos);
+        QCOMPARE(match.m_tag, tag);
+        QCOMPARE(match.m_partner, partner);
+    }
+
+    void elementAt_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QByteArray>("element");
+        QTest::newRow("in a start tag") << QByteArray("a<p>b</p>c") << 2 << QByteArray("<p>b</p>");
+        QTest::newRow("in an end tag") << QByteArray("<ul><li>b</li></ul>") << 11 << QByteArray("<li>b</li>");
+        QTest::newRow("in the text") << QByteArray("<div><p>a</p>bc</div>") << 14 << QByteArray("<div><p>a</p>bc</div>");
+        QTest::newRow("none") << QByteArray("plain") << 2 << QByteArray();
+    }
+    void elementAt()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, pos);
+        QFETCH(QByteArray, element);
+        const TagMatch::CSpan span = TagMatch::ElementAt(text, pos);
+        QCOMPARE(span.IsValid() ? text.mid(span.m_nStart, span.m_nEnd - span.m_nStart) : QByteArray(), element);
     }
 
     void newLineText_data()
