@@ -161,6 +161,30 @@ private Q_SLOTS:
                                                 << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
         QTest::newRow("attribute names in a tag") << "page.html" << nComplete << true << QByteArray("<a")
                                                   << QByteArray(" hrefl\n") << QByteArray("<a hreflang|");
+        QTest::newRow("the element's own attributes") << "page.html" << nComplete << true << QByteArray("<img")
+                                                      << QByteArray(" srcs\n") << QByteArray("<img srcset|");
+        QTest::newRow("not another element's") << "page.html" << nComplete << true << QByteArray("<p")
+                                               << QByteArray(" hrefl\n") << QByteArray("<p hrefl\n|");
+        QTest::newRow("input type values") << "page.html" << nComplete << true << QByteArray("<input")
+                                           << QByteArray(" type=\"chec\n") << QByteArray("<input type=\"checkbox|");
+        QTest::newRow("button type values") << "page.html" << nComplete << true << QByteArray("<button")
+                                            << QByteArray(" type=\"res\n") << QByteArray("<button type=\"reset|");
+        QTest::newRow("target values") << "page.html" << nComplete << true << QByteArray("<a")
+                                       << QByteArray(" target='_bl\n") << QByteArray("<a target='_blank|");
+        QTest::newRow("rel values") << "page.html" << nComplete << true << QByteArray("<link")
+                                    << QByteArray(" rel=\"styles\t") << QByteArray("<link rel=\"stylesheet|");
+        QTest::newRow("keywords after a property") << "site.css" << nComplete << true << QByteArray("a {")
+                                                   << QByteArray(" display: fl\n") << QByteArray("a { display: flex|");
+        QTest::newRow("keywords after the colon") << "site.css" << nComplete << true << QByteArray("a {")
+                                                  << QByteArray(" position:abs\n") << QByteArray("a { position:absolute|");
+        QTest::newRow("words of a text") << "notes.txt" << nComplete << true << QByteArray("alphabet alphanumeric\n")
+                                         << QByteArray("alph\n") << QByteArray("alphabet alphanumeric\nalphabet|");
+        QTest::newRow("words of a script") << "site.js" << nComplete << true << QByteArray("function render() {}\n")
+                                           << QByteArray("ren\n") << QByteArray("function render() {}\nrender|");
+        QTest::newRow("no words in a page") << "page.html" << nComplete << true << QByteArray("<p>alphabet</p>")
+                                            << QByteArray("alp\n") << QByteArray("<p>alphabet</p>alp\n|");
+        QTest::newRow("no words when off") << "notes.txt" << nComplete << false << QByteArray("alphabet\n")
+                                           << QByteArray("alp\n") << QByteArray("alphabet\nalp\n|");
         QTest::newRow("none in a comment") << "page.html" << nComplete << true << QByteArray("<!-- ")
                                            << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
         QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
