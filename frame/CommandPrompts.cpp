@@ -99,6 +99,7 @@ const CPromptRow kPrompts[] = {
     {Cmd::GotoLine, "Move the caret to a line of the text\nGo to Line"},
     {Cmd::LineNumbersToggle, "Show or hide the line numbers of the editors\nLine Numbers"},
     {Cmd::GotoMatchingTag, "Move the caret to the partner of the tag, bracket or quote at it\nGo to Matching Tag"},
+    {Cmd::WindowTabbed, "Show the document windows as tabs of the window area, or as windows\nTabbed Documents"},
     {Cmd::SelectElement, "Select the element at the caret, from its start tag to its end tag\nSelect Element"},
     {Cmd::WindowNew, "Open another window for the active document\nNew Window"},
     {Cmd::WindowArrange, "Arrange icons at the bottom of the window\nArrange Icons"},

@@ -44,6 +44,7 @@ const char *const kWindowMenu = R"(POPUP &Window
   WindowCascade &Cascade
   WindowTileHorz &Tile
   WindowArrange &Arrange Icons
+  WindowTabbed Tabbed &Documents ?+TabbedDocuments
   SEPARATOR
   OpenConsole &Open console window
   RunConsole &Run console process

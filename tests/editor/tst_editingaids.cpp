@@ -11,13 +11,18 @@
 #include "editor/ui/FindReplaceDlg.h"
 #include "editor/ui/PlainTextView.h"
 #include "editor/ui/TarnbeckView.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/TabbedDocuments.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 void SetAid(EditingAids::EAid nAid, bool bOn)
@@ -304,6 +309,71 @@ private Q_SLOTS:
             return;
         QTest::keyClick(pView, Qt::Key_M, select ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         QCOMPARE(TextWithSelection(pView), after);
+    }
+
+    void tabbedDocuments()
+    {
+        CMainFrame *pFrame = m_fix.Frame();
+        CMDIChildWnd *pA = m_fix.OpenWindow(QStringLiteral("a.html"), "a");
+        CMDIChildWnd *pB = m_fix.OpenWindow(QStringLiteral("b.txt"), "b");
+        CMDIChildWnd *pHidden = m_fix.OpenWindow(QStringLiteral("kept.txt"), "c");
+        QVERIFY(pA && pB && pHidden);
+        pHidden->ShowWithState(0);
+        pA->SetNormalGeometry(QRect(10, 10, 300, 200));
+        pB->SetNormalGeometry(QRect(40, 50, 320, 220));
+        pB->showMaximized();
+        // The item comes with the stored key.
+        QVERIFY(!MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window")).contains(QStringLiteral("Tabbed &Documents")));
+        SetAid(EditingAids::TabbedDocuments, false);
+        CCommandRouter::Instance().UpdateAll();
+        QVERIFY(MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window")).contains(QStringLiteral("Tabbed &Documents")));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("TabbedDocuments"), -1), 1);
+        QTabBar *pBar = pFrame->Tabs()->TabBar();
+        QVERIFY(pBar);
+        QVERIFY(pBar->tabsClosable() && pBar->isMovable());
+        auto visibleTabs = [pBar]() {
+            QStringList list;
+            for (int i = 0; i < pBar->count(); ++i)
+                if (pBar->isTabVisible(i))
+                    list.append(pBar->tabText(i));
+            return list;
+        };
+        QCOMPARE(visibleTabs(), QStringList({QStringLiteral("a.html"), QStringLiteral("b.txt")}));
+        // A modified page is marked; the window commands still act; the kept window stays hidden.
+        m_fix.Frame()->MDIActivate(pA);
+        auto *pView = dynamic_cast<CEditorView *>(pFrame->GetActiveView());
+        QVERIFY(pView);
+        QTest::keyClicks(pView, QStringLiteral("x"));
+        QTRY_COMPARE(visibleTabs().first(), QStringLiteral("a.html *"));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::Cycle));
+        QCOMPARE(pFrame->MDIGetActive(), pB);
+        QVERIFY(pHidden->isHidden());
+        // Many tabs: the button lists them all.
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(m_fix.OpenWindow(QStringLiteral("a-rather-long-name-%1.txt").arg(i), "x"));
+        QTRY_VERIFY(pFrame->Tabs()->OverflowButton()->isVisible());
+        // A middle click closes a tab's window.
+        const int nWindows = int(pFrame->ChildFrames().size());
+        pBar->setCurrentIndex(3);
+        const QString strClosed = pBar->tabText(3);
+        QTest::mouseClick(pBar, Qt::MiddleButton, {}, pBar->tabRect(3).center());
+        QTRY_COMPARE(int(pFrame->ChildFrames().size()), nWindows - 1);
+        QVERIFY(!visibleTabs().contains(strClosed));
+        // Back to windows: each in its placement from before (the maximised one active).
+        pFrame->MDIActivate(pB);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
+        QVERIFY(!pFrame->Tabs()->IsTabbed());
+        QCOMPARE(pA->NormalGeometry(), QRect(10, 10, 300, 200));
+        QVERIFY(!pA->isMaximized());
+        QVERIFY(pB->isMaximized());
+        QVERIFY(pHidden->isHidden());
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("TabbedDocuments"), -1), 0);
+        // Cascading from tabs goes back to windows.
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowCascade));
+        QVERIFY(!pFrame->Tabs()->IsTabbed());
+        QVERIFY(pHidden->isHidden());
     }
 
     void lineNumbers()
