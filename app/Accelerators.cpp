@@ -55,6 +55,8 @@ QList<CAccelerator> CAccelerators::Table()
         {QKeySequence(kCtrl | Qt::Key_Y), Cmd::EditRedo, EditingAids::UsualKeys},
         {QKeySequence(kCtrl | Qt::ShiftModifier | Qt::Key_Z), Cmd::EditRedo, EditingAids::UsualKeys},
         {QKeySequence(kCtrl | Qt::Key_W), Cmd::FileClose, EditingAids::UsualKeys},
+        {QKeySequence(kCtrl | Qt::Key_M), Cmd::GotoMatchingTag, EditingAids::MatchTags},
+        {QKeySequence(kCtrl | Qt::ShiftModifier | Qt::Key_M), Cmd::SelectElement, EditingAids::MatchTags},
         // Find in Files and its results.
         {QKeySequence(kCtrlAlt | Qt::Key_F), Cmd::FindInFiles},
         {QKeySequence(Qt::Key_F8), Cmd::NextResult},

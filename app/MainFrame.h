@@ -100,6 +100,8 @@ private:
     void PlaceWindows(const QList<CMDIChildWnd *> &windows, const QList<QRect> &rects);
     void TileWindows(bool bHorizontal);
     void CascadeWindows();
+    // Shows the child windows as windows again when they are tabs (the setting goes off).
+    void LeaveTabs();
     void ArrangeIcons();
     void SyncScroll(int nColumns, int nLines);
     void NewWindow();

@@ -1,6 +1,8 @@
 // The main frame's window commands: cycle, tile, cascade, arrange icons, a new window on the active
 // document, sync-scroll of every editor, and moving the focus between the panes.
 #include "base/CommandIds.h"
+#include "base/EditingAids.h"
+#include "frame/TabbedDocuments.h"
 #include "frame/DocManager.h"
 #include "frame/DocTemplate.h"
 #include "frame/Document.h"
@@ -24,8 +26,8 @@
 void CMainFrame::RegisterWindowCommands()
 {
     OnCommand(Cmd::Cycle, [this]() { CycleWindows(); });
-    OnCommand(Cmd::TileHorz, [this]() { TileWindows(true); });
-    OnCommand(Cmd::TileVert, [this]() { TileWindows(false); });
+    OnCommand(Cmd::TileHorz, [this]() { LeaveTabs(); TileWindows(true); });
+    OnCommand(Cmd::TileVert, [this]() { LeaveTabs(); TileWindows(false); });
     OnCommand(Cmd::SyncDown, [this]() { SyncScroll(0, 1); });
     OnCommand(Cmd::SyncUp, [this]() { SyncScroll(0, -1); });
     OnCommand(Cmd::SyncLeft, [this]() { SyncScroll(-1, 0); });
@@ -35,10 +37,16 @@ void CMainFrame::RegisterWindowCommands()
         OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() && !IsBrowserActive()); });
     // The usual window commands.
     OnCommand(Cmd::WindowNew, [this]() { NewWindow(); });
-    OnCommand(Cmd::WindowCascade, [this]() { CascadeWindows(); });
-    OnCommand(Cmd::WindowTileHorz, [this]() { TileWindows(true); });
-    OnCommand(Cmd::WindowTileButton, [this]() { TileWindows(false); });
-    OnCommand(Cmd::WindowArrange, [this]() { ArrangeIcons(); });
+    // Arranging windows goes back from tabs to windows first.
+    OnCommand(Cmd::WindowCascade, [this]() { LeaveTabs(); CascadeWindows(); });
+    OnCommand(Cmd::WindowTileHorz, [this]() { LeaveTabs(); TileWindows(true); });
+    OnCommand(Cmd::WindowTileButton, [this]() { LeaveTabs(); TileWindows(false); });
+    OnCommand(Cmd::WindowArrange, [this]() { LeaveTabs(); ArrangeIcons(); });
+    OnCommand(Cmd::WindowTabbed, [this]() {
+        EditingAids::SetOn(EditingAids::TabbedDocuments, !EditingAids::IsOn(EditingAids::TabbedDocuments));
+        Tabs()->Apply();
+    });
+    OnUpdate(Cmd::WindowTabbed, [](CCmdUI &ui) { ui.SetCheck(EditingAids::IsOn(EditingAids::TabbedDocuments)); });
     for (int nID : {Cmd::WindowNew, Cmd::WindowCascade, Cmd::WindowTileHorz, Cmd::WindowTileButton, Cmd::WindowArrange})
         OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(MDIGetActive() != nullptr); });
     // Close: the active document with all its windows, after offering to save it.
@@ -63,6 +71,14 @@ void CMainFrame::RegisterWindowCommands()
         if (auto *pChild = qobject_cast<CMDIChildWnd *>(pWindow))
             pChild->DrawCaptionInactive(false);
     });
+}
+
+void CMainFrame::LeaveTabs()
+{
+    if (!Tabs()->IsTabbed())
+        return;
+    EditingAids::SetOn(EditingAids::TabbedDocuments, false);
+    Tabs()->Apply();
 }
 
 CMDIChildWnd *CMainFrame::GetNextMDIChild()

@@ -28,6 +28,7 @@
     /* Editors and settings */                                                                     \
     X(SyntaxColoring, 32942)                                                                       \
     X(EditRedo, 57644) X(FindPrevious, 33200) X(GotoLine, 33201) X(LineNumbersToggle, 33202)       \
+    X(GotoMatchingTag, 33220) X(SelectElement, 33221) X(WindowTabbed, 33222)                       \
     /* Wizards */                                                                                  \
     X(WizBody, 32868) X(WizFont, 32869) X(WizTable, 32864) X(WizImage, 32881) X(WizColor, 32905)   \
     X(WizAlign, 32915) X(WizList, 32921)                                                           \

@@ -14,6 +14,8 @@ constexpr CAidText kAids[AidCount] = {
     {"CloseTags", "Close &tags as they are typed"},
     {"Completion", "Offer &completion lists while typing"},
     {"UsualKeys", "The usual &keys (Ctrl+F, F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+W); Find wraps around"},
+    {"MatchTags", "Highlight &matching tags, brackets and quotes (Ctrl+M goes to the partner)"},
+    {"TabbedDocuments", "Show the documents as t&abs (Window > Tabbed Documents)"},
 };
 const QString kSettings = QStringLiteral("Settings");
 } // namespace

@@ -11,6 +11,8 @@ enum EAid : int {
     CloseTags,       // ">" of an opening tag adds its closing tag; "</" offers the open element
     Completion,      // lists of element, attribute, value, property names and of the document's words
     UsualKeys,       // Ctrl+F, F3, Shift+F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+Shift+Z, Ctrl+W; Find wraps around
+    MatchTags,       // the tag (bracket, quote) at the caret and its partner highlighted; Go to Matching Tag
+    TabbedDocuments, // the child windows as tabs of the window area (Window > Tabbed Documents)
     AidCount
 };
 // The key in section "Settings".

@@ -123,6 +123,44 @@ void BenchPasses(const QByteArray &text, const QByteArray &suffix)
     Print("full_pass_speedup_vs_qscilexerhtml_" + suffix, dLexer / dFull, "x");
 }
 
+// One key typed, to the end of what it caused (a completion list shown).
+double TimedKey(QWidget *pView, Qt::Key nKey)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(pView, nKey, Qt::NoModifier);
+    const double dMs = Ms(timer);
+    QCoreApplication::processEvents();
+    return dMs;
+}
+
+// The words of the 10 MB page offered in a view that does not colour it by its mark-up: the third
+// letter of a word typed in its middle, to the list shown (median of 11).
+void BenchWordList(const QByteArray &text)
+{
+    CTarnbeckView view;
+    view.SetBytes(text);
+    view.resize(1000, 700);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        qFatal("the editor window was not shown");
+    const long nMiddleLine = view.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 2;
+    view.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                       (unsigned long)view.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, (unsigned long)nMiddleLine));
+    view.setFocus();
+    QList<double> listWords;
+    long nWords = 0;
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClicks(&view, QStringLiteral(" ta"));
+        listWords.append(TimedKey(&view, Qt::Key_B));
+        nWords = qMax(nWords, long(view.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE)));
+        QTest::keyClick(&view, Qt::Key_Escape);
+    }
+    Print("completion_words_10mb", Median(listWords), "ms");
+    if (!nWords)
+        qFatal("no list of words was shown");
+}
+
 // Opening a coloured 10 MB page, then typing in its middle.
 void BenchTyping(const QString &strPath, const QByteArray &prefix = QByteArray(), bool bAids = false)
 {
@@ -182,6 +220,20 @@ void BenchTyping(const QString &strPath, const QByteArray &prefix = QByteArray()
             }
         }
         Print("keystroke_aids_10mb", Median(listAids), "ms");
+        // The keys that open a completion list, each to the list shown: the element's attributes
+        // after a blank in its tag, an attribute's values after its quote.
+        QList<double> listAttributes, listValues;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClicks(pView, QStringLiteral("<input"));
+            listAttributes.append(TimedKey(pView, Qt::Key_Space));
+            QTest::keyClick(pView, Qt::Key_Escape);
+            QTest::keyClicks(pView, QStringLiteral("type="));
+            listValues.append(TimedKey(pView, Qt::Key_QuoteDbl));
+            QTest::keyClick(pView, Qt::Key_Escape);
+            QTest::keyClick(pView, Qt::Key_Return);
+        }
+        Print("completion_attributes_10mb", Median(listAttributes), "ms");
+        Print("completion_values_10mb", Median(listValues), "ms");
     }
 
     auto *pCounter = new CPaintCounter(pView->viewport());
@@ -268,6 +320,8 @@ int main(int argc, char *argv[])
         const QString strPath = dir.filePath(QStringLiteral("aids10.html"));
         Bench::WriteFileOrDie(strPath, MakeHtmlSample(10 * 1000 * 1000));
         BenchTyping(strPath, "aids_", true);
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0);
+        BenchWordList(MakeHtmlSample(10 * 1000 * 1000));
         for (int i = 0; i < EditingAids::AidCount; ++i)
             EditingAids::SetOn(EditingAids::EAid(i), false);
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), 0);

@@ -3,6 +3,7 @@
 #include "frame/ChildWindowsInside.h"
 #include "frame/FileCheckOnActivation.h"
 #include "frame/MDIChildWnd.h"
+#include "frame/TabbedDocuments.h"
 #include "frame/WinApp.h"
 
 #include <QStatusBar>
@@ -23,6 +24,8 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget *pParent) : QMainWindow(pParent), m_pMdiArea(
     g_pMainFrame = this;
     setCentralWidget(m_pMdiArea);
     new CChildWindowsInside(m_pMdiArea);
+    m_pTabs = new CTabbedDocuments(m_pMdiArea);
+    m_pTabs->Apply();
     setAcceptDrops(true);
     new CFileCheckOnActivation(this);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMDIFrameWnd::PassOnHiddenActivation);

@@ -19,6 +19,8 @@ public:
     static CMDIFrameWnd *Get();
 
     QMdiArea *MdiArea() const { return m_pMdiArea; }
+    // The child windows as tabs, as the setting says.
+    class CTabbedDocuments *Tabs() const { return m_pTabs; }
     CMDIChildWnd *MDIGetActive() const;
     // Child windows in the order the MDI area keeps them (creation order).
     QList<CMDIChildWnd *> ChildFrames() const;
@@ -64,4 +66,5 @@ private:
     void PassOnHiddenActivation(QMdiSubWindow *pWindow);
 
     QMdiArea *m_pMdiArea;
+    class CTabbedDocuments *m_pTabs = nullptr;
 };

@@ -44,6 +44,7 @@ const char *const kWindowMenu = R"(POPUP &Window
   WindowCascade &Cascade
   WindowTileHorz &Tile
   WindowArrange &Arrange Icons
+  WindowTabbed Tabbed &Documents ?+TabbedDocuments
   SEPARATOR
   OpenConsole &Open console window
   RunConsole &Run console process
@@ -69,7 +70,11 @@ QString EditMenu(bool bFull)
                               "  EditFind &Find ?!UsualKeys\n  EditReplace R&eplace ?!UsualKeys\n");
     str += QStringLiteral("  EditFind &Find...\tCtrl+F ?UsualKeys\n  EditRepeat &Repeat\tF3 ?UsualKeys\n"
                           "  FindPrevious Find Pre&vious\tShift+F3 ?UsualKeys\n  EditReplace R&eplace...\tCtrl+H ?UsualKeys\n"
-                          "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n  SEPARATOR\n  EditClear &Delete\n");
+                          "  GotoLine &Go to Line...\tCtrl+G ?UsualKeys\n");
+    if (bFull)
+        str += QStringLiteral("  GotoMatchingTag Go to &Matching Tag\tCtrl+M ?MatchTags\n"
+                              "  SelectElement Select E&lement\tCtrl+Shift+M ?MatchTags\n");
+    str += QStringLiteral("  SEPARATOR\n  EditClear &Delete\n");
     str += QStringLiteral("  SEPARATOR\n  FindInFiles Find in F&iles...\tCtrl+Alt+F\n  NextResult Next Resul&t\tF8\n"
                           "  PrevResult Previous Res&ult\tShift+F8\n");
     return str;

@@ -1,12 +1,21 @@
 #include "editor/core/CompletionRule.h"
 #include "editor/core/MarkupLists.h"
 
-#include <QList>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <cstring>
 
 namespace CompletionRule {
 namespace {
-QByteArray SortedNames(QByteArrayView data)
+QByteArray SortedNames(QList<QByteArray> list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list.join('\n');
+}
+
+QList<QByteArray> NamesOfList(QByteArrayView data)
 {
     QList<QByteArray> list;
     for (const QByteArray &line : data.toByteArray().split('\n')) {
@@ -14,51 +23,182 @@ QByteArray SortedNames(QByteArrayView data)
         if (!name.isEmpty() && !name.startsWith('#'))
             list.append(name);
     }
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
-    return list.join('\n');
+    return list;
+}
+
+// A table of the data files: "key: name name ..." lines.
+using CTable = QHash<QByteArray, QList<QByteArray>>;
+CTable TableOf(QByteArrayView data)
+{
+    CTable table;
+    for (const QByteArray &line : data.toByteArray().split('\n')) {
+        const qsizetype nColon = line.indexOf(':');
+        if (line.startsWith('#') || nColon <= 0)
+            continue;
+        table[line.left(nColon).trimmed()] = line.mid(nColon + 1).simplified().split(' ');
+    }
+    return table;
+}
+
+const CTable &ElementAttributes()
+{
+    static const CTable table = TableOf(MarkupLists::ElementAttributes());
+    return table;
+}
+
+bool IsNameByte(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == ':' ||
+           ch == '_' || ch == '.';
+}
+
+// The name that ends at nEnd (before it), or empty.
+QByteArray NameBefore(QByteArrayView text, qsizetype nEnd)
+{
+    qsizetype nStart = nEnd;
+    while (nStart > 0 && IsNameByte(text[nStart - 1]))
+        --nStart;
+    return text.sliced(nStart, nEnd - nStart).toByteArray().toLower();
+}
+
+// The start tag open at the end of the text: the "<" of its "<name", and no quote left open in
+// the first nBalanced bytes after it; -1 when the text does not end in one.
+qsizetype OpenStartTag(QByteArrayView textBefore, qsizetype nBalanced)
+{
+    const qsizetype nOpen = textBefore.lastIndexOf('<');
+    if (nOpen < 0 || textBefore.sliced(nOpen).contains('>') || nOpen + 1 >= textBefore.size())
+        return -1;
+    const char chName = textBefore[nOpen + 1];
+    if (!((chName >= 'a' && chName <= 'z') || (chName >= 'A' && chName <= 'Z')))
+        return -1;
+    const QByteArrayView tag = textBefore.sliced(nOpen, qMin(nBalanced, textBefore.size() - nOpen));
+    if ((tag.count('"') % 2) != 0 || (tag.count('\'') % 2) != 0)
+        return -1;
+    return nOpen;
+}
+
+QByteArray ElementOf(QByteArrayView textBefore, qsizetype nOpen)
+{
+    qsizetype nEnd = nOpen + 1;
+    while (nEnd < textBefore.size() && IsNameByte(textBefore[nEnd]))
+        ++nEnd;
+    return textBefore.sliced(nOpen + 1, nEnd - nOpen - 1).toByteArray().toLower();
+}
+
+CPlace StyleSheetPlace(QByteArrayView textBefore)
+{
+    const char ch = textBefore.back();
+    const qsizetype nSize = textBefore.size();
+    if (ch == ' ' && nSize >= 2 && (textBefore[nSize - 2] == '{' || textBefore[nSize - 2] == ';'))
+        return {Properties, {}, {}};
+    // "property:" or "property: " inside a block.
+    const qsizetype nColon = ch == ':' ? nSize - 1 : (ch == ' ' && nSize >= 2 && textBefore[nSize - 2] == ':') ? nSize - 2 : -1;
+    if (nColon < 0 || textBefore.lastIndexOf('{') < textBefore.lastIndexOf('}'))
+        return {};
+    const qsizetype nStart = qMax(textBefore.first(nColon).lastIndexOf('{'), textBefore.first(nColon).lastIndexOf(';'));
+    if (nStart < 0)
+        return {};
+    const QByteArray property = textBefore.sliced(nStart + 1, nColon - nStart - 1).toByteArray().trimmed().toLower();
+    if (property.isEmpty() || NameBefore(property, property.size()) != property)
+        return {};
+    return {Keywords, {}, property};
 }
 } // namespace
 
-EList ListFor(QByteArrayView textBefore, bool bStyleSheet)
+CPlace PlaceFor(QByteArrayView textBefore, bool bStyleSheet)
 {
     if (textBefore.isEmpty())
-        return None;
+        return {};
+    if (bStyleSheet)
+        return StyleSheetPlace(textBefore);
     const char ch = textBefore.back();
-    if (bStyleSheet) {
-        if (ch != ' ' || textBefore.size() < 2)
-            return None;
-        const char chBefore = textBefore[textBefore.size() - 2];
-        return (chBefore == '{' || chBefore == ';') ? Properties : None;
-    }
     if (ch == '<')
-        return Elements;
-    if (ch != ' ')
-        return None;
-    // Inside a start tag: its "<name" comes after the last ">", and no quote is left open.
-    const qsizetype nOpen = textBefore.lastIndexOf('<');
-    if (nOpen < 0 || textBefore.sliced(nOpen).contains('>') || nOpen + 1 >= textBefore.size())
-        return None;
-    const char chName = textBefore[nOpen + 1];
-    if (!((chName >= 'a' && chName <= 'z') || (chName >= 'A' && chName <= 'Z')))
-        return None;
-    const QByteArrayView tag = textBefore.sliced(nOpen);
-    if ((tag.count('"') % 2) != 0 || (tag.count('\'') % 2) != 0)
-        return None;
-    return Attributes;
+        return {Elements, {}, {}};
+    if (ch == ' ') {
+        const qsizetype nOpen = OpenStartTag(textBefore, textBefore.size());
+        return nOpen < 0 ? CPlace() : CPlace{Attributes, ElementOf(textBefore, nOpen), {}};
+    }
+    if ((ch == '"' || ch == '\'') && textBefore.size() >= 2 && textBefore[textBefore.size() - 2] == '=') {
+        // The quote just typed opens the value: the tag is balanced without it.
+        const qsizetype nOpen = OpenStartTag(textBefore.first(textBefore.size() - 1), textBefore.size());
+        const QByteArray attribute = NameBefore(textBefore, textBefore.size() - 2);
+        if (nOpen < 0 || attribute.isEmpty())
+            return {};
+        return {Values, ElementOf(textBefore, nOpen), attribute};
+    }
+    return {};
 }
 
-const QByteArray &Names(EList nList)
+QByteArray Names(const CPlace &place)
 {
-    static const QByteArray elements = SortedNames(MarkupLists::HtmlElements());
-    static const QByteArray attributes = SortedNames(MarkupLists::HtmlAttributes());
-    static const QByteArray properties = SortedNames(MarkupLists::CssProperties());
-    static const QByteArray none;
-    switch (nList) {
+    static const QByteArray elements = SortedNames(NamesOfList(MarkupLists::HtmlElements()));
+    static const QList<QByteArray> listAttributes = NamesOfList(MarkupLists::HtmlAttributes());
+    static const QByteArray attributes = SortedNames(listAttributes);
+    static const QByteArray properties = SortedNames(NamesOfList(MarkupLists::CssProperties()));
+    switch (place.m_nList) {
     case Elements: return elements;
-    case Attributes: return attributes;
     case Properties: return properties;
-    default: return none;
+    case Attributes: {
+        // A custom element may take any of them; a listed one the global attributes, the event
+        // handlers and its own.
+        static const QSet<QByteArray> setElements = [] {
+            const QList<QByteArray> list = NamesOfList(MarkupLists::HtmlElements());
+            return QSet<QByteArray>(list.begin(), list.end());
+        }();
+        if (!setElements.contains(place.m_element))
+            return attributes;
+        QList<QByteArray> list = ElementAttributes().value("*") + ElementAttributes().value(place.m_element);
+        for (const QByteArray &name : listAttributes)
+            if (name.startsWith("on"))
+                list.append(name);
+        return SortedNames(list);
     }
+    case Values: {
+        static const CTable table = TableOf(MarkupLists::AttributeValues());
+        const QByteArray own = place.m_element + '/' + place.m_name;
+        return SortedNames(table.contains(own) ? table.value(own) : table.value(place.m_name));
+    }
+    case Keywords: {
+        static const CTable table = TableOf(MarkupLists::CssKeywords());
+        if (!table.contains(place.m_name))
+            return QByteArray();
+        return SortedNames(table.value(place.m_name) + table.value("*"));
+    }
+    default: return QByteArray();
+    }
+}
+
+bool IsWordByte(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+           (uchar(ch) >= 0x80);
+}
+
+QByteArray DocumentWords(const QList<QByteArrayView> &listPieces, QByteArrayView prefix)
+{
+    QSet<QByteArrayView> setWords;
+    if (prefix.isEmpty())
+        return QByteArray();
+    for (const QByteArrayView piece : listPieces) {
+        const char *pBegin = piece.data();
+        const char *pEnd = pBegin + piece.size();
+        const char *p = pBegin;
+        // memmem finds the prefix far faster than a byte-by-byte walk over megabytes.
+        while (p < pEnd && (p = static_cast<const char *>(memmem(p, size_t(pEnd - p), prefix.data(), size_t(prefix.size()))))) {
+            const char *pWordEnd = p + prefix.size();
+            if (p == pBegin || !IsWordByte(p[-1])) {
+                while (pWordEnd < pEnd && IsWordByte(*pWordEnd))
+                    ++pWordEnd;
+                if (pWordEnd - p > prefix.size())
+                    setWords.insert(QByteArrayView(p, pWordEnd - p));
+            }
+            p = pWordEnd;
+        }
+    }
+    QList<QByteArray> list;
+    list.reserve(setWords.size());
+    for (const QByteArrayView word : std::as_const(setWords))
+        list.append(word.toByteArray());
+    return SortedNames(list);
 }
 } // namespace CompletionRule

@@ -14,15 +14,12 @@ bool IsNameChar(char ch)
     return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '-' || ch == ':' || ch == '_' || ch == '.';
 }
 
-// A tag from its "<" to its ">" (both included).
-struct CTag
+QByteArray Lower(QByteArrayView name)
 {
-    QByteArrayView m_name;
-    bool m_bEnd = false;
-    bool m_bSelfClosed = false;
-};
+    return name.toByteArray().toLower();
+}
+} // namespace
 
-// Reads the tag text "<...>"; false when it is no start or end tag (a comment, declaration, text).
 bool ReadTag(QByteArrayView tag, CTag *pTag)
 {
     qsizetype i = 1;
@@ -53,12 +50,6 @@ bool ReadTag(QByteArrayView tag, CTag *pTag)
     return true;
 }
 
-QByteArray Lower(QByteArrayView name)
-{
-    return name.toByteArray().toLower();
-}
-} // namespace
-
 bool IsVoidElement(QByteArrayView name)
 {
     static const char *const kVoid[] = {"area",  "base",   "br",   "col",   "embed",  "hr",    "img",
@@ -85,9 +76,8 @@ QByteArray ElementToClose(QByteArrayView textBefore)
     return tag.m_name.toByteArray();
 }
 
-QByteArray InnermostOpenElement(QByteArrayView textBefore)
+qsizetype InnermostOpenTag(QByteArrayView look, CTag *pTag)
 {
-    const QByteArrayView look = textBefore.last(qMin(textBefore.size(), kLook));
     // Walking back from the end: each end tag waits for its start tag; the first start tag nobody
     // waits for is the innermost open element.
     QList<QByteArray> listWaiting;
@@ -108,7 +98,7 @@ QByteArray InnermostOpenElement(QByteArrayView textBefore)
         if (nOpen < 0)
             break;
         nEnd = nOpen;
-        CTag tag;
+        CTag &tag = *pTag;
         if (!ReadTag(look.sliced(nOpen, nClose + 1 - nOpen), &tag) || tag.m_bSelfClosed || IsVoidElement(tag.m_name))
             continue;
         const QByteArray name = Lower(tag.m_name);
@@ -120,9 +110,16 @@ QByteArray InnermostOpenElement(QByteArrayView textBefore)
             // An element left open inside the one closed later (<p> in a <div>): skipped.
             continue;
         } else {
-            return tag.m_name.toByteArray();
+            return nOpen;
         }
     }
-    return QByteArray();
+    return -1;
+}
+
+QByteArray InnermostOpenElement(QByteArrayView textBefore)
+{
+    CTag tag;
+    const QByteArrayView look = textBefore.last(qMin(textBefore.size(), kLook));
+    return InnermostOpenTag(look, &tag) >= 0 ? tag.m_name.toByteArray() : QByteArray();
 }
 } // namespace TagRules

@@ -5,6 +5,15 @@
 #include <QByteArrayView>
 
 namespace TagRules {
+// A tag from its "<" to its ">" (both included).
+struct CTag
+{
+    QByteArrayView m_name;
+    bool m_bEnd = false;
+    bool m_bSelfClosed = false;
+};
+// Reads the tag text "<...>"; false when it is no start or end tag (a comment, declaration, text).
+bool ReadTag(QByteArrayView tag, CTag *pTag);
 // True for the elements that never have a closing tag (br, img, input, meta, link...).
 bool IsVoidElement(QByteArrayView name);
 // With the text before the caret ending in the ">" just typed: the name of the element whose start
@@ -15,6 +24,9 @@ QByteArray ElementToClose(QByteArrayView textBefore);
 // The innermost element open at the end of textBefore: start tags not matched by an end tag
 // after them, void elements and "/>" tags left out, comments skipped. Empty when none.
 QByteArray InnermostOpenElement(QByteArrayView textBefore);
+// The "<" of the innermost start tag open at the end of look (as InnermostOpenElement finds it),
+// read into *pTag; -1 when none.
+qsizetype InnermostOpenTag(QByteArrayView look, CTag *pTag);
 // How far back the rules look.
 inline constexpr qsizetype kLook = 64 * 1024;
 } // namespace TagRules

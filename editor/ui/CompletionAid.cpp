@@ -14,7 +14,8 @@ CCompletionAid::CCompletionAid(CTarnbeckView *pView) : QObject(pView), m_pView(p
 
 void CCompletionAid::AfterTyped(QChar ch)
 {
-    if ((ch != QLatin1Char('<') && ch != QLatin1Char(' ')) || !m_pView->IsMarkupColoring() ||
+    const bool bQuote = ch == QLatin1Char('"') || ch == QLatin1Char('\'');
+    if ((ch != QLatin1Char('<') && ch != QLatin1Char(' ') && ch != QLatin1Char(':') && !bQuote) || !m_pView->IsMarkupColoring() ||
         m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) ||
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS) != 1 || !EditingAids::IsOn(EditingAids::Completion))
         return;
@@ -24,15 +25,16 @@ void CCompletionAid::AfterTyped(QChar ch)
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nCaret - nFrom));
     const int nStyle = int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)(nCaret - 1)) & ~0x18L);
     // A "<" typed in text is plain until a name follows; a blank in a tag or a style sheet has
-    // their plain style too; comments and quoted values have their own.
-    if (nStyle != StylePlain && nStyle != StyleTag)
+    // their plain style too, and the quote that opens a value the value's; comments and quoted
+    // values have their own.
+    if (nStyle != StylePlain && nStyle != StyleTag && !(bQuote && nStyle == StyleString))
         return;
-    const bool bStyleSheet = m_pView->IsStyleSheet();
-    const CompletionRule::EList nList = CompletionRule::ListFor(QByteArrayView(p, nCaret - nFrom), bStyleSheet);
-    if (nList == CompletionRule::None)
+    const CompletionRule::CPlace place = CompletionRule::PlaceFor(QByteArrayView(p, nCaret - nFrom), m_pView->IsStyleSheet());
+    const QByteArray names = CompletionRule::Names(place);
+    if (names.isEmpty())
         return;
     m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, (long)'\n');
     m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1L);
     m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1L);
-    m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, 0UL, CompletionRule::Names(nList).constData());
+    m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, 0UL, names.constData());
 }

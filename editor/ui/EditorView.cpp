@@ -11,6 +11,7 @@
 #include "editor/ui/FindReplaceDlg.h"
 #include "editor/ui/IndentAid.h"
 #include "editor/ui/LineNumberAid.h"
+#include "editor/ui/WordCompletionAid.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -70,6 +71,7 @@ CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
     RegisterEditCommands();
     new CLineNumberAid(this);
     m_pIndentAid = new CIndentAid(this);
+    m_pWordAid = new CWordCompletionAid(this);
 }
 
 CEditorView::~CEditorView() = default;
@@ -366,8 +368,10 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
         const QScopedValueRollback<int> key(m_nKeyCommand, nCommand);
         RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::keyPressEvent(pEvent); });
     }
-    if (!ch.isNull())
+    if (!ch.isNull()) {
         AfterTyped(ch);
+        m_pWordAid->AfterTyped(ch);
+    }
     if (bJoined)
         SendScintilla(SCI_ENDUNDOACTION);
 }

@@ -104,6 +104,12 @@ public:
     void ReportCaretPosition();
     // True when the view shows long lines in its long-line mode (the HTML view); the status bar says so.
     virtual bool HasLongLines() const { return false; }
+    // True when completion offers the words of the document here (the HTML view with the mark-up
+    // colouring offers its lists instead).
+    virtual bool OffersDocumentWords() const { return true; }
+    // Calls fn with the bytes of [nFrom, nTo) in at most two pieces, without moving the control's
+    // gap (which would copy the text after it).
+    void ForEachTextPiece(long nFrom, long nTo, const std::function<void(const char *, long)> &fn) const;
     // The column of a position as the caret pane shows it (from 0). Counted from the last position
     // asked for when the text before that one has not changed since, so that moving along a long
     // line costs what the caret passed over.
@@ -135,9 +141,6 @@ protected:
     // Tells the control that the whole text has its styles, so that it never asks for styles and
     // never checks a laid-out line against its styles again because of such a request.
     void MarkTextStyled();
-    // Calls fn with the bytes of [nFrom, nTo) in at most two pieces, without moving the control's
-    // gap (which would copy the text after it).
-    void ForEachTextPiece(long nFrom, long nTo, const std::function<void(const char *, long)> &fn) const;
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
     void inputMethodEvent(QInputMethodEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
@@ -193,4 +196,5 @@ private:
     int m_nColumnTabWidth = 0;
     bool m_bFontApplied = false;
     class CIndentAid *m_pIndentAid = nullptr;
+    class CWordCompletionAid *m_pWordAid = nullptr;
 };

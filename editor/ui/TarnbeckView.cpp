@@ -9,6 +9,9 @@
 #include "editor/core/LanguageChoice.h"
 #include "editor/ui/CloseTagAid.h"
 #include "editor/ui/CompletionAid.h"
+#include "editor/ui/MatchTagAid.h"
+#include "base/CommandIds.h"
+#include "frame/CommandRouter.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
 
@@ -29,6 +32,11 @@ CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
     RegisterView(this, true);
     m_pCloseTagAid = new CCloseTagAid(this);
     m_pCompletionAid = new CCompletionAid(this);
+    m_pMatchTagAid = new CMatchTagAid(this);
+    OnCommand(Cmd::GotoMatchingTag, [this]() { m_pMatchTagAid->GotoMatch(); });
+    OnUpdate(Cmd::GotoMatchingTag, [](CCmdUI &ui) { ui.Enable(CMatchTagAid::IsOn()); });
+    OnCommand(Cmd::SelectElement, [this]() { m_pMatchTagAid->SelectElement(); });
+    OnUpdate(Cmd::SelectElement, [this](CCmdUI &ui) { ui.Enable(CMatchTagAid::IsOn() && IsMarkupColoring()); });
 }
 
 CTarnbeckView::~CTarnbeckView()

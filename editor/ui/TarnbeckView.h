@@ -74,6 +74,7 @@ public:
     bool IsRestylePending() const { return m_edited.IsPending(); }
     // True once the text has had a long line since it was loaded; the longest line met, in bytes.
     bool HasLongLines() const override { return m_bLongLines; }
+    bool OffersDocumentWords() const override { return !IsMarkupColoring(); }
     long LongestLine() const { return m_nLongestLine; }
     // Lays out the caret's line when it is long, so that the first paint finds it laid out (the
     // control keeps the layout of every line of a page with long lines and few lines).
@@ -189,4 +190,5 @@ private:
     bool m_bDirtyLineWasLong = false;
     class CCloseTagAid *m_pCloseTagAid = nullptr;
     class CCompletionAid *m_pCompletionAid = nullptr;
+    class CMatchTagAid *m_pMatchTagAid = nullptr;
 };

@@ -12,13 +12,18 @@
 #include "editor/ui/FindReplaceDlg.h"
 #include "editor/ui/PlainTextView.h"
 #include "editor/ui/TarnbeckView.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/TabbedDocuments.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 void SetAid(EditingAids::EAid nAid, bool bOn)
@@ -46,6 +51,36 @@ QByteArray TextWithCaret(CEditorView *pView)
 {
     QByteArray text = pView->GetBytes();
     text.insert(pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), '|');
+    return text;
+}
+
+// The text with "[" and "]" around the stretches the indicator marks.
+QByteArray TextWithIndicator(CEditorView *pView, int nIndicator)
+{
+    const QByteArray text = pView->GetBytes();
+    QByteArray marked;
+    bool bIn = false;
+    for (int i = 0; i <= text.size(); ++i) {
+        const bool bAt = i < text.size() && pView->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, nIndicator, long(i)) != 0;
+        if (bAt != bIn)
+            marked.append(bAt ? '[' : ']');
+        bIn = bAt;
+        if (i < text.size())
+            marked.append(text[i]);
+    }
+    return marked;
+}
+
+// The text with the selection in "[" and "]", or with "|" at the caret when nothing is selected.
+QByteArray TextWithSelection(CEditorView *pView)
+{
+    const long nStart = pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long nEnd = pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (nStart == nEnd)
+        return TextWithCaret(pView);
+    QByteArray text = pView->GetBytes();
+    text.insert(nEnd, ']');
+    text.insert(nStart, '[');
     return text;
 }
 
@@ -132,6 +167,30 @@ private Q_SLOTS:
                                                 << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
         QTest::newRow("attribute names in a tag") << "page.html" << nComplete << true << QByteArray("<a")
                                                   << QByteArray(" hrefl\n") << QByteArray("<a hreflang|");
+        QTest::newRow("the element's own attributes") << "page.html" << nComplete << true << QByteArray("<img")
+                                                      << QByteArray(" srcs\n") << QByteArray("<img srcset|");
+        QTest::newRow("not another element's") << "page.html" << nComplete << true << QByteArray("<p")
+                                               << QByteArray(" hrefl\n") << QByteArray("<p hrefl\n|");
+        QTest::newRow("input type values") << "page.html" << nComplete << true << QByteArray("<input")
+                                           << QByteArray(" type=\"chec\n") << QByteArray("<input type=\"checkbox|");
+        QTest::newRow("button type values") << "page.html" << nComplete << true << QByteArray("<button")
+                                            << QByteArray(" type=\"res\n") << QByteArray("<button type=\"reset|");
+        QTest::newRow("target values") << "page.html" << nComplete << true << QByteArray("<a")
+                                       << QByteArray(" target='_bl\n") << QByteArray("<a target='_blank|");
+        QTest::newRow("rel values") << "page.html" << nComplete << true << QByteArray("<link")
+                                    << QByteArray(" rel=\"styles\t") << QByteArray("<link rel=\"stylesheet|");
+        QTest::newRow("keywords after a property") << "site.css" << nComplete << true << QByteArray("a {")
+                                                   << QByteArray(" display: fl\n") << QByteArray("a { display: flex|");
+        QTest::newRow("keywords after the colon") << "site.css" << nComplete << true << QByteArray("a {")
+                                                  << QByteArray(" position:abs\n") << QByteArray("a { position:absolute|");
+        QTest::newRow("words of a text") << "notes.txt" << nComplete << true << QByteArray("alphabet alphanumeric\n")
+                                         << QByteArray("alph\n") << QByteArray("alphabet alphanumeric\nalphabet|");
+        QTest::newRow("words of a script") << "site.js" << nComplete << true << QByteArray("function render() {}\n")
+                                           << QByteArray("ren\n") << QByteArray("function render() {}\nrender|");
+        QTest::newRow("no words in a page") << "page.html" << nComplete << true << QByteArray("<p>alphabet</p>")
+                                            << QByteArray("alp\n") << QByteArray("<p>alphabet</p>alp\n|");
+        QTest::newRow("no words when off") << "notes.txt" << nComplete << false << QByteArray("alphabet\n")
+                                           << QByteArray("alp\n") << QByteArray("alphabet\nalp\n|");
         QTest::newRow("none in a comment") << "page.html" << nComplete << true << QByteArray("<!-- ")
                                            << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
         QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
@@ -192,6 +251,130 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), saved);
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::EditUndo));
         QCOMPARE(TextWithCaret(pView), undone);
+    }
+
+    // "[" and "]" mark what is highlighted with the caret at pos, then the text and caret (or
+    // selection) after the key.
+    void matchingTags_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray list("<ul><li>ab</li></ul>");
+        QTest::newRow("start tag") << true << "page.html" << list << 5 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
+                                   << QByteArray("<ul><li>ab|</li></ul>");
+        QTest::newRow("end tag") << true << "page.html" << list << 12 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
+                                 << QByteArray("<ul>|<li>ab</li></ul>");
+        QTest::newRow("outer element") << true << "page.html" << list << 2 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
+                                       << false << QByteArray("<ul><li>ab</li>|</ul>");
+        QTest::newRow("select element") << true << "page.html" << list << 9 << list << true
+                                        << QByteArray("<ul>[<li>ab</li>]</ul>");
+        QTest::newRow("select from a tag") << true << "page.html" << list << 1 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
+                                           << true << QByteArray("[<ul><li>ab</li></ul>]");
+        QTest::newRow("not in a comment") << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6
+                                          << QByteArray("<!-- <p> --></p>") << false << QByteArray("<!-- <|p> --></p>");
+        QTest::newRow("style sheet brackets") << true << "site.css" << QByteArray("a { color: red; }") << 3
+                                              << QByteArray("a [{] color: red; [}]") << false
+                                              << QByteArray("a { color: red; }|");
+        QTest::newRow("script brackets") << true << "page.html" << QByteArray("<script>f(a[1])</script>") << 9
+                                         << QByteArray("<script>f[(]a[1][)]</script>") << false
+                                         << QByteArray("<script>f(a[1]|)</script>");
+        QTest::newRow("quotes") << true << "page.html" << QByteArray("<script>s = \"ab\";</script>") << 12
+                                << QByteArray("<script>s = [\"]ab[\"];</script>") << false
+                                << QByteArray("<script>s = \"ab|\";</script>");
+        // (Without the aid the key is the control's, as it was.)
+        QTest::newRow("aid off") << false << "page.html" << list << 5 << list << false << QByteArray();
+    }
+    void matchingTags()
+    {
+        QFETCH(bool, on);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(int, pos);
+        QFETCH(QByteArray, shown);
+        QFETCH(bool, select);
+        QFETCH(QByteArray, after);
+        SetAid(EditingAids::MatchTags, on);
+        CEditorView *pView = OpenAtEnd(file, text);
+        QVERIFY(pView);
+        CCommandRouter::Instance().UpdateAll();
+        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(129), QStringLiteral("&Edit")).contains(QStringLiteral("Go to &Matching Tag\tCtrl+M")), on);
+        pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, (unsigned long)pos);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(TextWithIndicator(pView, 8), shown);
+        if (after.isEmpty())
+            return;
+        QTest::keyClick(pView, Qt::Key_M, select ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QCOMPARE(TextWithSelection(pView), after);
+    }
+
+    void tabbedDocuments()
+    {
+        CMainFrame *pFrame = m_fix.Frame();
+        CMDIChildWnd *pA = m_fix.OpenWindow(QStringLiteral("a.html"), "a");
+        CMDIChildWnd *pB = m_fix.OpenWindow(QStringLiteral("b.txt"), "b");
+        CMDIChildWnd *pHidden = m_fix.OpenWindow(QStringLiteral("kept.txt"), "c");
+        QVERIFY(pA && pB && pHidden);
+        pHidden->ShowWithState(0);
+        pA->SetNormalGeometry(QRect(10, 10, 300, 200));
+        pB->SetNormalGeometry(QRect(40, 50, 320, 220));
+        pB->showMaximized();
+        // The item comes with the stored key.
+        QVERIFY(!MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window")).contains(QStringLiteral("Tabbed &Documents")));
+        SetAid(EditingAids::TabbedDocuments, false);
+        CCommandRouter::Instance().UpdateAll();
+        QVERIFY(MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window")).contains(QStringLiteral("Tabbed &Documents")));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("TabbedDocuments"), -1), 1);
+        QTabBar *pBar = pFrame->Tabs()->TabBar();
+        QVERIFY(pBar);
+        QVERIFY(pBar->tabsClosable() && pBar->isMovable());
+        auto visibleTabs = [pBar]() {
+            QStringList list;
+            for (int i = 0; i < pBar->count(); ++i)
+                if (pBar->isTabVisible(i))
+                    list.append(pBar->tabText(i));
+            return list;
+        };
+        QCOMPARE(visibleTabs(), QStringList({QStringLiteral("a.html"), QStringLiteral("b.txt")}));
+        // A modified page is marked; the window commands still act; the kept window stays hidden.
+        m_fix.Frame()->MDIActivate(pA);
+        auto *pView = dynamic_cast<CEditorView *>(pFrame->GetActiveView());
+        QVERIFY(pView);
+        QTest::keyClicks(pView, QStringLiteral("x"));
+        QTRY_COMPARE(visibleTabs().first(), QStringLiteral("a.html *"));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::Cycle));
+        QCOMPARE(pFrame->MDIGetActive(), pB);
+        QVERIFY(pHidden->isHidden());
+        // Many tabs: the button lists them all.
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(m_fix.OpenWindow(QStringLiteral("a-rather-long-name-%1.txt").arg(i), "x"));
+        QTRY_VERIFY(pFrame->Tabs()->OverflowButton()->isVisible());
+        // A middle click closes a tab's window.
+        const int nWindows = int(pFrame->ChildFrames().size());
+        pBar->setCurrentIndex(3);
+        const QString strClosed = pBar->tabText(3);
+        QTest::mouseClick(pBar, Qt::MiddleButton, {}, pBar->tabRect(3).center());
+        QTRY_COMPARE(int(pFrame->ChildFrames().size()), nWindows - 1);
+        QVERIFY(!visibleTabs().contains(strClosed));
+        // Back to windows: each in its placement from before (the maximised one active).
+        pFrame->MDIActivate(pB);
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
+        QVERIFY(!pFrame->Tabs()->IsTabbed());
+        QCOMPARE(pA->NormalGeometry(), QRect(10, 10, 300, 200));
+        QVERIFY(!pA->isMaximized());
+        QVERIFY(pB->isMaximized());
+        QVERIFY(pHidden->isHidden());
+        QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("TabbedDocuments"), -1), 0);
+        // Cascading from tabs goes back to windows.
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowCascade));
+        QVERIFY(!pFrame->Tabs()->IsTabbed());
+        QVERIFY(pHidden->isHidden());
     }
 
     void lineNumbers()

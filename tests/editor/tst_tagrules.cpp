@@ -1,7 +1,12 @@
-// The rules of closing tags and of keeping the indentation, on their own.
+// The rules of closing tags, matching tags and keeping the indentation, on their own.
+#include "editor/core/CompletionRule.h"
 #include "editor/core/IndentRule.h"
+#include "editor/core/MarkupLists.h"
+#include "editor/core/NameSet.h"
+#include "editor/core/TagMatch.h"
 #include "editor/core/TagRules.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 class TestTagRules : public QObject
@@ -45,6 +50,187 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, name);
         QCOMPARE(TagRules::InnermostOpenElement(before), name);
+    }
+
+    // "|" marks the place; "[" and "]" the tag found, "{" and "}" its partner (the marks are not
+    // part of the text).
+    void matchAt_data()
+    {
+        QTest::addColumn<QByteArray>("marked");
+        QTest::newRow("start tag") << QByteArray("<ul>[<l|i class=\"a\">]x<li>y</li>{</li>}</ul>");
+        QTest::newRow("end tag") << QByteArray("{<DIV>}<div></div>[</d|iv>]");
+        QTest::newRow("caret before <") << QByteArray("{<p>}x|[</p>]");
+        QTest::newRow("caret after >") << QByteArray("[<b>]|x{</b>}");
+        QTest::newRow("> in a value") << QByteArray("[<a ti|tle=\"1>2\">]{</a>}");
+        QTest::newRow("comment skipped") << QByteArray("[<p|>]<!-- </p> -->{</p>}");
+        QTest::newRow("script content skipped") << QByteArray("[<div|>]<script>s='</div>'</script>{</div>}");
+        QTest::newRow("back over a script") << QByteArray("{<div>}<script>s='<div>'</script>[</div|>]");
+        QTest::newRow("void element") << QByteArray("<p>[<b|r>]</p>");
+        QTest::newRow("no partner") << QByteArray("[<sec|tion>]<p></p>");
+        QTest::newRow("not in a tag") << QByteArray("<p>te|xt</p>");
+    }
+    void matchAt()
+    {
+        QFETCH(QByteArray, marked);
+        QByteArray text;
+        qsizetype nPos = -1;
+        TagMatch::CSpan tag, partner;
+        for (char ch : marked) {
+            switch (ch) {
+            case '|': nPos = text.size(); break;
+            case '[': tag.m_nStart = text.size(); break;
+            case ']': tag.m_nEnd = text.size(); break;
+            case '{': partner.m_nStart = text.size(); break;
+            case '}': partner.m_nEnd = text.size(); break;
+            default: text.append(ch);
+            }
+        }
+        const TagMatch::CMatch match = TagMatch::MatchAt(text, nPos);
+        QCOMPARE(match.m_tag, tag);
+        QCOMPARE(match.m_partner, partner);
+    }
+
+    void elementAt_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QByteArray>("element");
+        QTest::newRow("in a start tag") << QByteArray("a<p>b</p>c") << 2 << QByteArray("<p>b</p>");
+        QTest::newRow("in an end tag") << QByteArray("<ul><li>b</li></ul>") << 11 << QByteArray("<li>b</li>");
+        QTest::newRow("in the text") << QByteArray("<div><p>a</p>bc</div>") << 14 << QByteArray("<div><p>a</p>bc</div>");
+        QTest::newRow("none") << QByteArray("plain") << 2 << QByteArray();
+    }
+    void elementAt()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, pos);
+        QFETCH(QByteArray, element);
+        const TagMatch::CSpan span = TagMatch::ElementAt(text, pos);
+        QCOMPARE(span.IsValid() ? text.mid(span.m_nStart, span.m_nEnd - span.m_nStart) : QByteArray(), element);
+    }
+
+    // The completion tables as taken, byte for byte, and every name they key or list is a name of
+    // the mark-up lists.
+    void completionTables_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QByteArray>("sha1");
+        QTest::newRow("element attributes") << 0 << 47 << QByteArray("77e71993c07c5eb4074c2fcad643123b537eb324");
+        QTest::newRow("attribute values") << 1 << 36 << QByteArray("6bf8c7413fdacaba1f7b145d7fd85967ee484933");
+        QTest::newRow("property keywords") << 2 << 29 << QByteArray("1f3cec88e0e90367e446b2ac6c59607fcad58eb0");
+    }
+    void completionTables()
+    {
+        QFETCH(int, table);
+        QFETCH(int, keys);
+        QFETCH(QByteArray, sha1);
+        const QByteArrayView text = table == 0   ? MarkupLists::ElementAttributes()
+                                    : table == 1 ? MarkupLists::AttributeValues()
+                                                 : MarkupLists::CssKeywords();
+        const CNameSet elements(MarkupLists::HtmlElements());
+        const CNameSet attributes(MarkupLists::HtmlAttributes());
+        const CNameSet properties(MarkupLists::CssProperties());
+        int nKeys = 0;
+        for (const QByteArray &line : QByteArray(text.data(), text.size()).split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            ++nKeys;
+            const QByteArray key = line.left(line.indexOf(':'));
+            const QList<QByteArray> listNames = line.mid(key.size() + 1).simplified().split(' ');
+            QVERIFY2(!listNames.isEmpty() && !key.isEmpty(), line);
+            auto known = [](const CNameSet &set, const QByteArray &name) { return set.Contains(name.constData(), name.size()); };
+            if (table == 0) {
+                QVERIFY2(key == "*" || known(elements, key), key);
+                for (const QByteArray &name : listNames)
+                    QVERIFY2(known(attributes, name), name);
+            } else if (table == 1) {
+                const QList<QByteArray> listKey = key.split('/');
+                QVERIFY2(known(attributes, listKey.last()) && (listKey.size() == 1 || known(elements, listKey.first())), key);
+            } else {
+                QVERIFY2(key == "*" || known(properties, key), key);
+            }
+        }
+        QCOMPARE(nKeys, keys);
+        QCOMPARE(QCryptographicHash::hash(QByteArray(text.data(), text.size()), QCryptographicHash::Sha1).toHex(), sha1);
+    }
+
+    void placeFor_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("styleSheet");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("name");
+        using namespace CompletionRule;
+        QTest::newRow("element") << QByteArray("<p><") << false << int(Elements) << QByteArray() << QByteArray();
+        QTest::newRow("attributes") << QByteArray("<IMG src=\"a b\" ") << false << int(Attributes) << QByteArray("img") << QByteArray();
+        QTest::newRow("in a value") << QByteArray("<img alt=\"a ") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("value") << QByteArray("<Input Type=\"") << false << int(Values) << QByteArray("input") << QByteArray("type");
+        QTest::newRow("value in single quotes") << QByteArray("<a x=\"1\" target='") << false << int(Values) << QByteArray("a") << QByteArray("target");
+        QTest::newRow("closing quote") << QByteArray("<a target=\"x\"") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("property") << QByteArray("a { color: red; ") << true << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("keywords") << QByteArray("a { Display:") << true << int(Keywords) << QByteArray() << QByteArray("display");
+        QTest::newRow("keywords after a blank") << QByteArray("a{x:1;float: ") << true << int(Keywords) << QByteArray() << QByteArray("float");
+        QTest::newRow("a selector's colon") << QByteArray("a:") << true << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("after a block") << QByteArray("a { b: c } d:") << true << int(None) << QByteArray() << QByteArray();
+    }
+    void placeFor()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, styleSheet);
+        QFETCH(int, list);
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, name);
+        const CompletionRule::CPlace place = CompletionRule::PlaceFor(before, styleSheet);
+        QCOMPARE(int(place.m_nList), list);
+        QCOMPARE(place.m_element, element);
+        QCOMPARE(place.m_name, name);
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("present");
+        QTest::addColumn<QByteArray>("absent");
+        using namespace CompletionRule;
+        QTest::newRow("img attributes") << int(Attributes) << QByteArray("img") << QByteArray() << QByteArray("class id onclick srcset alt")
+                                        << QByteArray("href colspan");
+        QTest::newRow("custom element") << int(Attributes) << QByteArray("my-box") << QByteArray() << QByteArray("href colspan class")
+                                        << QByteArray("x");
+        QTest::newRow("input type") << int(Values) << QByteArray("input") << QByteArray("type") << QByteArray("checkbox email")
+                                    << QByteArray("module stylesheet");
+        QTest::newRow("script type") << int(Values) << QByteArray("script") << QByteArray("type") << QByteArray("module")
+                                     << QByteArray("checkbox");
+        QTest::newRow("rel of any element") << int(Values) << QByteArray("a") << QByteArray("rel") << QByteArray("noopener")
+                                            << QByteArray("_blank");
+        QTest::newRow("display") << int(Keywords) << QByteArray() << QByteArray("display") << QByteArray("grid inherit")
+                                 << QByteArray("absolute");
+    }
+    void names()
+    {
+        QFETCH(int, list);
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, present);
+        QFETCH(QByteArray, absent);
+        const QList<QByteArray> listNames =
+            CompletionRule::Names({CompletionRule::EList(list), element, name}).split('\n');
+        QVERIFY(std::is_sorted(listNames.begin(), listNames.end()));
+        for (const QByteArray &word : present.split(' '))
+            QVERIFY2(listNames.contains(word), word);
+        for (const QByteArray &word : absent.split(' '))
+            QVERIFY2(!listNames.contains(word), word);
+    }
+
+    void documentWords()
+    {
+        // In pieces (the control's text around its gap), each once, longer than the prefix.
+        const QByteArray words = CompletionRule::DocumentWords({"tab table tabs x_tab", " tables t\xc3\xa4" "b tabs"}, "tab");
+        QCOMPARE(words, QByteArray("table\ntables\ntabs"));
+        QCOMPARE(CompletionRule::DocumentWords({"none"}, "tab"), QByteArray());
     }
 
     void newLineText_data()
