@@ -116,6 +116,11 @@ void CMDIChildWnd::ShowWithState(int nCmdShow)
     case 2: showMinimized(); break;
     case 3: showMaximized(); break;
     default:
+        // As a tab the window fills the area (its normal placement is kept for the windows view).
+        if (IsTab()) {
+            showMaximized();
+            break;
+        }
         // The area has placed the window now; where it does not fit, it goes inside.
         showNormal();
         KeepInsideArea();
@@ -193,9 +198,14 @@ QRect CMDIChildWnd::InsideArea(const QRect &rc) const
     return FrameRules::ClampRect(rc, area, QSize(100, 60));
 }
 
+bool CMDIChildWnd::IsTab() const
+{
+    return mdiArea() && mdiArea()->viewMode() == QMdiArea::TabbedView;
+}
+
 void CMDIChildWnd::KeepInsideArea()
 {
-    if (isHidden() || isMinimized() || isMaximized())
+    if (isHidden() || isMinimized() || isMaximized() || IsTab())
         return;
     const QRect rcInside = InsideArea(geometry());
     if (rcInside != geometry())

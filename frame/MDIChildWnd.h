@@ -45,6 +45,8 @@ public:
     // is while the area is still too small to hold a window (before it is first laid out).
     QRect InsideArea(const QRect &rc) const;
     // A window shown in its normal state is moved (and shrunk) into the window area.
+    // Whether the area shows its windows as tabs.
+    bool IsTab() const;
     void KeepInsideArea();
 
 protected:

@@ -507,9 +507,10 @@ private Q_SLOTS:
     {
         QStringList listChecked;
         QVERIFY(StartFirstTime(m_fix, &listChecked));
-        for (int i = 0; i < EditingAids::AidCount; ++i)
-            QVERIFY2(listChecked.contains(EditingAids::Key(EditingAids::EAid(i))),
-                     qPrintable(EditingAids::Key(EditingAids::EAid(i))));
+        for (int i = 0; i < EditingAids::AidCount; ++i) {
+            const auto nAid = EditingAids::EAid(i);
+            QCOMPARE(listChecked.contains(EditingAids::Key(nAid)), nAid != EditingAids::TabbedDocuments);
+        }
         QVERIFY(EditingAids::IsOn(EditingAids::UsualKeys));
     }
 };
