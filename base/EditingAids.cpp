@@ -16,6 +16,7 @@ constexpr CAidText kAids[AidCount] = {
     {"UsualKeys", "The usual &keys (Ctrl+F, F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+W); Find wraps around"},
     {"MatchTags", "Highlight &matching tags, brackets and quotes (Ctrl+M goes to the partner)"},
     {"TabbedDocuments", "Show the documents as t&abs (Window > Tabbed Documents)"},
+    {"MultipleCarets", "Several ca&rets (Ctrl+click, Alt+drag, Ctrl+D adds the next occurrence)"},
 };
 const QString kSettings = QStringLiteral("Settings");
 } // namespace

@@ -13,6 +13,7 @@ enum EAid : int {
     UsualKeys,       // Ctrl+F, F3, Shift+F3, Ctrl+H, Ctrl+G, Ctrl+Y, Ctrl+Shift+Z, Ctrl+W; Find wraps around
     MatchTags,       // the tag (bracket, quote) at the caret and its partner highlighted; Go to Matching Tag
     TabbedDocuments, // the child windows as tabs of the window area (Window > Tabbed Documents)
+    MultipleCarets,  // Ctrl+click adds a caret, Alt+drag a rectangle, Ctrl+D the next occurrence
     AidCount
 };
 // The key in section "Settings".

@@ -11,6 +11,7 @@
 #include "editor/ui/FindReplaceDlg.h"
 #include "editor/ui/IndentAid.h"
 #include "editor/ui/LineNumberAid.h"
+#include "editor/ui/MultiCaretAid.h"
 #include "editor/ui/WordCompletionAid.h"
 
 #include <Qsci/qscicommand.h>
@@ -71,6 +72,7 @@ CEditorView::CEditorView(QWidget *pParent) : QsciScintilla(pParent)
     RegisterEditCommands();
     new CLineNumberAid(this);
     m_pIndentAid = new CIndentAid(this);
+    m_pCaretAid = new CMultiCaretAid(this);
     m_pWordAid = new CWordCompletionAid(this);
 }
 
@@ -180,7 +182,10 @@ void CEditorView::PastePlainText()
     if (!pMime || !pMime->hasText() || isReadOnly())
         return;
     const QByteArray data = WithLineEnds(pMime->text().toUtf8(), LineEnd());
-    RunEdit({EditRequestPaste}, [this, &data]() { ReplaceSelBytes(data); });
+    RunEdit({EditRequestPaste}, [this, &data]() {
+        if (!m_pCaretAid->ReplaceEach(data))
+            ReplaceSelBytes(data);
+    });
 }
 
 void CEditorView::SetEditorFont(const QFont &font)
@@ -355,7 +360,7 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
     }
     // While a completion list is open its keys are the list's.
     const bool bList = SendScintilla(SCI_AUTOCACTIVE) != 0;
-    if (!bList && m_pIndentAid->HandleKey(pEvent, nCommand)) {
+    if (!bList && (m_pCaretAid->HandleKey(pEvent, nCommand) || m_pIndentAid->HandleKey(pEvent, nCommand))) {
         pEvent->accept();
         return;
     }
@@ -483,7 +488,10 @@ void CEditorView::mousePressEvent(QMouseEvent *pEvent)
 {
     // The middle button pastes the desktop's selection.
     const EEditRequest nRequest = pEvent->button() == Qt::MiddleButton ? EditRequestPaste : EditRequestOther;
-    RunEdit({nRequest}, [this, pEvent]() { QsciScintilla::mousePressEvent(pEvent); });
+    RunEdit({nRequest}, [this, pEvent]() {
+        if (!m_pCaretAid->MousePress(pEvent, [this](QMouseEvent *p) { QsciScintilla::mousePressEvent(p); }))
+            QsciScintilla::mousePressEvent(pEvent);
+    });
 }
 
 void CEditorView::focusInEvent(QFocusEvent *pEvent)

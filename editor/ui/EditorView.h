@@ -196,5 +196,6 @@ private:
     int m_nColumnTabWidth = 0;
     bool m_bFontApplied = false;
     class CIndentAid *m_pIndentAid = nullptr;
+    class CMultiCaretAid *m_pCaretAid = nullptr;
     class CWordCompletionAid *m_pWordAid = nullptr;
 };

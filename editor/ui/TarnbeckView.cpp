@@ -389,6 +389,17 @@ void CTarnbeckView::OnChange()
     } else {
         for (int i = 0; i < plan.m_nCount; ++i)
             ColorizeLines(long(plan.m_aLines[i].m_nMin), long(plan.m_aLines[i].m_nMax));
+        // Typing, deleting or pasting at several carets changed the text at every one of them.
+        const long nSelections = SendScintilla(SCI_GETSELECTIONS);
+        if (nSelections > 1) {
+            long nFrom = long(selection.m_nMin);
+            long nTo = long(selection.m_nMax);
+            for (long i = 0; i < nSelections; ++i) {
+                nFrom = qMin(nFrom, long(SendScintilla(SCI_GETSELECTIONNSTART, (unsigned long)i)));
+                nTo = qMax(nTo, long(SendScintilla(SCI_GETSELECTIONNEND, (unsigned long)i)));
+            }
+            ColorizeLines(nFrom, nTo);
+        }
     }
     m_nChangeType = ChangeNone;
 }

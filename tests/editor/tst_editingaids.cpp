@@ -4,18 +4,22 @@
 #include "tests/support/FirstStart.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/ViewStyles.h"
 #include "base/CommandIds.h"
 #include "base/EditingAids.h"
 #include "base/ProfileStore.h"
 #include "frame/CommandRouter.h"
 #include "app/MainFrame.h"
+#include "editor/core/MarkupTokenizer.h"
 #include "editor/ui/FindReplaceDlg.h"
 #include "editor/ui/PlainTextView.h"
 #include "editor/ui/TarnbeckView.h"
 #include "frame/MDIChildWnd.h"
 #include "frame/TabbedDocuments.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
@@ -23,7 +27,13 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTabBar>
+
+#include <algorithm>
+#include <functional>
 #include <QToolButton>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 void SetAid(EditingAids::EAid nAid, bool bOn)
@@ -31,12 +41,19 @@ void SetAid(EditingAids::EAid nAid, bool bOn)
     EditingAids::SetOn(nAid, bOn);
 }
 
-// Types the keys: "\n" is Enter, "\x1b" Escape, "\t" Tab; every other character as typed.
+// Types the keys: "\n" is Enter, "\x1b" Escape, "\t" Tab, "\b" Backspace, "\x7f" Delete, "\x16"
+// Ctrl+V; every other character as typed.
 void TypeKeys(QWidget *pView, const QByteArray &keys)
 {
     for (char ch : keys) {
         if (ch == '\n')
             QTest::keyClick(pView, Qt::Key_Return);
+        else if (ch == '\b')
+            QTest::keyClick(pView, Qt::Key_Backspace);
+        else if (ch == '\x7f')
+            QTest::keyClick(pView, Qt::Key_Delete);
+        else if (ch == '\x16')
+            QTest::keyClick(pView, Qt::Key_V, Qt::ControlModifier);
         else if (ch == '\x1b')
             QTest::keyClick(pView, Qt::Key_Escape);
         else if (ch == '\t')
@@ -82,6 +99,28 @@ QByteArray TextWithSelection(CEditorView *pView)
     text.insert(nEnd, ']');
     text.insert(nStart, '[');
     return text;
+}
+
+// The text with "|" at every caret.
+QByteArray TextWithCarets(CEditorView *pView)
+{
+    QList<long> listCarets;
+    for (long i = 0; i < pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS); ++i)
+        listCarets.append(pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARET, (unsigned long)i));
+    std::sort(listCarets.begin(), listCarets.end(), std::greater<long>());
+    QByteArray text = pView->GetBytes();
+    for (long nCaret : std::as_const(listCarets))
+        text.insert(nCaret, '|');
+    return text;
+}
+
+// The middle of the character cell at the position, in the view's viewport.
+QPoint PointOf(CEditorView *pView, long nPos)
+{
+    const long nLine = pView->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, (unsigned long)nPos);
+    return QPoint(int(pView->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, nPos)),
+                  int(pView->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, nPos) +
+                      pView->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, (unsigned long)nLine) / 2));
 }
 
 QStringList MenuItems(QMenuBar *pBar, const QString &strMenu)
@@ -481,6 +520,85 @@ private Q_SLOTS:
         });
         QTest::keyClick(pView, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 6L);
+    }
+
+    // A click puts the caret after "a", Ctrl+clicks add carets after "b" and "c" (the last one the
+    // main caret); each key acts at every caret as one undo step, and the colouring follows as a
+    // fresh colouring of the whole text would.
+    void severalCarets_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("typing") << QByteArray("<i class=\"")
+                                << QByteArray("<p>a<i class=\"|</p>\n<p>b<i class=\"|</p>\n<p>c<i class=\"|</p>");
+        QTest::newRow("Backspace") << QByteArray("\b") << QByteArray("<p>|</p>\n<p>|</p>\n<p>|</p>");
+        QTest::newRow("Delete") << QByteArray("\x7f") << QByteArray("<p>a|/p>\n<p>b|/p>\n<p>c|/p>");
+        QTest::newRow("paste") << QByteArray("\x16") << QByteArray("<p>a<!--|</p>\n<p>b<!--|</p>\n<p>c<!--|</p>");
+        QTest::newRow("Escape leaves the main caret") << QByteArray("\x1b<") << QByteArray("<p>a</p>\n<p>b</p>\n<p>c<|</p>");
+    }
+    void severalCarets()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QByteArray, expected);
+        SetAid(EditingAids::MultipleCarets, true);
+        const QByteArray text("<p>a</p>\n<p>b</p>\n<p>c</p>");
+        auto *pView = dynamic_cast<CTarnbeckView *>(OpenAtEnd(QStringLiteral("page.html"), text));
+        QVERIFY(pView);
+        QApplication::clipboard()->setText(QStringLiteral("<!--"));
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(pView, 4));
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::ControlModifier, PointOf(pView, 13));
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::ControlModifier, PointOf(pView, 22));
+        QCOMPARE(TextWithCarets(pView), QByteArray("<p>a|</p>\n<p>b|</p>\n<p>c|</p>"));
+        TypeKeys(pView, keys.chopped(1));
+        const QByteArray before = pView->GetBytes();
+        TypeKeys(pView, keys.right(1));
+        QCOMPARE(TextWithCarets(pView), expected);
+        QTRY_VERIFY(!pView->IsColoringPending());
+        QCOMPARE(ViewStyles(pView), StyleLetters(CMarkupTokenizer(CMarkupTokenizer::ModePage).StyleText(pView->GetBytes())));
+        // The last key at every caret is one undo step.
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::EditUndo));
+        QCOMPARE(pView->GetBytes(), before);
+    }
+
+    // Ctrl+D adds the next occurrence of the selection (the word at the caret first) while the aid
+    // is on, and duplicates the selection as it always did while it is off.
+    void ctrlD_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("next occurrences") << true << QByteArray("x| and x| or x|");
+        QTest::newRow("off duplicates") << false << QByteArray("abababab and ab or abx|");
+    }
+    void ctrlD()
+    {
+        QFETCH(bool, on);
+        QFETCH(QByteArray, expected);
+        SetAid(EditingAids::MultipleCarets, on);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("notes.txt"), "ab and ab or ab");
+        QVERIFY(pView);
+        pView->SendScintilla(QsciScintillaBase::SCI_SETSELECTION, 2UL, 0L);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(pView, Qt::Key_D, Qt::ControlModifier);
+        if (!on) {
+            QCOMPARE(TextWithCarets(pView), QByteArray("ab|ababab and ab or ab"));
+            pView->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        }
+        TypeKeys(pView, "x");
+        QCOMPARE(TextWithCarets(pView), expected);
+    }
+
+    // Alt+drag selects a rectangle; typing replaces it on every line.
+    void altDragSelectsARectangle()
+    {
+        SetAid(EditingAids::MultipleCarets, true);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("notes.txt"), "abc\ndef\nghi");
+        QVERIFY(pView);
+        QTest::mousePress(pView->viewport(), Qt::LeftButton, Qt::AltModifier, PointOf(pView, 1));
+        QTest::mouseMove(pView->viewport(), PointOf(pView, 10));
+        QTest::mouseRelease(pView->viewport(), Qt::LeftButton, Qt::AltModifier, PointOf(pView, 10));
+        QVERIFY(pView->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE) != 0);
+        TypeKeys(pView, "X");
+        QCOMPARE(TextWithCarets(pView), QByteArray("aX|c\ndX|f\ngX|i"));
     }
 
     void settingsDialogOffersTheAids()

@@ -3,7 +3,7 @@
 #include "tests/support/FirstStart.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
-#include "tests/support/StyleLetters.h"
+#include "tests/support/ViewStyles.h"
 #include "base/CommandIds.h"
 #include "base/ProfileStore.h"
 #include "frame/CommandRouter.h"
@@ -18,17 +18,6 @@
 
 namespace {
 const char *const kCheckBoxText = "Colour mark-up (tags, attributes, style and script blocks) in any case";
-
-QByteArray Styles(CTarnbeckView *pView)
-{
-    const long nLength = pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    QByteArray styled(2 * nLength + 2, '\0');
-    pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0L, nLength, styled.data());
-    QByteArray styles;
-    for (long i = 0; i < nLength; ++i)
-        styles += char(styled.at(2 * i + 1) & ~0x18);
-    return StyleLetters(styles);
-}
 
 QByteArray FreshStyles(CTarnbeckView *pView)
 {
@@ -85,26 +74,26 @@ private Q_SLOTS:
                                   "ttttttttt."
                                   "tttttttttt.");
         QTRY_VERIFY(!pView->IsColoringPending());
-        QCOMPARE(Styles(pView), expected);
+        QCOMPARE(ViewStyles(pView), expected);
 
         // "<!--" at the top turns everything after it into a comment, "-->" just after it restores it;
         // each step styles as a fresh colouring of the whole text.
         pView->SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
         QTest::keyClicks(pView, QStringLiteral("<!--"));
         QTRY_VERIFY(!pView->IsColoringPending());
-        QCOMPARE(Styles(pView), FreshStyles(pView));
-        QVERIFY(Styles(pView).endsWith("cccccccccc."));
+        QCOMPARE(ViewStyles(pView), FreshStyles(pView));
+        QVERIFY(ViewStyles(pView).endsWith("cccccccccc."));
         QTest::keyClicks(pView, QStringLiteral("-->"));
         QTRY_VERIFY(!pView->IsColoringPending());
-        QCOMPARE(Styles(pView), "ccccccc" + expected);
+        QCOMPARE(ViewStyles(pView), "ccccccc" + expected);
         // Deleting lines in the middle, and undoing it.
         pView->SendScintilla(QsciScintillaBase::SCI_SETSEL, 60L, 90L);
         QTest::keyClick(pView, Qt::Key_Delete);
         QTRY_VERIFY(!pView->IsColoringPending());
-        QCOMPARE(Styles(pView), FreshStyles(pView));
+        QCOMPARE(ViewStyles(pView), FreshStyles(pView));
         QTest::keyClick(pView, Qt::Key_Z, Qt::ControlModifier);
         QTRY_VERIFY(!pView->IsColoringPending());
-        QCOMPARE(Styles(pView), "ccccccc" + expected);
+        QCOMPARE(ViewStyles(pView), "ccccccc" + expected);
     }
 
     // A store without the key colours as before; the check box in the Settings dialog switches the
@@ -114,7 +103,7 @@ private Q_SLOTS:
         const QByteArray text("<section class=\"intro\"><TABLE>\n");
         CTarnbeckView *pView = OpenPage(text);
         QVERIFY(pView && !pView->IsMarkupColoring());
-        QCOMPARE(Styles(pView), QByteArray("...............sssssss..kkkkk.."));
+        QCOMPARE(ViewStyles(pView), QByteArray("...............sssssss..kkkkk.."));
         bool bShownUnchecked = false;
         m_fix.Prompts().QueueDialog([&bShownUnchecked](QDialog *pDialog) {
             auto *pBox = pDialog->findChild<QCheckBox *>(QStringLiteral("markupColoring"));
@@ -130,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("MarkupColoring"), -1), 1);
         QTRY_VERIFY(!pView->IsColoringPending());
         QVERIFY(pView->IsMarkupColoring());
-        QCOMPARE(Styles(pView), QByteArray("tttttttt.aaaaa.ssssssstttttttt."));
+        QCOMPARE(ViewStyles(pView), QByteArray("tttttttt.aaaaa.ssssssstttttttt."));
     }
 
     void firstStartShowsItChecked()
