@@ -2,8 +2,6 @@
 // The program's shared state: what the windows, trees, panes and tools of every subsystem read and
 // write between them. The application object owns the one instance (AppState()).
 #include <QString>
-#include <QStringList>
-#include <memory>
 
 class CDocTemplate;
 
@@ -30,23 +28,6 @@ public:
     CDocTemplate *m_pBrowserTemplate = nullptr;
     CDocTemplate *m_pProjectTemplate = nullptr;
     CDocTemplate *m_pTextTemplate = nullptr;
-
-    // The List bar's pending copy: full paths gathered by Copy with several rows selected, valid
-    // until a tree paste takes it over.
-    std::unique_ptr<QStringList> m_pCopyList;
-    bool m_bCopyListValid = false;
-    // The List bar's pending move: the cut files, and whether a tree paste still has to move them.
-    QStringList m_listCut;
-    bool m_bMovePending = false;
-    // One more extension the List bar's browser commands accept (set by the console command's code
-    // 103, as typed).
-    QString m_strExtraBrowseExt;
-    // The paths a tree paste took over from the pending copy.
-    std::unique_ptr<QStringList> m_pPasteList;
-
-    // Moves the pending copy list into the paste list (a new list; the old paste list goes) and
-    // empties the pending copy. Gives whether a copy was pending.
-    bool TakeOverCopyList();
 };
 
 // The application's shared state; null while no application object exists.

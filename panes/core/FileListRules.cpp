@@ -125,6 +125,12 @@ bool IsEditableText(const QString &strPath)
     return QFileInfo(strPath).isFile() && CFileName::IsTextFile(strPath);
 }
 
+bool IsGone(const QString &strPath)
+{
+    const QFileInfo info(strPath);
+    return !info.exists() && !info.isSymLink();
+}
+
 bool CanEditItem(const QString &strPath)
 {
     QString strExt = ExtensionOf(strPath);

@@ -20,6 +20,8 @@ void ReadStatus(const QString &strFolder, CFileListEntry &entry);
 // equal in the column keep name order.
 void SortEntries(QVector<CFileListEntry> &entries, int nColumn, bool bAscending);
 
+// A path is gone when nothing, not even a dangling link, is left at it.
+bool IsGone(const QString &strPath);
 // The folder joined with a row's name by one "/".
 QString FullPath(const QString &strFolder, const QString &strName);
 // A path's extension: from its name's last "." on ("" when the name has none).

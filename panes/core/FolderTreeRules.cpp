@@ -85,3 +85,13 @@ QString FolderTreeRules::MovedPath(const QString &strPath, const QString &strOld
         return strPath;
     return strPath == strOld ? strNew : ChildPath(strNew, NamesBelow(strPath, strOld).join(kSlash));
 }
+
+bool FolderTreeRules::FollowRename(QString &strPath, const QString &strOld, const QString &strNew)
+{
+    const QString strClean = QDir::cleanPath(strPath);
+    const QString strMoved = MovedPath(strClean, QDir::cleanPath(strOld), QDir::cleanPath(strNew));
+    if (strMoved == strClean)
+        return false;
+    strPath = strMoved;
+    return true;
+}

@@ -29,4 +29,7 @@ QStringList NamesBelow(const QString &strPath, const QString &strFolder);
 // strPath after the folder or file strOld was renamed to strNew: the same place below strNew when
 // it lay below strOld, else unchanged.
 QString MovedPath(const QString &strPath, const QString &strOld, const QString &strNew);
+// Changes strPath (compared cleaned) to where it is after strOld was renamed to strNew; true when
+// it lay at or below strOld.
+bool FollowRename(QString &strPath, const QString &strOld, const QString &strNew);
 } // namespace FolderTreeRules

@@ -7,6 +7,7 @@
 #include "frame/NameRefusal.h"
 #include "frame/Prompt.h"
 #include "frame/WinApp.h"
+#include "panes/core/FileClipboard.h"
 #include "panes/core/FileListRules.h"
 #include "panes/core/FolderTreeRules.h"
 #include "panes/ui/FileListModel.h"
@@ -31,13 +32,6 @@ const int kDefaultWidths[ColumnCount] = {150, 180, 125, 150};
 QString WidthKey(int nColumn)
 {
     return QStringLiteral("Column%1Width").arg(nColumn);
-}
-
-// A path is gone when nothing, not even a dangling link, is left at it.
-bool IsGone(const QString &strPath)
-{
-    const QFileInfo info(strPath);
-    return !info.exists() && !info.isSymLink();
 }
 } // namespace
 
@@ -148,24 +142,11 @@ void CFileListCtrl::OnFolderChanged()
 
 void CFileListCtrl::FollowRename(const QString &strOld, const QString &strNew)
 {
-    // Changes a path that lay at or below strOld; true when it did.
-    const auto follow = [&](QString &strPath) {
-        const QString strClean = QDir::cleanPath(strPath);
-        const QString strMoved = FolderTreeRules::MovedPath(strClean, QDir::cleanPath(strOld), QDir::cleanPath(strNew));
-        if (strMoved == strClean)
-            return false;
-        strPath = strMoved;
-        return true;
-    };
-    if (CAppState *pState = AppState()) {
-        for (QString &strPath : pState->m_listCut)
-            follow(strPath);
-        if (pState->m_pCopyList)
-            for (QString &strPath : *pState->m_pCopyList)
-                follow(strPath);
-        follow(pState->m_strSelectedTreePath);
-    }
-    if (!follow(m_strFolder))
+    if (m_pClipboard)
+        m_pClipboard->FollowRename(strOld, strNew);
+    if (CAppState *pState = AppState())
+        FolderTreeRules::FollowRename(pState->m_strSelectedTreePath, strOld, strNew);
+    if (!FolderTreeRules::FollowRename(m_strFolder, strOld, strNew))
         return;
     // The same folder under its new name: the rows, the selection and the cut look stay.
     if (!m_watcher.directories().isEmpty())
@@ -253,20 +234,13 @@ void CFileListCtrl::OpenItem(const QString &strPath, bool bAllowRun)
 int CFileListCtrl::CopySelection()
 {
     const QStringList listPaths = SelectedPaths();
-    CAppState *pState = AppState();
-    if (listPaths.isEmpty() || !pState || NameRefusal::Refused(QStringLiteral("copy"), listPaths))
+    if (listPaths.isEmpty() || !m_pClipboard || NameRefusal::Refused(QStringLiteral("copy"), listPaths))
         return 0;
     // A new copy replaces a pending move.
-    pState->m_listCut.clear();
-    pState->m_bMovePending = false;
+    m_pClipboard->Copy(listPaths);
     m_pModel->SetCutNames({});
-    if (listPaths.size() == 1) {
+    if (listPaths.size() == 1)
         QApplication::clipboard()->setText(listPaths.first());
-        pState->m_bCopyListValid = false;
-    } else {
-        pState->m_pCopyList = std::make_unique<QStringList>(listPaths);
-        pState->m_bCopyListValid = true;
-    }
     return listPaths.size();
 }
 
@@ -297,46 +271,48 @@ int CFileListCtrl::DeleteSelection(int nFlag)
 bool CFileListCtrl::MoveCutSelection()
 {
     const QStringList listNames = SelectedNames();
-    CAppState *pState = AppState();
-    if (listNames.isEmpty() || !pState || NameRefusal::Refused(QStringLiteral("move"), SelectedPaths()))
+    if (listNames.isEmpty() || !m_pClipboard || NameRefusal::Refused(QStringLiteral("move"), SelectedPaths()))
         return false;
-    pState->m_listCut = SelectedPaths();
-    pState->m_bCopyListValid = false;
+    m_pClipboard->Cut(SelectedPaths());
     m_pModel->SetCutNames(QSet<QString>(listNames.begin(), listNames.end()));
-    QApplication::clipboard()->setText(pState->m_listCut.join(QLatin1Char('\n')));
+    QApplication::clipboard()->setText(m_pClipboard->CutList().join(QLatin1Char('\n')));
     return true;
 }
 
 void CFileListCtrl::RemoveCutRows()
 {
-    CAppState *pState = AppState();
-    if (!pState)
-        return;
-    // Only the files that really went leave the cut list; the others stay cut for the next paste,
-    // and the move stays pending while any is left.
-    const QString strShown = QFileInfo(m_strFolder).absoluteFilePath();
-    QStringList listGone;
-    QStringList listLeft;
-    QSet<QString> setStillCut;
-    for (const QString &strPath : std::as_const(pState->m_listCut)) {
-        const QFileInfo info(strPath);
-        const bool bShown = info.absolutePath() == strShown;
-        if (IsGone(strPath)) {
-            if (bShown)
-                listGone << info.fileName();
-        } else {
-            listLeft << strPath;
-            if (bShown)
-                setStillCut.insert(info.fileName());
-        }
-    }
-    m_pModel->RemoveNames(listGone);
-    m_pModel->SetCutNames(setStillCut);
-    pState->m_listCut = listLeft;
-    pState->m_bMovePending = !listLeft.isEmpty();
+    if (m_pClipboard)
+        m_pClipboard->FinishMove();
 }
 
-void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
+void CFileListCtrl::SetClipboard(CFileClipboard *pClipboard)
+{
+    if (m_pClipboard)
+        disconnect(m_pClipboard, nullptr, this, nullptr);
+    m_pClipboard = pClipboard;
+    if (m_pClipboard)
+        connect(m_pClipboard, &CFileClipboard::CutFilesGone, this, &CFileListCtrl::OnCutFilesGone);
+}
+
+void CFileListCtrl::OnCutFilesGone(const QStringList &listGone)
+{
+    const QString strShown = QFileInfo(m_strFolder).absoluteFilePath();
+    // The names in the folder shown of those of the paths that lie directly in it.
+    const auto shownNames = [&strShown](const QStringList &listPaths) {
+        QStringList listNames;
+        for (const QString &strPath : listPaths) {
+            const QFileInfo info(strPath);
+            if (info.absolutePath() == strShown)
+                listNames << info.fileName();
+        }
+        return listNames;
+    };
+    m_pModel->RemoveNames(shownNames(listGone));
+    const QStringList listStillCut = shownNames(m_pClipboard->CutList());
+    m_pModel->SetCutNames(QSet<QString>(listStillCut.begin(), listStillCut.end()));
+}
+
+void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse, const QString &strExtraExt)
 {
     m_state.m_bAtTop = m_state.m_bAtBottom = false;
     const int nTarget = StepTarget(m_pModel->Names(), strName, bUp);
@@ -348,8 +324,7 @@ void CFileListCtrl::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
     const QString strFolder = m_strFolder;
     const QString strPath = FullPath(strTarget);
     if (bBrowse) {
-        CAppState *pState = AppState();
-        if (IsListBrowsable(strPath, pState ? pState->m_strExtraBrowseExt : QString()))
+        if (IsListBrowsable(strPath, strExtraExt))
             if (CWinApp *pApp = CWinApp::Get())
                 pApp->ShowInBrowser(strPath, QString());
     } else {

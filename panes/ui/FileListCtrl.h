@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+class CFileClipboard;
 class CFileListModel;
 class QMimeData;
 
@@ -31,6 +32,8 @@ public:
     // Reads the shown folder again, keeping the selection.
     void Refresh();
     CFileListModel *Model() const { return m_pModel; }
+    // The clipboard the rows are copied and cut to (none: Copy and Move-Cut do nothing).
+    void SetClipboard(CFileClipboard *pClipboard);
 
     QString FullPath(const QString &strName) const;
     // The first selected row's name (in row order), or empty.
@@ -54,7 +57,7 @@ public:
     // files that are gone and gives their number. Rows that remain bring a message.
     int DeleteSelection(int nFlag = 0);
     // The selected files become the pending move: their paths on the clipboard, one per line, and
-    // the rows greyed; true when they did. The command sets the pending-move flag.
+    // the rows greyed; true when they did.
     bool MoveCutSelection();
     // After a paste moved cut files: the moved files leave the cut list and their rows go; files
     // that stayed (skipped, failed) stay cut, and the move stays pending while any is left.
@@ -63,8 +66,8 @@ public:
     // current row (the one the drag starts from).
     QMimeData *CreateDragData() const;
     // Selects the row below (above) the row named exactly strName and opens its file: in browse mode
-    // in the browser (pages and pictures only), else text files in their editor.
-    void StepAndOpen(const QString &strName, bool bUp, bool bBrowse);
+    // in the browser (pages, pictures and the extra extension only), else text files in their editor.
+    void StepAndOpen(const QString &strName, bool bUp, bool bBrowse, const QString &strExtraExt);
 
     const CListBarState &State() const { return m_state; }
 
@@ -91,11 +94,14 @@ private:
     void LoadColumnWidths();
     void SaveColumnWidth(int nColumn, int nWidth);
     void OnFolderChanged();
+    // The rows of the cut files that went leave; the rows of those still cut stay greyed.
+    void OnCutFilesGone(const QStringList &listGone);
     // The program renamed strOld to strNew: a shown folder at or below strOld is shown under its new
     // name, and the pending copy and move lists and the tree's folder follow.
     void FollowRename(const QString &strOld, const QString &strNew);
 
     CFileListModel *m_pModel = nullptr;
+    CFileClipboard *m_pClipboard = nullptr;
     QString m_strFolder;
     CListBarState m_state;
     bool m_bStepping = false; // the list itself is choosing rows: the step flags stay

@@ -8,9 +8,16 @@ CListBar::CListBar(QWidget *pParent) : QWidget(pParent), m_pList(new CFileListCt
 {
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pList);
+    m_pList->SetClipboard(&m_clipboard);
     setMinimumWidth(100);
     setFocusProxy(m_pList);
     SetFloating(false);
+}
+
+CListBar::~CListBar()
+{
+    // The clipboard goes before the list, which the widget deletes last.
+    m_pList->SetClipboard(nullptr);
 }
 
 CListBar *CListBar::Get()
@@ -31,7 +38,7 @@ const QString &CListBar::Folder() const
 
 void CListBar::StepAndOpen(const QString &strName, bool bUp, bool bBrowse)
 {
-    m_pList->StepAndOpen(strName, bUp, bBrowse);
+    m_pList->StepAndOpen(strName, bUp, bBrowse, m_strExtraBrowseExt);
 }
 
 void CListBar::SetFloating(bool bFloating)

@@ -1,6 +1,5 @@
 #include "panes/ui/ListBarCommands.h"
 #include "base/CommandIds.h"
-#include "frame/AppState.h"
 #include "frame/CmdTarget.h"
 #include "frame/WinApp.h"
 #include "panes/core/FileListRules.h"
@@ -25,9 +24,8 @@ QString SelectedPath()
 bool SelectedIsBrowsable()
 {
     const QString strPath = SelectedPath();
-    CAppState *pState = AppState();
-    return !strPath.isEmpty() &&
-           FileListRules::IsListBrowsable(strPath, pState ? pState->m_strExtraBrowseExt : QString());
+    CListBar *pBar = CListBar::Get();
+    return !strPath.isEmpty() && pBar && FileListRules::IsListBrowsable(strPath, pBar->ExtraBrowseExt());
 }
 
 void EnableWithSelection(CCmdTarget &target, int nID)
@@ -60,11 +58,8 @@ void RegisterListBarCommands(CCmdTarget &target)
     });
     EnableWithSelection(target, Cmd::ListCopy);
     target.OnCommand(Cmd::ListMoveCut, []() {
-        CFileListCtrl *pList = List();
-        if (!pList || pList->SelectedNames().isEmpty() || !AppState())
-            return;
-        if (pList->MoveCutSelection())
-            AppState()->m_bMovePending = true;
+        if (CFileListCtrl *pList = List())
+            pList->MoveCutSelection();
     });
     EnableWithSelection(target, Cmd::ListMoveCut);
     target.OnCommand(Cmd::ListDelete, []() {

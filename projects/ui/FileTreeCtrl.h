@@ -150,7 +150,8 @@ protected:
     // (its item is deleted). The parent becomes the selected item either way.
     bool DeleteEntry(QTreeWidgetItem *pItem);
     // Copies into the folder item the List bar's pending copy, or the file or folder the clipboard
-    // names (the List bar's pending move goes there first); reads the folder again.
+    // names (the List bar's pending move goes there first); reads the folder again. A paste that
+    // succeeds ends the List bar's pending move.
     bool PasteInto(QTreeWidgetItem *pTarget);
 
     void mousePressEvent(QMouseEvent *pEvent) override;

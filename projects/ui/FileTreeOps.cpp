@@ -1,13 +1,11 @@
 // The file operations the project tree and the keyword tree share: new folder, rename, delete,
 // paste and reading a folder again.
-#include "frame/AppState.h"
 #include "frame/MDIFrameWnd.h"
 #include "frame/Prompt.h"
 #include "frame/WinApp.h"
 #include "editor/core/SyntaxDictionary.h"
+#include "panes/core/FileClipboard.h"
 #include "panes/core/IndexFile.h"
-#include "panes/ui/FileListCtrl.h"
-#include "panes/ui/ListBar.h"
 #include "panes/ui/ShellFileOps.h"
 #include "projects/ui/LinkFix.h"
 #include "projects/ui/FileTreeCtrl.h"
@@ -173,25 +171,23 @@ bool CFileTreeCtrl::DeleteEntry(QTreeWidgetItem *pItem)
 bool CFileTreeCtrl::PasteInto(QTreeWidgetItem *pTarget)
 {
     const QString strDest = GetItemPath(pTarget);
-    CAppState *pState = AppState();
+    CFileClipboard *pClipboard = CFileClipboard::Get();
     bool bDone = false;
-    if (pState && pState->m_bCopyListValid) {
+    if (pClipboard && pClipboard->IsCopyPending()) {
         // The List bar's pending copy: taken over, copied, then let go.
-        pState->TakeOverCopyList();
-        bDone = CShellFileOps::ShellCopyList(this, pState->m_pPasteList ? *pState->m_pPasteList : QStringList(),
-                                             strDest, 2);
-        pState->m_pPasteList.reset();
+        pClipboard->TakeOverCopyList();
+        bDone = CShellFileOps::ShellCopyList(this, pClipboard->PasteList(), strDest, 2);
+        pClipboard->EndPaste();
     } else {
         QStringList listSource;
         const bool bText = QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasText();
-        if (bText && pState && pState->m_bMovePending) {
+        if (bText && pClipboard && pClipboard->IsMovePending()) {
             // The List bar's cut files move here; the copy after it has nothing to copy.
-            const QStringList listCut = pState->m_listCut;
+            const QStringList listCut = pClipboard->CutList();
             const bool bMoved = CShellFileOps::ShellMoveFiles(this, listCut, strDest);
             OfferProjectLinkFix(this, LinkFix::MovesInto(listCut, strDest));
-            // The List bar drops the rows of the files that really moved.
-            if (CListBar *pBar = CListBar::Get())
-                pBar->List()->RemoveCutRows();
+            // The files that really moved leave the cut list (and their List bar rows go).
+            pClipboard->FinishMove();
             if (!bMoved) {
                 RefillFolder(pTarget);
                 return false;
@@ -204,5 +200,8 @@ bool CFileTreeCtrl::PasteInto(QTreeWidgetItem *pTarget)
         bDone = CShellFileOps::ShellCopyFiles(this, listSource, strDest);
     }
     RefillFolder(pTarget);
+    // A paste that did its work ends the List bar's move.
+    if (bDone && pClipboard)
+        pClipboard->EndMove();
     return bDone;
 }

@@ -1,6 +1,5 @@
 #include "projects/ui/KeywordCommands.h"
 #include "base/CommandIds.h"
-#include "frame/AppState.h"
 #include "frame/CmdTarget.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectBar.h"
@@ -32,11 +31,9 @@ void Register(CCmdTarget &target)
     OnTreeCommand(target, Cmd::KwdCopy, &CKeywordTreeCtrl::CopyItemPath);
     OnTreeCommand(target, Cmd::KwdEditLabel, &CKeywordTreeCtrl::EditSelectedLabel);
     OnTreeCommand(target, Cmd::KwdDelete, &CKeywordTreeCtrl::DeleteSelectedItem);
-    // A paste after the List bar's Move-Cut ends that move; its sources are gone already.
     target.OnCommand(Cmd::KwdPaste, []() {
-        CKeywordTreeCtrl *pTree = Tree();
-        if (pTree && pTree->PasteFiles() && AppState())
-            AppState()->m_bMovePending = false;
+        if (CKeywordTreeCtrl *pTree = Tree())
+            pTree->PasteFiles();
     });
     target.OnUpdate(Cmd::KwdPaste, [](CCmdUI &ui) { ui.Enable(Tree() != nullptr); });
 }

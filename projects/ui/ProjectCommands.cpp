@@ -222,9 +222,8 @@ void Register(CCmdTarget &target)
     OnTreeCommand(target, Cmd::TreeNewFolder, &CProjectTreeCtrl::NewFolder);
     OnTreeCommand(target, Cmd::TreeCopy, &CProjectTreeCtrl::CopyItemPath);
     target.OnCommand(Cmd::TreePaste, []() {
-        CProjectTreeCtrl *pTree = Tree();
-        if (pTree && pTree->PasteFiles() && AppState())
-            AppState()->m_bMovePending = false;
+        if (CProjectTreeCtrl *pTree = Tree())
+            pTree->PasteFiles();
     });
     OnTreeCommand(target, Cmd::TreeRename, &CProjectTreeCtrl::RenameSelectedItem);
     OnTreeCommand(target, Cmd::TreeDelete, &CProjectTreeCtrl::DeleteSelectedItem);

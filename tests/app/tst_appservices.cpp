@@ -1,9 +1,8 @@
-// The application's smaller services: the List bar's pending copy list taken over for a paste, the
-// platform levels and name, the About box and the splash window.
+// The application's smaller services: the platform levels and name, the About box and the splash
+// window.
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "base/CommandIds.h"
-#include "frame/AppState.h"
 #include "frame/CommandRouter.h"
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
@@ -47,34 +46,6 @@ private Q_SLOTS:
         m_fix.End();
         if (CSplashWnd *pSplash = CSplashWnd::Current())
             pSplash->HideSplashScreen();
-    }
-
-    void takeOverCopyList_data()
-    {
-        QTest::addColumn<int>("valid");
-        QTest::addColumn<QStringList>("pending");
-        QTest::newRow("a pending list") << 1 << QStringList{"/w/a.html", "/w/b b.gif", "/w/Index.html"};
-        QTest::newRow("no pending list") << 0 << QStringList{"/w/stale.html"};
-    }
-    void takeOverCopyList()
-    {
-        QFETCH(int, valid);
-        QFETCH(QStringList, pending);
-        CAppState &state = App()->State();
-        state.m_pPasteList = std::make_unique<QStringList>(QStringList{"/old/earlier.html"});
-        state.m_pCopyList = std::make_unique<QStringList>(pending);
-        state.m_bCopyListValid = valid != 0;
-        QCOMPARE(state.TakeOverCopyList(), valid != 0);
-        if (valid) {
-            QCOMPARE(*state.m_pPasteList, pending);
-            QVERIFY(!state.m_pCopyList || state.m_pCopyList->isEmpty());
-        } else {
-            QCOMPARE(*state.m_pPasteList, QStringList{"/old/earlier.html"});
-            QCOMPARE(*state.m_pCopyList, pending);
-        }
-        QVERIFY(!state.m_bCopyListValid);
-        // A second call finds nothing to take.
-        QVERIFY(!state.TakeOverCopyList());
     }
 
     void platformLevelsAndName()

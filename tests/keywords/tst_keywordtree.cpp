@@ -9,6 +9,7 @@
 #include "frame/CommandRouter.h"
 #include "frame/MenuResources.h"
 #include "app/TarnbeckApp.h"
+#include "panes/core/FileClipboard.h"
 #include "panes/core/IndexFile.h"
 #include "editor/ui/FileEncoding.h"
 #include "editor/ui/TarnbeckView.h"
@@ -291,18 +292,16 @@ private Q_SLOTS:
         const QString strC = m_fix.WriteFile(QStringLiteral("src/c.txt"), "c");
         const QString strD = m_fix.WriteFile(QStringLiteral("src/d.txt"), "d");
         Library({{"k/k.kwd", "x\r\n"}});
-        AppState()->m_listCut = {m_fix.WriteFile(QStringLiteral("src/a.txt"), "a")};
-        AppState()->m_bMovePending = true;
-        AppState()->m_pCopyList = std::make_unique<QStringList>(QStringList({strB, strC}));
-        AppState()->m_bCopyListValid = true;
+        CFileClipboard::Get()->Cut({m_fix.WriteFile(QStringLiteral("src/a.txt"), "a")});
+        CFileClipboard::Get()->Copy({strB, strC});
         Select(Item(QStringLiteral("k/k.kwd")));
         Run(Cmd::KwdPaste);
         QCOMPARE(Kwd(QStringLiteral("k/b.txt")), QByteArray("b"));
         QCOMPARE(Kwd(QStringLiteral("k/c.txt")), QByteArray("c"));
         QVERIFY(QFile::exists(strB) && QFile::exists(strC) && QFile::exists(strD));
         QVERIFY(QFile::exists(m_fix.Path(QStringLiteral("src/a.txt"))));
-        QVERIFY(!AppState()->m_bCopyListValid);
-        QVERIFY(!AppState()->m_bMovePending);
+        QVERIFY(!CFileClipboard::Get()->IsCopyPending());
+        QVERIFY(!CFileClipboard::Get()->IsMovePending());
         QCOMPARE(Labels(Item(QStringLiteral("k"))), QStringList({"b.txt", "c.txt", "k.kwd", "x"}));
     }
 

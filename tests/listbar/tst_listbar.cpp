@@ -16,6 +16,7 @@
 #include "frame/MenuResources.h"
 #include "app/MainFrame.h"
 #include "app/TarnbeckApp.h"
+#include "panes/core/FileClipboard.h"
 #include "panes/core/FileListRules.h"
 #include "panes/ui/FileListCtrl.h"
 #include "panes/ui/FileListModel.h"
@@ -172,13 +173,13 @@ private slots:
         QVERIFY(Enabled(Cmd::ListCopy));
         QApplication::clipboard()->setText(QStringLiteral("before"));
         CCommandRouter::Instance().Execute(Cmd::ListCopy);
-        CAppState *pState = AppState();
-        QCOMPARE(pState->m_bCopyListValid, rows.size() > 1);
+        CFileClipboard *pClipboard = CFileClipboard::Get();
+        QCOMPARE(pClipboard->IsCopyPending(), rows.size() > 1);
         if (rows.size() == 1) {
             QCOMPARE(QApplication::clipboard()->text(), strDir + QStringLiteral("/b.html"));
         } else {
             QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-            QCOMPARE(*pState->m_pCopyList, QStringList({strDir + "/a.html", strDir + "/b.html", strDir + "/c.txt"}));
+            QCOMPARE(pClipboard->CopyList(), QStringList({strDir + "/a.html", strDir + "/b.html", strDir + "/c.txt"}));
         }
     }
 
@@ -189,8 +190,8 @@ private slots:
         CCommandRouter::Instance().Execute(Cmd::ListMoveCut);
         const QStringList listCut = {strDir + "/a.html", strDir + "/b b.html"};
         QCOMPARE(QApplication::clipboard()->text(), listCut.join(QLatin1Char('\n')));
-        QCOMPARE(AppState()->m_listCut, listCut);
-        QVERIFY(AppState()->m_bMovePending);
+        QCOMPARE(CFileClipboard::Get()->CutList(), listCut);
+        QVERIFY(CFileClipboard::Get()->IsMovePending());
         QVERIFY(List()->Model()->IsCut(0) && List()->Model()->IsCut(1) && !List()->Model()->IsCut(2));
         // The files move away (as a tree paste moves them): only their rows go.
         QDir().mkpath(m_fix.Path(QStringLiteral("to")));
@@ -198,8 +199,8 @@ private slots:
             QVERIFY(QFile::rename(strDir + QLatin1Char('/') + strName, m_fix.Path("to/" + strName)));
         List()->RemoveCutRows();
         QCOMPARE(Column(NameColumn), QStringList({"c.txt"}));
-        QVERIFY(AppState()->m_listCut.isEmpty());
-        QVERIFY(!AppState()->m_bMovePending);
+        QVERIFY(CFileClipboard::Get()->CutList().isEmpty());
+        QVERIFY(!CFileClipboard::Get()->IsMovePending());
     }
 
     void partlyFailedMoveKeepsTheFilesLeft()
@@ -216,15 +217,15 @@ private slots:
         CCommandRouter::Instance().Execute(Cmd::KwdPaste);
         QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("Keywords/k/a.txt"))), QByteArray("a.txt"));
         QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("Keywords/k/b.txt"))), QByteArray("theirs"));
-        QCOMPARE(AppState()->m_listCut, QStringList({strDir + QStringLiteral("/b.txt")}));
-        QVERIFY(AppState()->m_bMovePending);
+        QCOMPARE(CFileClipboard::Get()->CutList(), QStringList({strDir + QStringLiteral("/b.txt")}));
+        QVERIFY(CFileClipboard::Get()->IsMovePending());
         // The next paste moves it.
         SelectKeywordFolder(QStringLiteral("k2"));
         CCommandRouter::Instance().Execute(Cmd::KwdPaste);
         QCOMPARE(m_fix.ReadFile(m_fix.Path(QStringLiteral("Keywords/k2/b.txt"))), QByteArray("b.txt"));
         QVERIFY(!QFile::exists(strDir + QStringLiteral("/b.txt")));
-        QVERIFY(AppState()->m_listCut.isEmpty());
-        QVERIFY(!AppState()->m_bMovePending);
+        QVERIFY(CFileClipboard::Get()->CutList().isEmpty());
+        QVERIFY(!CFileClipboard::Get()->IsMovePending());
     }
 
     void deleteToTrash()
@@ -293,7 +294,8 @@ private slots:
         QVERIFY2(RawNames::IsRefusal(m_fix.Messages(), strDir), qPrintable(m_fix.Messages().join('|')));
         QVERIFY(pair.ReplacementKept());
         QCOMPARE(Column(NameColumn), listBoth);
-        QVERIFY(AppState()->m_listCut.isEmpty() && !AppState()->m_bMovePending && !AppState()->m_bCopyListValid);
+        const CFileClipboard *pClipboard = CFileClipboard::Get();
+        QVERIFY(pClipboard->CutList().isEmpty() && !pClipboard->IsMovePending() && !pClipboard->IsCopyPending());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
@@ -436,7 +438,7 @@ private slots:
         QFETCH(bool, edit);
         QFETCH(bool, show);
         Show(QStringLiteral("e"), {row});
-        AppState()->m_strExtraBrowseExt = extra;
+        CListBar::Get()->SetExtraBrowseExt(extra);
         QVERIFY(!Enabled(Cmd::ListShow) && !Enabled(Cmd::ListCopy));
         List()->SelectNames({row});
         QCOMPARE(Enabled(Cmd::ListEditItem), edit);

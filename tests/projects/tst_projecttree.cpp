@@ -10,6 +10,7 @@
 #include "frame/Document.h"
 #include "app/TarnbeckApp.h"
 #include "editor/ui/FileEncoding.h"
+#include "panes/core/FileClipboard.h"
 #include "panes/core/IndexFile.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
@@ -291,8 +292,7 @@ private Q_SLOTS:
         Tree()->RebuildTree();
         m_fix.Prompts().QueueDialog([](QDialog *) { return int(QDialog::Accepted); });
         if (fromListBar) {
-            AppState()->m_listCut = QStringList{strLogo};
-            AppState()->m_bMovePending = true;
+            CFileClipboard::Get()->Cut({strLogo});
             QApplication::clipboard()->setText(strLogo);
             Select(Item(QStringLiteral("Docs")));
             Run(Cmd::TreePaste);
@@ -374,22 +374,20 @@ private Q_SLOTS:
         const QString strDir = OpenSite();
         const QString strOne = m_fix.WriteFile(QStringLiteral("list/one.txt"), "1");
         const QString strTwo = m_fix.WriteFile(QStringLiteral("list/two.txt"), "2");
-        AppState()->m_pCopyList = std::make_unique<QStringList>(QStringList{strOne, strTwo});
-        AppState()->m_bCopyListValid = true;
+        CFileClipboard::Get()->Copy({strOne, strTwo});
         Select(Item(QStringLiteral("Docs")));
         Run(Cmd::TreePaste);
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/one.txt")));
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/two.txt")));
-        QVERIFY(!AppState()->m_bCopyListValid);
+        QVERIFY(!CFileClipboard::Get()->IsCopyPending());
         // A pending move: the files move, the flag clears.
-        AppState()->m_listCut = QStringList{strOne};
-        AppState()->m_bMovePending = true;
+        CFileClipboard::Get()->Cut({strOne});
         QApplication::clipboard()->setText(strOne);
         Select(Item(QStringLiteral("Docs/Sub")));
         Run(Cmd::TreePaste);
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/one.txt")));
         QVERIFY(!QFile::exists(strOne));
-        QVERIFY(!AppState()->m_bMovePending);
+        QVERIFY(!CFileClipboard::Get()->IsMovePending());
     }
 
     void listRowsDroppedCopyIntoTheFolder()

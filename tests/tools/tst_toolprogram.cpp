@@ -11,6 +11,7 @@
 #include "frame/CommandRouter.h"
 #include "editor/ui/TarnbeckView.h"
 #include "panes/core/FileListRules.h"
+#include "panes/ui/ListBar.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectCommands.h"
 #include "projects/ui/ProjectTreeCtrl.h"
@@ -236,10 +237,10 @@ void CToolProgramTest::code103SetsTheExtraExtension()
     QueueFields({{CAddExtFilterDlg::IdExt, typed}});
     Run(Cmd::RunConsole);
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Add Extension filters"}));
-    QCOMPARE(AppState()->m_strExtraBrowseExt, typed);
+    QCOMPARE(CListBar::Get()->ExtraBrowseExt(), typed);
     QList<bool> accepted;
     for (const char *psz : {"/site/photo.png", "/site/PHOTO.PNG", "/site/photo.gif"})
-        accepted << FileListRules::IsListBrowsable(psz, AppState()->m_strExtraBrowseExt);
+        accepted << FileListRules::IsListBrowsable(psz, CListBar::Get()->ExtraBrowseExt());
     QCOMPARE(accepted, shown);
 }
 

@@ -1,6 +1,6 @@
 // The folder codes of Run console process.
-#include "frame/AppState.h"
 #include "frame/Prompt.h"
+#include "panes/ui/ListBar.h"
 #include "projects/ui/ProjectBar.h"
 #include "projects/ui/ProjectTreeCtrl.h"
 #include "tools/core/FolderRenames.h"
@@ -58,6 +58,7 @@ void ToolCommands::EncryptFileNames()
 void ToolCommands::AddExtensionFilter()
 {
     CAddExtFilterDlg dlg(CPrompt::Parent());
-    if (CPrompt::Exec(dlg) == QDialog::Accepted && AppState())
-        AppState()->m_strExtraBrowseExt = dlg.m_strExt;
+    if (CPrompt::Exec(dlg) == QDialog::Accepted)
+        if (CListBar *pBar = CListBar::Get())
+            pBar->SetExtraBrowseExt(dlg.m_strExt);
 }
