@@ -103,8 +103,9 @@ bool CAccelerators::eventFilter(QObject *pWatched, QEvent *pEvent)
         return false;
     auto *pKey = static_cast<QKeyEvent *>(pEvent);
     const QKeySequence key(pKey->keyCombination());
-    const auto it = std::find_if(m_listTable.cbegin(), m_listTable.cend(),
-                                 [this, &key](const CAccelerator &accel) { return accel.m_key == key && IsLive(accel); });
+    const auto it = std::find_if(m_listTable.cbegin(), m_listTable.cend(), [this, &key](const CAccelerator &accel) {
+        return accel.m_key == key && IsLive(accel);
+    });
     if (it == m_listTable.cend())
         return false;
     if (nType == QEvent::ShortcutOverride) {

@@ -4,13 +4,14 @@
 
 namespace {
 // The toolkit's own options (one dash or two), with a value and without.
-const QStringList kToolkitWithValue{
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),   QStringLiteral("qmljsdebugger"),      QStringLiteral("qwindowgeometry"),
-    QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"),    QStringLiteral("display"),
-    QStringLiteral("geometry"), QStringLiteral("title"),              QStringLiteral("name"),
-    QStringLiteral("style"),    QStringLiteral("stylesheet"),         QStringLiteral("session"),
-    QStringLiteral("visual")};
+const QStringList kToolkitWithValue{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+                                    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+                                    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+                                    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+                                    QStringLiteral("display"),       QStringLiteral("geometry"),
+                                    QStringLiteral("title"),         QStringLiteral("name"),
+                                    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+                                    QStringLiteral("session"),       QStringLiteral("visual")};
 const QStringList kToolkitFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                                 QStringLiteral("dograb"), QStringLiteral("sync")};
 

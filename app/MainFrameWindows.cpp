@@ -26,8 +26,14 @@
 void CMainFrame::RegisterWindowCommands()
 {
     OnCommand(Cmd::Cycle, [this]() { CycleWindows(); });
-    OnCommand(Cmd::TileHorz, [this]() { LeaveTabs(); TileWindows(true); });
-    OnCommand(Cmd::TileVert, [this]() { LeaveTabs(); TileWindows(false); });
+    OnCommand(Cmd::TileHorz, [this]() {
+        LeaveTabs();
+        TileWindows(true);
+    });
+    OnCommand(Cmd::TileVert, [this]() {
+        LeaveTabs();
+        TileWindows(false);
+    });
     OnCommand(Cmd::SyncDown, [this]() { SyncScroll(0, 1); });
     OnCommand(Cmd::SyncUp, [this]() { SyncScroll(0, -1); });
     OnCommand(Cmd::SyncLeft, [this]() { SyncScroll(-1, 0); });
@@ -38,10 +44,22 @@ void CMainFrame::RegisterWindowCommands()
     // The usual window commands.
     OnCommand(Cmd::WindowNew, [this]() { NewWindow(); });
     // Arranging windows goes back from tabs to windows first.
-    OnCommand(Cmd::WindowCascade, [this]() { LeaveTabs(); CascadeWindows(); });
-    OnCommand(Cmd::WindowTileHorz, [this]() { LeaveTabs(); TileWindows(true); });
-    OnCommand(Cmd::WindowTileButton, [this]() { LeaveTabs(); TileWindows(false); });
-    OnCommand(Cmd::WindowArrange, [this]() { LeaveTabs(); ArrangeIcons(); });
+    OnCommand(Cmd::WindowCascade, [this]() {
+        LeaveTabs();
+        CascadeWindows();
+    });
+    OnCommand(Cmd::WindowTileHorz, [this]() {
+        LeaveTabs();
+        TileWindows(true);
+    });
+    OnCommand(Cmd::WindowTileButton, [this]() {
+        LeaveTabs();
+        TileWindows(false);
+    });
+    OnCommand(Cmd::WindowArrange, [this]() {
+        LeaveTabs();
+        ArrangeIcons();
+    });
     OnCommand(Cmd::WindowTabbed, [this]() {
         EditingAids::SetOn(EditingAids::TabbedDocuments, !EditingAids::IsOn(EditingAids::TabbedDocuments));
         Tabs()->Apply();

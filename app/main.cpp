@@ -19,17 +19,10 @@ int main(int argc, char *argv[])
     // other file its decoded text would name. Help, version and a refused option need no display.
     const CCommandLine line = CCommandLine::Parse(NativeName::Arguments(argc, argv));
     switch (line.m_nAction) {
-    case CCommandLine::ShowHelp:
-        std::fputs(qPrintable(CCommandLine::HelpText()), stdout);
-        return 0;
-    case CCommandLine::ShowVersion:
-        std::fputs(qPrintable(CCommandLine::VersionText()), stdout);
-        return 0;
-    case CCommandLine::Refuse:
-        std::fputs(qPrintable(line.RefusalText()), stderr);
-        return 2;
-    case CCommandLine::Run:
-        break;
+    case CCommandLine::ShowHelp: std::fputs(qPrintable(CCommandLine::HelpText()), stdout); return 0;
+    case CCommandLine::ShowVersion: std::fputs(qPrintable(CCommandLine::VersionText()), stdout); return 0;
+    case CCommandLine::Refuse: std::fputs(qPrintable(line.RefusalText()), stderr); return 2;
+    case CCommandLine::Run: break;
     }
     QApplication qapp(argc, argv);
     const QString strWorkDir = QDir::currentPath();

@@ -21,6 +21,5 @@ qint64 CFileSettling::WaitBeforeUse(const CFileIdentity &idNow, qint64 nNowMs, q
 
 qint64 CFileSettling::WaitBeforeUse(const CFileIdentity &idNow)
 {
-    return WaitBeforeUse(idNow, QDeadlineTimer::current().deadline(),
-                         QDateTime::currentMSecsSinceEpoch() * 1000000);
+    return WaitBeforeUse(idNow, QDeadlineTimer::current().deadline(), QDateTime::currentMSecsSinceEpoch() * 1000000);
 }

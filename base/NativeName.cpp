@@ -28,9 +28,8 @@ qsizetype SequenceLength(const QByteArray &bytes, qsizetype nAt)
     if (inRange(b0, 0xF0, 0xF4)) {
         const uint nLow = b0 == 0xF0 ? 0x90 : 0x80;
         const uint nHigh = b0 == 0xF4 ? 0x8F : 0xBF;
-        return inRange(b1, nLow, nHigh) && inRange(byte(nAt + 2), 0x80, 0xBF) && inRange(byte(nAt + 3), 0x80, 0xBF)
-                   ? 4
-                   : 0;
+        return inRange(b1, nLow, nHigh) && inRange(byte(nAt + 2), 0x80, 0xBF) && inRange(byte(nAt + 3), 0x80, 0xBF) ? 4
+                                                                                                                    : 0;
     }
     return 0;
 }

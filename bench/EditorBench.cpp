@@ -145,8 +145,9 @@ void BenchWordList(const QByteArray &text)
     if (!QTest::qWaitForWindowExposed(&view))
         qFatal("the editor window was not shown");
     const long nMiddleLine = view.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 2;
-    view.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
-                       (unsigned long)view.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, (unsigned long)nMiddleLine));
+    view.SendScintilla(
+        QsciScintillaBase::SCI_GOTOPOS,
+        (unsigned long)view.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, (unsigned long)nMiddleLine));
     view.setFocus();
     QList<double> listWords;
     long nWords = 0;

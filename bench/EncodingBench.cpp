@@ -80,9 +80,9 @@ void Run(const QString &strDir)
     page.WaitForColouring();
     CTarnbeckView *pView = page.View();
     const long nMiddleLine = pView->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 2;
-    pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
-                         (unsigned long)pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
-                                                             (unsigned long)nMiddleLine) + 6);
+    pView->SendScintilla(
+        QsciScintillaBase::SCI_GOTOPOS,
+        (unsigned long)pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, (unsigned long)nMiddleLine) + 6);
     pView->setFocus();
     QTest::qWait(50);
     QList<double> listKey;

@@ -18,7 +18,8 @@ constexpr int kFilesPerFolder = 1000;
 QByteArray Page(int nFile)
 {
     QByteArray page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>Page " +
-                      QByteArray::number(nFile) + "</title>\n<link rel=\"stylesheet\" href=\"site.css\"></head>\n<body>\n";
+                      QByteArray::number(nFile) +
+                      "</title>\n<link rel=\"stylesheet\" href=\"site.css\"></head>\n<body>\n";
     int nRow = 0;
     while (page.size() < 11000) {
         page += "  <div class=\"item item-" + QByteArray::number(nRow) + "\" id=\"row" + QByteArray::number(nFile) +
@@ -35,8 +36,9 @@ QByteArray StyleSheet(int nFile)
 {
     QByteArray css;
     for (int nRule = 0; css.size() < 6000; ++nRule)
-        css += ".item-" + QByteArray::number(nRule) + " { color: #" + QByteArray::number(0x100000 + nFile * 7 + nRule, 16) +
-               "; margin: " + QByteArray::number(nRule % 12) + "px auto; }\n";
+        css += ".item-" + QByteArray::number(nRule) + " { color: #" +
+               QByteArray::number(0x100000 + nFile * 7 + nRule, 16) + "; margin: " + QByteArray::number(nRule % 12) +
+               "px auto; }\n";
     return css;
 }
 
@@ -62,8 +64,9 @@ qint64 MakeSite(const QString &strRoot)
             const int nFile = nFolder * kFilesPerFolder + i;
             const int nKind = i % 10; // 7 pages, 2 style sheets, 1 image in ten
             const QByteArray data = nKind < 7 ? Page(nFile) : nKind < 9 ? StyleSheet(nFile) : Image(nFile);
-            const QString strName = nKind < 7 ? QStringLiteral("page%1.html") : nKind < 9 ? QStringLiteral("style%1.css")
-                                                                                       : QStringLiteral("image%1.png");
+            const QString strName = nKind < 7   ? QStringLiteral("page%1.html")
+                                    : nKind < 9 ? QStringLiteral("style%1.css")
+                                                : QStringLiteral("image%1.png");
             Bench::WriteFileOrDie(strFolder + QLatin1Char('/') + strName.arg(nFile), data);
             nBytes += data.size();
         }
@@ -132,7 +135,8 @@ void FindInFilesBench::Run(const QString &strDir)
         options.m_bMatchCase = true;
         options.m_bRegex = c.m_bRegex;
         options.m_strSkipped = CSearchOptions::DefaultSkipped();
-        const QStringList listGrep = {c.m_bRegex ? QStringLiteral("-rnE") : QStringLiteral("-rn"), options.m_strFind, strRoot};
+        const QStringList listGrep = {c.m_bRegex ? QStringLiteral("-rnE") : QStringLiteral("-rn"), options.m_strFind,
+                                      strRoot};
         const QStringList listRg = {QStringLiteral("-n"), QStringLiteral("--no-ignore"), QStringLiteral("--hidden"),
                                     options.m_strFind, strRoot};
         // The first runs warm the cache.

@@ -98,7 +98,6 @@ void CCommandRouter::UpdateMenu(QMenu *pMenu)
         const QVariant id = pAction->property("tarnbeckCommand");
         if (id.isValid())
             Apply(pAction, Query(id.toInt()));
-
     }
 }
 

@@ -63,7 +63,8 @@ void CTabbedDocuments::Apply()
         m_mapPlacements.clear();
         for (QMdiSubWindow *pWindow : list) {
             auto *pFrame = qobject_cast<CMDIChildWnd *>(pWindow);
-            m_mapPlacements.insert(pWindow, {pFrame ? pFrame->NormalGeometry() : pWindow->geometry(), pWindow->windowState()});
+            m_mapPlacements.insert(pWindow,
+                                   {pFrame ? pFrame->NormalGeometry() : pWindow->geometry(), pWindow->windowState()});
         }
         m_pArea->setViewMode(QMdiArea::TabbedView);
         m_pArea->setTabsClosable(true);

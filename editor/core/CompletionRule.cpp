@@ -92,7 +92,9 @@ CPlace StyleSheetPlace(QByteArrayView textBefore)
     if (ch == ' ' && nSize >= 2 && (textBefore[nSize - 2] == '{' || textBefore[nSize - 2] == ';'))
         return {Properties, {}, {}};
     // "property:" or "property: " inside a block.
-    const qsizetype nColon = ch == ':' ? nSize - 1 : (ch == ' ' && nSize >= 2 && textBefore[nSize - 2] == ':') ? nSize - 2 : -1;
+    const qsizetype nColon = ch == ':'                                                   ? nSize - 1
+                             : (ch == ' ' && nSize >= 2 && textBefore[nSize - 2] == ':') ? nSize - 2
+                                                                                         : -1;
     if (nColon < 0 || textBefore.lastIndexOf('{') < textBefore.lastIndexOf('}'))
         return {};
     const qsizetype nStart = qMax(textBefore.first(nColon).lastIndexOf('{'), textBefore.first(nColon).lastIndexOf(';'));
@@ -184,7 +186,8 @@ QByteArray DocumentWords(const QList<QByteArrayView> &listPieces, QByteArrayView
         const char *pEnd = pBegin + piece.size();
         const char *p = pBegin;
         // memmem finds the prefix far faster than a byte-by-byte walk over megabytes.
-        while (p < pEnd && (p = static_cast<const char *>(memmem(p, size_t(pEnd - p), prefix.data(), size_t(prefix.size()))))) {
+        while (p < pEnd &&
+               (p = static_cast<const char *>(memmem(p, size_t(pEnd - p), prefix.data(), size_t(prefix.size()))))) {
             const char *pWordEnd = p + prefix.size();
             if (p == pBegin || !IsWordByte(p[-1])) {
                 while (pWordEnd < pEnd && IsWordByte(*pWordEnd))

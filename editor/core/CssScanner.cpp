@@ -19,7 +19,8 @@ bool IsIdentStart(const uchar *p, qsizetype i, qsizetype nTo)
     const uchar c = p[i];
     if (IsAsciiLetter(c) || c == '_' || c >= 0x80)
         return true;
-    return c == '-' && i + 1 < nTo && (IsAsciiLetter(p[i + 1]) || p[i + 1] == '_' || p[i + 1] == '-' || p[i + 1] >= 0x80);
+    return c == '-' && i + 1 < nTo &&
+           (IsAsciiLetter(p[i + 1]) || p[i + 1] == '_' || p[i + 1] == '-' || p[i + 1] >= 0x80);
 }
 
 qsizetype IdentEnd(const uchar *p, qsizetype i, qsizetype nTo)

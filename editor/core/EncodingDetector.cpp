@@ -107,12 +107,9 @@ bool FindDeclaration(const QByteArray &data, EDeclarationKind nKind, qsizetype *
     const char *p = data.constData();
     const qsizetype n = qMin(data.size(), kDeclarationReach);
     switch (nKind) {
-    case EDeclarationKind::Markup:
-        return FindMarkupDeclaration(p, n, pnStart, pnLength);
-    case EDeclarationKind::StyleSheet:
-        return FindStyleDeclaration(p, n, pnStart, pnLength);
-    case EDeclarationKind::None:
-        break;
+    case EDeclarationKind::Markup: return FindMarkupDeclaration(p, n, pnStart, pnLength);
+    case EDeclarationKind::StyleSheet: return FindStyleDeclaration(p, n, pnStart, pnLength);
+    case EDeclarationKind::None: break;
     }
     return false;
 }
@@ -143,15 +140,11 @@ bool IsValidUtf8(const char *pText, qsizetype n)
 int BomLength(const QByteArray &data, ETextEncoding nEncoding)
 {
     switch (nEncoding) {
-    case ETextEncoding::Utf8:
-        return data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    case ETextEncoding::Utf16LE:
-        return data.startsWith("\xFF\xFE") ? 2 : 0;
-    case ETextEncoding::Utf16BE:
-        return data.startsWith("\xFE\xFF") ? 2 : 0;
+    case ETextEncoding::Utf8: return data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    case ETextEncoding::Utf16LE: return data.startsWith("\xFF\xFE") ? 2 : 0;
+    case ETextEncoding::Utf16BE: return data.startsWith("\xFE\xFF") ? 2 : 0;
     case ETextEncoding::Windows1252:
-    case ETextEncoding::Latin1:
-        break;
+    case ETextEncoding::Latin1: break;
     }
     return 0;
 }
@@ -165,7 +158,8 @@ ETextEncoding Detect(const QByteArray &data, EDeclarationKind nKind)
     qsizetype nLength = 0;
     ETextEncoding nDeclared = ETextEncoding::Utf8;
     // A declaration readable as ASCII is no UTF-16 text: such a name is passed over, as browsers do.
-    if (FindDeclaration(data, nKind, &nStart, &nLength) && TextEncoding::FromLabel(data.mid(nStart, nLength), &nDeclared) &&
+    if (FindDeclaration(data, nKind, &nStart, &nLength) &&
+        TextEncoding::FromLabel(data.mid(nStart, nLength), &nDeclared) &&
         (nDeclared == ETextEncoding::Utf8 || !TextEncoding::HoldsEveryCharacter(nDeclared)))
         return nDeclared;
     return IsValidUtf8(data.constData(), data.size()) ? ETextEncoding::Utf8 : ETextEncoding::Windows1252;

@@ -21,8 +21,9 @@ bool IsNumberChar(uchar c)
 CJsScanner::CJsScanner()
 {
     // After these a "/" begins a regular expression; after the others it divides.
-    m_setKeywords.AddList(QByteArrayView(" return typeof instanceof in of new delete void throw case do else yield await "),
-                          KindOperator);
+    m_setKeywords.AddList(
+        QByteArrayView(" return typeof instanceof in of new delete void throw case do else yield await "),
+        KindOperator);
     m_setKeywords.AddList(QByteArrayView(" async break catch class const continue debugger default enum export extends "
                                          "false finally for function if import let null static super switch this true "
                                          "try var while with undefined NaN Infinity "),
@@ -37,7 +38,8 @@ qsizetype CJsScanner::StringEnd(const uchar *p, qsizetype i, qsizetype nTo, ucha
         const uchar c = p[i];
         if (c == '\\') {
             if (i + 1 >= nTo) {
-                state.m_nSub = bTemplate ? CJsState::Template : (chQuote == '"' ? CJsState::StringDq : CJsState::StringSq);
+                state.m_nSub =
+                    bTemplate ? CJsState::Template : (chQuote == '"' ? CJsState::StringDq : CJsState::StringSq);
                 return nTo;
             }
             i += 2;
@@ -75,7 +77,8 @@ qsizetype CJsScanner::NumberEnd(const uchar *p, qsizetype i, qsizetype nTo)
 {
     // 0x1F, 0b101, 0o17 and 1_000n run on as letters and digits; decimals take a fraction and an
     // exponent.
-    if (p[i] == '0' && i + 1 < nTo && ((p[i + 1] | 0x20) == 'x' || (p[i + 1] | 0x20) == 'b' || (p[i + 1] | 0x20) == 'o'))
+    if (p[i] == '0' && i + 1 < nTo &&
+        ((p[i + 1] | 0x20) == 'x' || (p[i + 1] | 0x20) == 'b' || (p[i + 1] | 0x20) == 'o'))
         return RunEnd(p, i + 2, nTo, IsNumberChar);
     auto isDigitOrSeparator = [](uchar c) { return IsDigit(c) || c == '_'; };
     i = RunEnd(p, i, nTo, isDigitOrSeparator);
@@ -110,7 +113,8 @@ void CJsScanner::Scan(const uchar *p, qsizetype i, qsizetype nTo, char *s, CJsSt
         case CJsState::Template:
         case CJsState::StringDq:
         case CJsState::StringSq: {
-            const uchar chQuote = st.m_nSub == CJsState::Template ? '`' : (st.m_nSub == CJsState::StringDq ? '"' : '\'');
+            const uchar chQuote =
+                st.m_nSub == CJsState::Template ? '`' : (st.m_nSub == CJsState::StringDq ? '"' : '\'');
             j = StringEnd(p, i, nTo, chQuote, st);
             Fill(s, i, j, StyleString);
             st.m_bRegexOk = false;

@@ -38,18 +38,18 @@ struct CJsState
 struct CMarkupState
 {
     enum EMain : quint8 {
-        Text,          // between tags
-        Comment,       // <!-- ... -->
-        Declaration,   // <!DOCTYPE ...>, <!...>, <?...>
-        CData,         // <![CDATA[ ... ]]>
-        Tag,           // inside a tag, before an attribute
-        AfterName,     // after an attribute's name
-        BeforeValue,   // after an attribute's "="
-        ValueDq,       // in an attribute value quoted with "
-        ValueSq,       // in an attribute value quoted with '
-        Script,        // the content of a script element
-        Style,         // the content of a style element
-        StyleSheet,    // a style sheet file
+        Text,        // between tags
+        Comment,     // <!-- ... -->
+        Declaration, // <!DOCTYPE ...>, <!...>, <?...>
+        CData,       // <![CDATA[ ... ]]>
+        Tag,         // inside a tag, before an attribute
+        AfterName,   // after an attribute's name
+        BeforeValue, // after an attribute's "="
+        ValueDq,     // in an attribute value quoted with "
+        ValueSq,     // in an attribute value quoted with '
+        Script,      // the content of a script element
+        Style,       // the content of a style element
+        StyleSheet,  // a style sheet file
     };
     enum ETagKind : quint8 { OrdinaryTag, ScriptStart, StyleStart };
 

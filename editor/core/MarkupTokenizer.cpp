@@ -279,9 +279,7 @@ qsizetype CMarkupTokenizer::ScanMarkupStart(const uchar *p, qsizetype i, qsizety
 
 bool CMarkupTokenizer::IsKnownAttribute(const uchar *p, qsizetype nLength) const
 {
-    auto hasPrefix = [&](const char *pszPrefix) {
-        return nLength > 5 && EqualsNoCase(p, 5, pszPrefix);
-    };
+    auto hasPrefix = [&](const char *pszPrefix) { return nLength > 5 && EqualsNoCase(p, 5, pszPrefix); };
     return hasPrefix("data-") || hasPrefix("aria-") ||
            m_setAttributes.Contains(reinterpret_cast<const char *>(p), nLength);
 }

@@ -41,8 +41,8 @@ public:
     using LineStartFn = std::function<bool(qsizetype nOffset, quint32 nState)>;
     struct CResult
     {
-        qsizetype m_nEnd = 0;  // where styling stopped: the range's end, or a line start told to stop
-        quint32 m_nState = 0;  // the state there
+        qsizetype m_nEnd = 0; // where styling stopped: the range's end, or a line start told to stop
+        quint32 m_nState = 0; // the state there
     };
     // Writes one style byte per text byte of [0, m_nEnd) to pStyles, from the state at the range's start.
     CResult StyleRange(const char *pText, qsizetype nLength, char *pStyles, quint32 nState,

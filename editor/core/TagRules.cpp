@@ -52,9 +52,8 @@ bool ReadTag(QByteArrayView tag, CTag *pTag)
 
 bool IsVoidElement(QByteArrayView name)
 {
-    static const char *const kVoid[] = {"area",  "base",   "br",   "col",   "embed",  "hr",    "img",
-                                        "input", "keygen", "link", "meta",  "param",  "source", "track",
-                                        "wbr"};
+    static const char *const kVoid[] = {"area",   "base", "br",   "col",   "embed",  "hr",    "img", "input",
+                                        "keygen", "link", "meta", "param", "source", "track", "wbr"};
     const QByteArray lower = Lower(name);
     for (const char *psz : kVoid)
         if (lower == psz)

@@ -157,16 +157,11 @@ namespace TextCodec {
 bool Decode(const QByteArray &file, ETextEncoding nEncoding, QByteArray *pText)
 {
     switch (nEncoding) {
-    case ETextEncoding::Utf8:
-        *pText = file;
-        return true;
+    case ETextEncoding::Utf8: *pText = file; return true;
     case ETextEncoding::Windows1252:
-    case ETextEncoding::Latin1:
-        DecodeOneByte(file, nEncoding, pText);
-        return true;
+    case ETextEncoding::Latin1: DecodeOneByte(file, nEncoding, pText); return true;
     case ETextEncoding::Utf16LE:
-    case ETextEncoding::Utf16BE:
-        return DecodeUtf16(file, nEncoding == ETextEncoding::Utf16LE, pText);
+    case ETextEncoding::Utf16BE: return DecodeUtf16(file, nEncoding == ETextEncoding::Utf16LE, pText);
     }
     return false;
 }

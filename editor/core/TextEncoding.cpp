@@ -41,16 +41,11 @@ QList<ETextEncoding> All()
 QString Name(ETextEncoding nEncoding)
 {
     switch (nEncoding) {
-    case ETextEncoding::Utf8:
-        return QStringLiteral("UTF-8");
-    case ETextEncoding::Windows1252:
-        return QStringLiteral("Windows-1252");
-    case ETextEncoding::Latin1:
-        return QStringLiteral("ISO-8859-1");
-    case ETextEncoding::Utf16LE:
-        return QStringLiteral("UTF-16 LE");
-    case ETextEncoding::Utf16BE:
-        return QStringLiteral("UTF-16 BE");
+    case ETextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case ETextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+    case ETextEncoding::Latin1: return QStringLiteral("ISO-8859-1");
+    case ETextEncoding::Utf16LE: return QStringLiteral("UTF-16 LE");
+    case ETextEncoding::Utf16BE: return QStringLiteral("UTF-16 BE");
     }
     return QString();
 }

@@ -61,7 +61,8 @@ void CCloseTagAid::AfterTyped(QChar ch)
     // "</": the innermost open element is offered; choosing it writes its name and the ">". A "<"
     // not yet followed by a name is plain text, in a script too (whose end tag is then offered); in
     // a comment or a quoted value it has their style.
-    if (before.size() < 2 || before[before.size() - 2] != '<' || (!IsTagStyleAt(nCaret - 2) && !IsStyleAt(nCaret - 2, StylePlain)))
+    if (before.size() < 2 || before[before.size() - 2] != '<' ||
+        (!IsTagStyleAt(nCaret - 2) && !IsStyleAt(nCaret - 2, StylePlain)))
         return;
     const QByteArray name = TagRules::InnermostOpenElement(before.first(before.size() - 2));
     if (name.isEmpty())

@@ -15,21 +15,24 @@ CCompletionAid::CCompletionAid(CTarnbeckView *pView) : QObject(pView), m_pView(p
 void CCompletionAid::AfterTyped(QChar ch)
 {
     const bool bQuote = ch == QLatin1Char('"') || ch == QLatin1Char('\'');
-    if ((ch != QLatin1Char('<') && ch != QLatin1Char(' ') && ch != QLatin1Char(':') && !bQuote) || !m_pView->IsMarkupColoring() ||
-        m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) ||
-        m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS) != 1 || !EditingAids::IsOn(EditingAids::Completion))
+    if ((ch != QLatin1Char('<') && ch != QLatin1Char(' ') && ch != QLatin1Char(':') && !bQuote) ||
+        !m_pView->IsMarkupColoring() || m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) ||
+        m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS) != 1 ||
+        !EditingAids::IsOn(EditingAids::Completion))
         return;
     const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long nFrom = qMax(0L, nCaret - kLookBack);
     const char *p = reinterpret_cast<const char *>(
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nCaret - nFrom));
-    const int nStyle = int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)(nCaret - 1)) & ~0x18L);
+    const int nStyle =
+        int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)(nCaret - 1)) & ~0x18L);
     // A "<" typed in text is plain until a name follows; a blank in a tag or a style sheet has
     // their plain style too, and the quote that opens a value the value's; comments and quoted
     // values have their own.
     if (nStyle != StylePlain && nStyle != StyleTag && !(bQuote && nStyle == StyleString))
         return;
-    const CompletionRule::CPlace place = CompletionRule::PlaceFor(QByteArrayView(p, nCaret - nFrom), m_pView->IsStyleSheet());
+    const CompletionRule::CPlace place =
+        CompletionRule::PlaceFor(QByteArrayView(p, nCaret - nFrom), m_pView->IsStyleSheet());
     const QByteArray names = CompletionRule::Names(place);
     if (names.isEmpty())
         return;

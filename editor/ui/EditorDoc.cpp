@@ -67,7 +67,8 @@ bool CEditorDoc::OnSaveDocument(const QString &strPath)
     QString strError;
     QByteArray data;
     if (!TextCodec::Encode(pView->GetBytes(), m_nEncoding, &data)) {
-        SetLastError(QStringLiteral("the text holds characters that %1 cannot hold").arg(TextEncoding::Name(m_nEncoding)));
+        SetLastError(
+            QStringLiteral("the text holds characters that %1 cannot hold").arg(TextEncoding::Name(m_nEncoding)));
         return false;
     }
     // A link another program put in place of the file is replaced, never written through.

@@ -42,12 +42,9 @@ void ReplaceInView(CEditorView *pView, const QList<CReplacement> &listReplacemen
 TextCodec::EUnheld ReferenceForm(const QString &strPath)
 {
     switch (EncodingDetector::KindOfPath(strPath)) {
-    case EDeclarationKind::Markup:
-        return TextCodec::EUnheld::HtmlReference;
-    case EDeclarationKind::StyleSheet:
-        return TextCodec::EUnheld::CssEscape;
-    case EDeclarationKind::None:
-        break;
+    case EDeclarationKind::Markup: return TextCodec::EUnheld::HtmlReference;
+    case EDeclarationKind::StyleSheet: return TextCodec::EUnheld::CssEscape;
+    case EDeclarationKind::None: break;
     }
     return TextCodec::EUnheld::Refuse;
 }
@@ -110,23 +107,23 @@ bool CEditorDoc::ConfirmEncoding(const QString &strPath)
             break;
     }
     const long nLine = pView->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, (unsigned long)unheld.m_nPos) + 1;
-    const QString strCharacter = unheld.m_cCode != 0
-                                     ? QString::fromUtf8(text.mid(unheld.m_nPos, unheld.m_nLength))
-                                     : QStringLiteral("the byte %1").arg(uchar(text[unheld.m_nPos]), 2, 16, QLatin1Char('0')).toUpper();
+    const QString strCharacter =
+        unheld.m_cCode != 0
+            ? QString::fromUtf8(text.mid(unheld.m_nPos, unheld.m_nLength))
+            : QStringLiteral("the byte %1").arg(uchar(text[unheld.m_nPos]), 2, 16, QLatin1Char('0')).toUpper();
     QString strQuestion =
         QStringLiteral("%1\n\n%2 cannot hold \"%3\" (line %4)%5.\n\n")
             .arg(QDir::toNativeSeparators(strPath), TextEncoding::Name(m_nEncoding), strCharacter)
             .arg(nLine)
             .arg(listReferences.size() > 1 ? QStringLiteral(" and %1 more characters").arg(listReferences.size() - 1)
                                            : QString());
-    strQuestion += listReferences.isEmpty()
-                       ? QStringLiteral("Save the file as UTF-8 instead?")
-                       : QStringLiteral("Write such characters as character references (%1), or save the file as UTF-8?")
-                             .arg(QString::fromLatin1(listReferences.first().m_text));
+    strQuestion +=
+        listReferences.isEmpty()
+            ? QStringLiteral("Save the file as UTF-8 instead?")
+            : QStringLiteral("Write such characters as character references (%1), or save the file as UTF-8?")
+                  .arg(QString::fromLatin1(listReferences.first().m_text));
     switch (AskUnheld(strQuestion, !listReferences.isEmpty())) {
-    case AnswerReferences:
-        ReplaceInView(pView, listReferences);
-        return true;
+    case AnswerReferences: ReplaceInView(pView, listReferences); return true;
     case AnswerUtf8: {
         // A declaration that names another encoding would make the page read wrongly: it says UTF-8.
         qsizetype nStart = 0;
@@ -139,8 +136,7 @@ bool CEditorDoc::ConfirmEncoding(const QString &strPath)
         FileEncoding::Choose(strPath, ETextEncoding::Utf8);
         return true;
     }
-    case AnswerCancel:
-        break;
+    case AnswerCancel: break;
     }
     return false;
 }
@@ -196,8 +192,8 @@ void CEditorDoc::ConvertLineEnds(const QByteArray &eol)
     if (!pView)
         return;
     const QsciScintilla::EolMode nMode = eol == "\r\n" ? QsciScintilla::EolWindows
-                                         : eol == "\r"  ? QsciScintilla::EolMac
-                                                        : QsciScintilla::EolUnix;
+                                         : eol == "\r" ? QsciScintilla::EolMac
+                                                       : QsciScintilla::EolUnix;
     pView->RunEdit({EditRequestOther}, [pView, nMode]() { pView->convertEols(nMode); });
     pView->setEolMode(nMode);
     Q_EMIT encodingChanged();

@@ -364,8 +364,8 @@ void CEditorView::keyPressEvent(QKeyEvent *pEvent)
         pEvent->accept();
         return;
     }
-    const QChar ch = (nRequest == EditRequestChar && nCommand == 0 && !pEvent->text().isEmpty()) ? pEvent->text().at(0)
-                                                                                                 : QChar();
+    const QChar ch =
+        (nRequest == EditRequestChar && nCommand == 0 && !pEvent->text().isEmpty()) ? pEvent->text().at(0) : QChar();
     const bool bJoined = !ch.isNull() && TakesTyped(ch);
     if (bJoined)
         SendScintilla(SCI_BEGINUNDOACTION);

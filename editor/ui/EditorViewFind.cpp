@@ -59,8 +59,9 @@ bool CEditorView::FindNext(const CFindOptions &options)
                                             : SearchFrom(pattern, SearchFlags(options), 0, nSelStart, &nStart, &nEnd);
         if (bWrapped) {
             if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
-                pMain->ShowStatusText(options.m_bUp ? QStringLiteral("Passed the start of the text; found from the end.")
-                                                    : QStringLiteral("Passed the end of the text; found from the start."));
+                pMain->ShowStatusText(options.m_bUp
+                                          ? QStringLiteral("Passed the start of the text; found from the end.")
+                                          : QStringLiteral("Passed the end of the text; found from the start."));
             SendScintilla(SCI_SETSEL, (unsigned long)nStart, nEnd);
             return true;
         }

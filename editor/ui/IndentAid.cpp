@@ -20,7 +20,8 @@ bool CIndentAid::HandleKey(QKeyEvent *, int nCommand)
     // Only the blanks at the line's start count; they end at the first other byte or the caret.
     long nBlanks = 0;
     while (nLineStart + nBlanks < nStart) {
-        const int ch = int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, (unsigned long)(nLineStart + nBlanks)));
+        const int ch =
+            int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, (unsigned long)(nLineStart + nBlanks)));
         if (ch != ' ' && ch != '\t')
             break;
         ++nBlanks;

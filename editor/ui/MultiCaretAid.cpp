@@ -25,8 +25,9 @@ void CMultiCaretAid::Apply()
         return; // the control's own modes, as they always were
     m_pView->SendScintilla(QsciScintillaBase::SCI_SETMULTIPLESELECTION, (unsigned long)nOn);
     m_pView->SendScintilla(QsciScintillaBase::SCI_SETADDITIONALSELECTIONTYPING, (unsigned long)nOn);
-    m_pView->SendScintilla(QsciScintillaBase::SCI_SETMULTIPASTE,
-                           (unsigned long)(nOn ? QsciScintillaBase::SC_MULTIPASTE_EACH : QsciScintillaBase::SC_MULTIPASTE_ONCE));
+    m_pView->SendScintilla(
+        QsciScintillaBase::SCI_SETMULTIPASTE,
+        (unsigned long)(nOn ? QsciScintillaBase::SC_MULTIPASTE_EACH : QsciScintillaBase::SC_MULTIPASTE_ONCE));
     if (!nOn)
         KeepMainSelection();
 }
@@ -74,7 +75,8 @@ bool CMultiCaretAid::MousePress(QMouseEvent *pEvent, const std::function<void(QM
         if (pt.x() < nMargins)
             return false;
         // The control on this desktop reads Control as its rectangle key; the caret is added here.
-        const long nPos = m_pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINT, (unsigned long)pt.x(), long(pt.y()));
+        const long nPos =
+            m_pView->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINT, (unsigned long)pt.x(), long(pt.y()));
         m_pView->setFocus();
         m_pView->SendScintilla(QsciScintillaBase::SCI_ADDSELECTION, (unsigned long)nPos, nPos);
         return true;

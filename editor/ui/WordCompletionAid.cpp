@@ -12,7 +12,8 @@ void CWordCompletionAid::AfterTyped(QChar ch)
     using namespace CompletionRule;
     if (ch.unicode() >= 0x80 || !IsWordByte(char(ch.unicode())) || !m_pView->OffersDocumentWords() ||
         m_pView->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) ||
-        m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS) != 1 || !EditingAids::IsOn(EditingAids::Completion))
+        m_pView->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS) != 1 ||
+        !EditingAids::IsOn(EditingAids::Completion))
         return;
     // The word typed is just kWordPrefix long: one more byte before it is not of a word.
     const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);

@@ -3,7 +3,6 @@
 #include "panes/core/FileOpNames.h"
 #include "panes/core/StagingFolder.h"
 
-
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>

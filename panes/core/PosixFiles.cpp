@@ -2,7 +2,6 @@
 #include "base/NativeFolder.h"
 #include "panes/core/FileOpNames.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>

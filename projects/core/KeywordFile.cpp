@@ -63,7 +63,8 @@ bool CKeywordFile::ReadFolderKeywords(const QString &strFolder, QList<QByteArray
     const QStringList listFiles = KeywordFilesOf(strFolder);
     for (const QString &strFile : listFiles) {
         QList<QByteArray> listLines;
-        if (!Read(strFile, &listLines, pstrError, fnEncodingOf, strFile == listFiles.first() ? pnFirstEncoding : nullptr))
+        if (!Read(strFile, &listLines, pstrError, fnEncodingOf,
+                  strFile == listFiles.first() ? pnFirstEncoding : nullptr))
             return false;
         pList->append(listLines);
     }

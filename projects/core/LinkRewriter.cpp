@@ -70,8 +70,8 @@ QString CLinkRewriter::Follow(const QString &strPath, const QString &strFrom, co
 QString CLinkRewriter::FollowMoves(const QString &strPath, bool bBack) const
 {
     for (const CPathMove &move : m_listMoves) {
-        const QString strMoved = bBack ? Follow(strPath, move.m_strTo, move.m_strFrom)
-                                       : Follow(strPath, move.m_strFrom, move.m_strTo);
+        const QString strMoved =
+            bBack ? Follow(strPath, move.m_strTo, move.m_strFrom) : Follow(strPath, move.m_strFrom, move.m_strTo);
         if (strMoved != strPath)
             return strMoved;
     }
@@ -126,7 +126,8 @@ CPageLinkFix CLinkRewriter::PlanPage(const QString &strPagePath, const QByteArra
     return PlanBytes(strPagePath, data, nEncoding);
 }
 
-CPageLinkFix CLinkRewriter::PlanBytes(const QString &strPagePath, const QByteArray &bytes, ETextEncoding nEncoding) const
+CPageLinkFix CLinkRewriter::PlanBytes(const QString &strPagePath, const QByteArray &bytes,
+                                      ETextEncoding nEncoding) const
 {
     CPageLinkFix fix;
     fix.m_strPath = CleanPath(strPagePath);

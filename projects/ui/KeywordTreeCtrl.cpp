@@ -182,7 +182,8 @@ QString CKeywordTreeCtrl::FindKeywordsFile(QTreeWidgetItem *pItem) const
 bool CKeywordTreeCtrl::SaveKeywords(QTreeWidgetItem *pFolder, const CKeywordEdit &edit)
 {
     QString strError;
-    const CKeywordFile::EEdit nResult = CKeywordFile::ApplyEdit(GetItemPath(pFolder), edit, &strError, FileEncoding::Of);
+    const CKeywordFile::EEdit nResult =
+        CKeywordFile::ApplyEdit(GetItemPath(pFolder), edit, &strError, FileEncoding::Of);
     switch (nResult) {
     case CKeywordFile::Edited: break;
     case CKeywordFile::NoKeywordsFile: CPrompt::MessageBox(kNoKeywordsFile); break;

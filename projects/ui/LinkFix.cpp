@@ -92,8 +92,8 @@ bool OfferLinkFix(QWidget *pOwner, const QString &strProjectDir, const QList<CPa
                                 QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
-    CLinkFixDlg dlg(CLinkFixDlg::Question(strProjectDir, rewriter.Moves()), strProjectDir, listFixes,
-                    rewriter.Unread(), rewriter.WasSearchCut(), false, pOwner ? pOwner : CPrompt::Parent());
+    CLinkFixDlg dlg(CLinkFixDlg::Question(strProjectDir, rewriter.Moves()), strProjectDir, listFixes, rewriter.Unread(),
+                    rewriter.WasSearchCut(), false, pOwner ? pOwner : CPrompt::Parent());
     if (CPrompt::Exec(dlg) != QDialog::Accepted)
         return false;
 

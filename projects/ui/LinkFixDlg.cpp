@@ -38,9 +38,8 @@ QTreeWidget *PageList(const QStringList &listHeader, const QString &strName, QWi
 }
 } // namespace
 
-CLinkFixDlg::CLinkFixDlg(const QString &strQuestion, const QString &strProjectDir,
-                         const QList<CPageLinkFix> &listFixes, const QList<CLinkFailure> &listUnread, bool bSearchCut,
-                         bool bOfferLater, QWidget *pParent)
+CLinkFixDlg::CLinkFixDlg(const QString &strQuestion, const QString &strProjectDir, const QList<CPageLinkFix> &listFixes,
+                         const QList<CLinkFailure> &listUnread, bool bSearchCut, bool bOfferLater, QWidget *pParent)
     : QDialog(pParent)
 {
     setWindowTitle(QStringLiteral("Update links"));

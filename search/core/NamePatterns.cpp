@@ -9,8 +9,8 @@ QStringList CNamePatterns::Split(const QString &strPatterns)
 CNamePatterns::CNamePatterns(const QString &strPatterns)
 {
     for (const QString &strPattern : Split(strPatterns)) {
-        if (strPattern.contains(QLatin1Char('*')) || strPattern.contains(QLatin1Char('?'))
-            || strPattern.contains(QLatin1Char('['))) {
+        if (strPattern.contains(QLatin1Char('*')) || strPattern.contains(QLatin1Char('?')) ||
+            strPattern.contains(QLatin1Char('['))) {
             QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
                                       strPattern, QRegularExpression::UnanchoredWildcardConversion),
                                   QRegularExpression::CaseInsensitiveOption);

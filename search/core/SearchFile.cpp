@@ -73,7 +73,8 @@ CSearchFile CSearchFile::Read(const QString &strPath)
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        file.m_strError = S_ISREG(st.st_mode) ? Reason(strPath, errno) : QStringLiteral("%1: not a regular file").arg(strPath);
+        file.m_strError =
+            S_ISREG(st.st_mode) ? Reason(strPath, errno) : QStringLiteral("%1: not a regular file").arg(strPath);
         ::close(fd);
         return file;
     }

@@ -11,7 +11,7 @@ struct CSearchFile
 {
     enum EResult { Text, Binary, Failed };
     EResult m_nResult = Failed;
-    QByteArray m_text; // the text, UTF-8 as the editor holds it
+    QByteArray m_text;  // the text, UTF-8 as the editor holds it
     QByteArray m_bytes; // the file's bytes (Text only)
     ETextEncoding m_nEncoding = ETextEncoding::Utf8;
     CFileStamp m_stamp;

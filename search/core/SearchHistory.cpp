@@ -38,7 +38,8 @@ CSearchOptions SearchHistory::LastOptions()
     options.m_strFind = Entries(Find).value(0);
     options.m_strReplace = Entries(Replace).value(0);
     options.m_strFiles = Entries(Files).value(0);
-    options.m_strSkipped = store.GetProfileString(kSection, QStringLiteral("Skipped"), CSearchOptions::DefaultSkipped());
+    options.m_strSkipped =
+        store.GetProfileString(kSection, QStringLiteral("Skipped"), CSearchOptions::DefaultSkipped());
     options.m_bMatchCase = store.GetProfileInt(kSection, QStringLiteral("MatchCase"), 0) != 0;
     options.m_bWholeWord = store.GetProfileInt(kSection, QStringLiteral("WholeWord"), 0) != 0;
     options.m_bRegex = store.GetProfileInt(kSection, QStringLiteral("Regex"), 0) != 0;

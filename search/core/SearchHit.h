@@ -9,13 +9,13 @@
 // One match in a file's text (the text as the editor holds it, UTF-8 bytes).
 struct CSearchHit
 {
-    int m_nLine = 0;           // from 1
-    qsizetype m_nOffset = 0;   // the match's first byte in the text
-    qsizetype m_nLength = 0;   // its length in bytes
-    QByteArray m_excerpt;      // the line around the match (all of it unless the line is long)
+    int m_nLine = 0;            // from 1
+    qsizetype m_nOffset = 0;    // the match's first byte in the text
+    qsizetype m_nLength = 0;    // its length in bytes
+    QByteArray m_excerpt;       // the line around the match (all of it unless the line is long)
     qsizetype m_nExcerptAt = 0; // where the match starts in the excerpt
-    QByteArray m_matched;      // the matched bytes
-    QByteArray m_replacement;  // what a replace writes in their place
+    QByteArray m_matched;       // the matched bytes
+    QByteArray m_replacement;   // what a replace writes in their place
 };
 
 // What a file was when it was searched, to see a change before a replace writes it.

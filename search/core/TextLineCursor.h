@@ -8,7 +8,10 @@ class CTextLineCursor
 {
 public:
     explicit CTextLineCursor(const QByteArray &text) : m_pBytes(text.constData()), m_nSize(text.size()) {}
-    explicit CTextLineCursor(const QString &text) : m_pUnits(reinterpret_cast<const char16_t *>(text.utf16())), m_nSize(text.size()) {}
+    explicit CTextLineCursor(const QString &text)
+        : m_pUnits(reinterpret_cast<const char16_t *>(text.utf16())), m_nSize(text.size())
+    {
+    }
 
     // Moves to the line holding the position (at or after the current line).
     void MoveTo(qsizetype nPos);

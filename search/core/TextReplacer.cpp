@@ -9,8 +9,8 @@ bool TextReplacer::Apply(const QByteArray &text, const QList<CSearchHit> &listHi
     result.reserve(text.size());
     qsizetype nDone = 0;
     for (const CSearchHit &hit : listHits) {
-        if (hit.m_nOffset < nDone || hit.m_nOffset + hit.m_nLength > text.size()
-            || QByteArrayView(text).sliced(hit.m_nOffset, hit.m_nLength) != QByteArrayView(hit.m_matched))
+        if (hit.m_nOffset < nDone || hit.m_nOffset + hit.m_nLength > text.size() ||
+            QByteArrayView(text).sliced(hit.m_nOffset, hit.m_nLength) != QByteArrayView(hit.m_matched))
             return false;
         result.append(QByteArrayView(text).sliced(nDone, hit.m_nOffset - nDone));
         result.append(hit.m_replacement);
@@ -30,8 +30,8 @@ TextReplacer::EOutcome TextReplacer::ReplaceInFile(const CFileHits &file, const 
         return Failed;
     }
     QByteArray text;
-    if (now.m_nResult != CSearchFile::Text || now.m_stamp != file.m_stamp || now.m_nEncoding != file.m_nEncoding
-        || !Apply(now.m_text, listHits, &text))
+    if (now.m_nResult != CSearchFile::Text || now.m_stamp != file.m_stamp || now.m_nEncoding != file.m_nEncoding ||
+        !Apply(now.m_text, listHits, &text))
         return Changed;
     QByteArray bytes;
     TextCodec::CUnheld unheld;

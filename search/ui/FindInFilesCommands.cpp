@@ -157,7 +157,8 @@ QString FindInFilesCommands::Replace(const CSearchRun &run, const QList<QList<in
     if (!listDone.isEmpty())
         str += QLatin1Char('\n') + listDone.join(QLatin1Char('\n'));
     if (!listChanged.isEmpty())
-        str += QStringLiteral("\n\nChanged since the search, left as they are:\n") + listChanged.join(QLatin1Char('\n'));
+        str +=
+            QStringLiteral("\n\nChanged since the search, left as they are:\n") + listChanged.join(QLatin1Char('\n'));
     if (!listFailed.isEmpty())
         str += QStringLiteral("\n\nNot replaced:\n") + listFailed.join(QLatin1Char('\n'));
     return str;

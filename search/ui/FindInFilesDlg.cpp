@@ -34,7 +34,8 @@ CFindInFilesDlg::CFindInFilesDlg(const QString &strFind, const QString &strIn, Q
     const CSearchOptions last = SearchHistory::LastOptions();
     m_pFind = EntryBox(SearchHistory::Entries(SearchHistory::Find), strFind.isEmpty() ? last.m_strFind : strFind,
                        QStringLiteral("Find what"));
-    m_pReplace = EntryBox(SearchHistory::Entries(SearchHistory::Replace), last.m_strReplace, QStringLiteral("Replace with"));
+    m_pReplace =
+        EntryBox(SearchHistory::Entries(SearchHistory::Replace), last.m_strReplace, QStringLiteral("Replace with"));
     QStringList listIn = SearchHistory::Entries(SearchHistory::In);
     listIn.removeAll(OpenDocumentsEntry());
     listIn.append(OpenDocumentsEntry());

@@ -35,7 +35,8 @@ CReplacePreviewDlg::CReplacePreviewDlg(const CSearchRun &run, QWidget *pParent)
             const CSearchHit &hit = file.m_listHits.at(nHit);
             QByteArray after = hit.m_excerpt;
             after.replace(hit.m_nExcerptAt, hit.m_nLength, hit.m_replacement);
-            auto *pItem = new QTreeWidgetItem(pFileItem, {QString::number(hit.m_nLine), Shown(hit.m_excerpt), Shown(after)});
+            auto *pItem =
+                new QTreeWidgetItem(pFileItem, {QString::number(hit.m_nLine), Shown(hit.m_excerpt), Shown(after)});
             pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
             pItem->setCheckState(0, Qt::Checked);
             pItem->setData(0, FileRole, nFile);

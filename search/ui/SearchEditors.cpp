@@ -28,7 +28,8 @@ QList<COpenText> SearchEditors::OpenTexts()
         if (!pView || pDoc->GetPathName().isEmpty())
             continue;
         const auto *pEditorDoc = dynamic_cast<const CEditorDoc *>(pDoc);
-        list.append({pDoc->GetPathName(), pView->GetBytes(), pEditorDoc ? pEditorDoc->Encoding() : ETextEncoding::Utf8});
+        list.append(
+            {pDoc->GetPathName(), pView->GetBytes(), pEditorDoc ? pEditorDoc->Encoding() : ETextEncoding::Utf8});
     }
     return list;
 }

@@ -162,7 +162,8 @@ void CSearchResultsPane::AddFiles(QTreeWidgetItem *pRoot, const QList<CFileHits>
             const QString strMatch = QString::fromUtf8(hit.m_excerpt.mid(hit.m_nExcerptAt, hit.m_nLength));
             const QString strAfter = QString::fromUtf8(hit.m_excerpt.mid(hit.m_nExcerptAt + hit.m_nLength));
             auto *pItem = new QTreeWidgetItem;
-            pItem->setText(0, QString(strPrefix + strBefore + strMatch + strAfter).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+            pItem->setText(
+                0, QString(strPrefix + strBefore + strMatch + strAfter).replace(QLatin1Char('\t'), QLatin1Char(' ')));
             pItem->setData(0, FileRole, nFile);
             pItem->setData(0, HitRole, nHit);
             pItem->setData(0, CSearchHitDelegate::HitStartRole, int(strPrefix.size() + strBefore.size()));

@@ -288,7 +288,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("opened");
         QTest::newRow("not valid UTF-8: refused") << RawNames::Latin1Name() << QString();
-        QTest::newRow("the replacement character: opens") << RawNames::ReplacementName() << RawNames::ReplacementShown();
+        QTest::newRow("the replacement character: opens")
+            << RawNames::ReplacementName() << RawNames::ReplacementShown();
     }
     void commandLineNameNotValidUtf8()
     {

@@ -33,8 +33,9 @@ private Q_SLOTS:
         QTest::newRow("valid text kept beside a bad byte")
             << QByteArray("\xC3\xA9\xE9") << false << QStringLiteral("\u00E9\\xE9");
         QTest::newRow("backslash beside a bad byte") << QByteArray("a\\\xE9") << false << QStringLiteral("a\\x5C\\xE9");
-        QTest::newRow("leading byte order mark") << QByteArray("\xEF\xBB\xBF" "a") << false
-                                                 << QStringLiteral("\\xEF\\xBB\\xBFa");
+        QTest::newRow("leading byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                               "a")
+                                                 << false << QStringLiteral("\\xEF\\xBB\\xBFa");
     }
     void shown()
     {

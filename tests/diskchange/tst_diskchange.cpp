@@ -204,8 +204,8 @@ private Q_SLOTS:
         OpenPage(kOld);
         Rewrite(m_strPath, "theirs\n");
         ComeBack();
-        const QString strNotice =
-            QDir::toNativeSeparators(m_strPath) + QStringLiteral(" was changed by another program and has been reloaded.");
+        const QString strNotice = QDir::toNativeSeparators(m_strPath) +
+                                  QStringLiteral(" was changed by another program and has been reloaded.");
         QTRY_COMPARE(m_fix.Frame()->StatusText(), strNotice);
         QTRY_COMPARE_WITH_TIMEOUT(m_fix.Frame()->StatusText(), QString(), 10000);
     }
@@ -368,10 +368,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("newName");
-        QTest::newRow("renamed in the tree") << "rename" << "site/renamed.html";
-        QTest::newRow("moved in the tree") << "move" << "site/Docs/page.html";
-        QTest::newRow("its folder renamed") << "folder" << "site/Pages/page.html";
-        QTest::newRow("saved under another name") << "save as" << "site/copy.html";
+        QTest::newRow("renamed in the tree") << "rename"
+                                             << "site/renamed.html";
+        QTest::newRow("moved in the tree") << "move"
+                                           << "site/Docs/page.html";
+        QTest::newRow("its folder renamed") << "folder"
+                                            << "site/Pages/page.html";
+        QTest::newRow("saved under another name") << "save as"
+                                                  << "site/copy.html";
     }
     void pathChangeKeepsTheFileWatched()
     {
@@ -379,8 +383,8 @@ private Q_SLOTS:
         QFETCH(QString, newName);
         const QString strProject = m_fix.WriteFile(QStringLiteral("site/Site.qvp"), "Site\r\n");
         m_fix.WriteFile(QStringLiteral("site/Docs/Index.txt"), "index");
-        const QString strPage = how == QLatin1String("folder") ? QStringLiteral("site/Docs/page.html")
-                                                                : QStringLiteral("site/page.html");
+        const QString strPage =
+            how == QLatin1String("folder") ? QStringLiteral("site/Docs/page.html") : QStringLiteral("site/page.html");
         ProjectCommands::OpenProject(strProject);
         m_pChild = m_fix.OpenWindow(strPage, kOld);
         QVERIFY(m_pChild && View());

@@ -78,7 +78,8 @@ QByteArray TextWithIndicator(CEditorView *pView, int nIndicator)
     QByteArray marked;
     bool bIn = false;
     for (int i = 0; i <= text.size(); ++i) {
-        const bool bAt = i < text.size() && pView->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, nIndicator, long(i)) != 0;
+        const bool bAt =
+            i < text.size() && pView->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, nIndicator, long(i)) != 0;
         if (bAt != bIn)
             marked.append(bAt ? '[' : ']');
         bIn = bAt;
@@ -170,10 +171,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
         const int nClose = EditingAids::CloseTags;
         const int nIndent = EditingAids::AutoIndent;
-        QTest::newRow("start tag closed") << "page.html" << nClose << true << QByteArray() << QByteArray("<div class=\"x\">")
-                                          << QByteArray("<div class=\"x\">|</div>");
-        QTest::newRow("closing off") << "page.html" << nClose << false << QByteArray() << QByteArray("<div class=\"x\">")
-                                     << QByteArray("<div class=\"x\">|");
+        QTest::newRow("start tag closed") << "page.html" << nClose << true << QByteArray()
+                                          << QByteArray("<div class=\"x\">") << QByteArray("<div class=\"x\">|</div>");
+        QTest::newRow("closing off") << "page.html" << nClose << false << QByteArray()
+                                     << QByteArray("<div class=\"x\">") << QByteArray("<div class=\"x\">|");
         QTest::newRow("void element") << "page.html" << nClose << true << QByteArray() << QByteArray("<p><br>")
                                       << QByteArray("<p><br>|</p>");
         QTest::newRow("self-closed") << "page.html" << nClose << true << QByteArray() << QByteArray("<x-icon/>")
@@ -184,26 +185,26 @@ private Q_SLOTS:
                                       << QByteArray("<!-- <p>|");
         QTest::newRow("in a quoted value") << "page.html" << nClose << true << QByteArray("<a title=\"")
                                            << QByteArray("<b>") << QByteArray("<a title=\"<b>|");
-        QTest::newRow("in a script") << "page.html" << nClose << true << QByteArray() << QByteArray("<script>if (a<b>c)")
-                                     << QByteArray("<script>if (a<b>c)|</script>");
-        QTest::newRow("not in a style sheet") << "site.css" << nClose << true << QByteArray() << QByteArray("<div>")
-                                              << QByteArray("<div>|");
+        QTest::newRow("in a script") << "page.html" << nClose << true << QByteArray()
+                                     << QByteArray("<script>if (a<b>c)") << QByteArray("<script>if (a<b>c)|</script>");
+        QTest::newRow("not in a style sheet")
+            << "site.css" << nClose << true << QByteArray() << QByteArray("<div>") << QByteArray("<div>|");
         QTest::newRow("</ offers the open element") << "page.html" << nClose << true << QByteArray("<ul><li>x")
                                                     << QByteArray("</\n") << QByteArray("<ul><li>x</li>|");
-        QTest::newRow("</ skips closed elements") << "page.html" << nClose << true
-                                                  << QByteArray("<div><br><p>a</p><!-- <em> -->")
-                                                  << QByteArray("</\n") << QByteArray("<div><br><p>a</p><!-- <em> --></div>|");
-        QTest::newRow("</ list closed by Escape") << "page.html" << nClose << true << QByteArray("<ul>")
-                                                  << QByteArray("</\x1b") << QByteArray("<ul></|");
+        QTest::newRow("</ skips closed elements")
+            << "page.html" << nClose << true << QByteArray("<div><br><p>a</p><!-- <em> -->") << QByteArray("</\n")
+            << QByteArray("<div><br><p>a</p><!-- <em> --></div>|");
+        QTest::newRow("</ list closed by Escape")
+            << "page.html" << nClose << true << QByteArray("<ul>") << QByteArray("</\x1b") << QByteArray("<ul></|");
         const int nComplete = EditingAids::Completion;
         QTest::newRow("element names after <") << "page.html" << nComplete << true << QByteArray("<p>")
                                                << QByteArray("<sectio\n") << QByteArray("<p><section|");
-        QTest::newRow("Tab takes it too") << "page.html" << nComplete << true << QByteArray()
-                                          << QByteArray("<BLOCKQ\t") << QByteArray("<blockquote|");
+        QTest::newRow("Tab takes it too") << "page.html" << nComplete << true << QByteArray() << QByteArray("<BLOCKQ\t")
+                                          << QByteArray("<blockquote|");
         QTest::newRow("completion off") << "page.html" << nComplete << false << QByteArray("<p>")
                                         << QByteArray("<sectio\n") << QByteArray("<p><sectio\n|");
-        QTest::newRow("Escape closes the list") << "page.html" << nComplete << true << QByteArray()
-                                                << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
+        QTest::newRow("Escape closes the list")
+            << "page.html" << nComplete << true << QByteArray() << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
         QTest::newRow("attribute names in a tag") << "page.html" << nComplete << true << QByteArray("<a")
                                                   << QByteArray(" hrefl\n") << QByteArray("<a hreflang|");
         QTest::newRow("the element's own attributes") << "page.html" << nComplete << true << QByteArray("<img")
@@ -220,8 +221,9 @@ private Q_SLOTS:
                                     << QByteArray(" rel=\"styles\t") << QByteArray("<link rel=\"stylesheet|");
         QTest::newRow("keywords after a property") << "site.css" << nComplete << true << QByteArray("a {")
                                                    << QByteArray(" display: fl\n") << QByteArray("a { display: flex|");
-        QTest::newRow("keywords after the colon") << "site.css" << nComplete << true << QByteArray("a {")
-                                                  << QByteArray(" position:abs\n") << QByteArray("a { position:absolute|");
+        QTest::newRow("keywords after the colon")
+            << "site.css" << nComplete << true << QByteArray("a {") << QByteArray(" position:abs\n")
+            << QByteArray("a { position:absolute|");
         QTest::newRow("words of a text") << "notes.txt" << nComplete << true << QByteArray("alphabet alphanumeric\n")
                                          << QByteArray("alph\n") << QByteArray("alphabet alphanumeric\nalphabet|");
         QTest::newRow("words of a script") << "site.js" << nComplete << true << QByteArray("function render() {}\n")
@@ -242,8 +244,8 @@ private Q_SLOTS:
                                    << QByteArray("a\r  b\r  |");
         QTest::newRow("indent off") << "page.html" << nIndent << false << QByteArray("a\r\n\tb") << QByteArray("\n")
                                     << QByteArray("a\r\n\tb\r\n|");
-        QTest::newRow("indent of a blank line") << "notes.txt" << nIndent << true << QByteArray("  ") << QByteArray("\n")
-                                                << QByteArray("  \n  |");
+        QTest::newRow("indent of a blank line")
+            << "notes.txt" << nIndent << true << QByteArray("  ") << QByteArray("\n") << QByteArray("  \n  |");
     }
     void typing()
     {
@@ -304,8 +306,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("select");
         QTest::addColumn<QByteArray>("after");
         const QByteArray list("<ul><li>ab</li></ul>");
-        QTest::newRow("start tag") << true << "page.html" << list << 5 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
-                                   << QByteArray("<ul><li>ab|</li></ul>");
+        QTest::newRow("start tag") << true << "page.html" << list << 5 << QByteArray("<ul>[<li>]ab[</li>]</ul>")
+                                   << false << QByteArray("<ul><li>ab|</li></ul>");
         QTest::newRow("end tag") << true << "page.html" << list << 12 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
                                  << QByteArray("<ul>|<li>ab</li></ul>");
         QTest::newRow("outer element") << true << "page.html" << list << 2 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
@@ -316,9 +318,9 @@ private Q_SLOTS:
                                            << true << QByteArray("[<ul><li>ab</li></ul>]");
         QTest::newRow("not in a comment") << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6
                                           << QByteArray("<!-- <p> --></p>") << false << QByteArray("<!-- <|p> --></p>");
-        QTest::newRow("style sheet brackets") << true << "site.css" << QByteArray("a { color: red; }") << 3
-                                              << QByteArray("a [{] color: red; [}]") << false
-                                              << QByteArray("a { color: red; }|");
+        QTest::newRow("style sheet brackets")
+            << true << "site.css" << QByteArray("a { color: red; }") << 3 << QByteArray("a [{] color: red; [}]")
+            << false << QByteArray("a { color: red; }|");
         QTest::newRow("script brackets") << true << "page.html" << QByteArray("<script>f(a[1])</script>") << 9
                                          << QByteArray("<script>f[(]a[1][)]</script>") << false
                                          << QByteArray("<script>f(a[1]|)</script>");
@@ -341,7 +343,9 @@ private Q_SLOTS:
         CEditorView *pView = OpenAtEnd(file, text);
         QVERIFY(pView);
         CCommandRouter::Instance().UpdateAll();
-        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(129), QStringLiteral("&Edit")).contains(QStringLiteral("Go to &Matching Tag\tCtrl+M")), on);
+        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(129), QStringLiteral("&Edit"))
+                     .contains(QStringLiteral("Go to &Matching Tag\tCtrl+M")),
+                 on);
         pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, (unsigned long)pos);
         QCoreApplication::processEvents();
         QTRY_COMPARE(TextWithIndicator(pView, 8), shown);
@@ -363,10 +367,12 @@ private Q_SLOTS:
         pB->SetNormalGeometry(QRect(40, 50, 320, 220));
         pB->showMaximized();
         // The item comes with the stored key.
-        QVERIFY(!MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window")).contains(QStringLiteral("Tabbed &Documents")));
+        QVERIFY(!MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window"))
+                     .contains(QStringLiteral("Tabbed &Documents")));
         SetAid(EditingAids::TabbedDocuments, false);
         CCommandRouter::Instance().UpdateAll();
-        QVERIFY(MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window")).contains(QStringLiteral("Tabbed &Documents")));
+        QVERIFY(MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window"))
+                    .contains(QStringLiteral("Tabbed &Documents")));
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::WindowTabbed));
         QCOMPARE(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("TabbedDocuments"), -1), 1);
         QTabBar *pBar = pFrame->Tabs()->TabBar();
@@ -422,10 +428,12 @@ private Q_SLOTS:
         QVERIFY(pView);
         QCOMPARE(pView->marginWidth(0), 0);
         // The item comes with the stored key.
-        QVERIFY(!MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&View")).contains(QStringLiteral("Line &Numbers")));
+        QVERIFY(!MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&View"))
+                     .contains(QStringLiteral("Line &Numbers")));
         SetAid(EditingAids::LineNumbers, false);
         CCommandRouter::Instance().UpdateAll();
-        QVERIFY(MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&View")).contains(QStringLiteral("Line &Numbers")));
+        QVERIFY(MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&View"))
+                    .contains(QStringLiteral("Line &Numbers")));
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::LineNumbersToggle));
         QVERIFY(EditingAids::IsOn(EditingAids::LineNumbers));
         const int nWidth = pView->marginWidth(0);
@@ -490,7 +498,9 @@ private Q_SLOTS:
         QCOMPARE(edit.contains(QStringLiteral("&Redo\tCtrl+Y")), on);
         QCOMPARE(edit.contains(QStringLiteral("&Find...\tCtrl+F")), on);
         QCOMPARE(edit.contains(QStringLiteral("&Find")), !on);
-        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&Edit")).contains(QStringLiteral("R&eplace...\tCtrl+H")), on);
+        QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(136), QStringLiteral("&Edit"))
+                     .contains(QStringLiteral("R&eplace...\tCtrl+H")),
+                 on);
         // Ctrl+F opens Find.
         QTest::keyClick(pView, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(CFindReplaceDlg::Current() != nullptr, on);
@@ -534,7 +544,8 @@ private Q_SLOTS:
         QTest::newRow("Backspace") << QByteArray("\b") << QByteArray("<p>|</p>\n<p>|</p>\n<p>|</p>");
         QTest::newRow("Delete") << QByteArray("\x7f") << QByteArray("<p>a|/p>\n<p>b|/p>\n<p>c|/p>");
         QTest::newRow("paste") << QByteArray("\x16") << QByteArray("<p>a<!--|</p>\n<p>b<!--|</p>\n<p>c<!--|</p>");
-        QTest::newRow("Escape leaves the main caret") << QByteArray("\x1b<") << QByteArray("<p>a</p>\n<p>b</p>\n<p>c<|</p>");
+        QTest::newRow("Escape leaves the main caret")
+            << QByteArray("\x1b<") << QByteArray("<p>a</p>\n<p>b</p>\n<p>c<|</p>");
     }
     void severalCarets()
     {
@@ -554,7 +565,8 @@ private Q_SLOTS:
         TypeKeys(pView, keys.right(1));
         QCOMPARE(TextWithCarets(pView), expected);
         QTRY_VERIFY(!pView->IsColoringPending());
-        QCOMPARE(ViewStyles(pView), StyleLetters(CMarkupTokenizer(CMarkupTokenizer::ModePage).StyleText(pView->GetBytes())));
+        QCOMPARE(ViewStyles(pView),
+                 StyleLetters(CMarkupTokenizer(CMarkupTokenizer::ModePage).StyleText(pView->GetBytes())));
         // The last key at every caret is one undo step.
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::EditUndo));
         QCOMPARE(pView->GetBytes(), before);

@@ -98,12 +98,16 @@ private Q_SLOTS:
         QTest::newRow("Windows-1252 page with an undefined byte")
             << "old.htm" << QByteArray("\x93q\x94\x81\n") << true << "Windows-1252"
             << "LF" << QByteArray("\xE9\x93q\x94\x81\n");
-        QTest::newRow("UTF-16 text") << "notes.txt" << QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8) << true << "UTF-16 LE"
+        QTest::newRow("UTF-16 text") << "notes.txt"
+                                     << QByteArray("\xFF\xFE"
+                                                   "a\0\r\0\n\0",
+                                                   8)
+                                     << true << "UTF-16 LE"
                                      << "CR LF" << QByteArray("\xFF\xFE\xE9\0a\0\r\0\n\0", 10);
         QTest::newRow("UTF-8 page") << "u.html" << QByteArray("<p>\xC3\xA9</p>") << true << "UTF-8"
                                     << "LF" << QByteArray("\xC3\xA9<p>\xC3\xA9</p>");
-        QTest::newRow("setting off: bytes as they are") << "page.html" << latin1 << false << QString() << QString()
-                                                         << QByteArray("\xC3\xA9") + latin1;
+        QTest::newRow("setting off: bytes as they are")
+            << "page.html" << latin1 << false << QString() << QString() << QByteArray("\xC3\xA9") + latin1;
     }
     void typedCharacterIsWrittenInTheFilesEncoding()
     {
@@ -156,8 +160,8 @@ private Q_SLOTS:
         const QByteArray head("<meta charset=\"iso-8859-1\"><p>caf\xE9");
         QTest::newRow("as a character reference") << "p.html" << int(QMessageBox::Yes) << head + "&#8364;</p>"
                                                   << "ISO-8859-1";
-        QTest::newRow("as a style sheet escape") << "s.css" << int(QMessageBox::Yes)
-                                                 << head + "\\20AC </p>" << "ISO-8859-1";
+        QTest::newRow("as a style sheet escape") << "s.css" << int(QMessageBox::Yes) << head + "\\20AC </p>"
+                                                 << "ISO-8859-1";
         QTest::newRow("as UTF-8, the declaration updated")
             << "p.html" << int(QMessageBox::No) << QByteArray("<meta charset=\"utf-8\"><p>caf\xC3\xA9\xE2\x82\xAC</p>")
             << "UTF-8";

@@ -62,8 +62,8 @@ private Q_SLOTS:
         SetMarkupColoring(1);
         CTarnbeckView *pView = OpenPage(QByteArray());
         QVERIFY(pView && pView->IsMarkupColoring());
-        TypeLines(pView, {"<section class=\"intro\">", "<p>table &amp; nav</p>", "<style>", "a{color:#fff}",
-                          "</style>", "<script>", "let x = /a/;", "</script>", "</section>"});
+        TypeLines(pView, {"<section class=\"intro\">", "<p>table &amp; nav</p>", "<style>", "a{color:#fff}", "</style>",
+                          "<script>", "let x = /a/;", "</script>", "</section>"});
         const QByteArray expected("tttttttt.aaaaa.ssssssst."
                                   "ttt......eeeee....tttt."
                                   "ttttttt."

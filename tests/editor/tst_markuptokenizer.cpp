@@ -60,8 +60,7 @@ void TestMarkupTokenizer::kinds_data()
     sheet("strings and comments", "a{top:'x' /* c */}", "l.ppp.sss.ccccccc.");
     sheet("not a colour", "a{top:#ggg #12345}", "l.ppp.............");
     // Scripts.
-    page("script keywords, strings, numbers", "<script>let x=0x1F+'a'</script>",
-         "ttttttttjjj...9999.sssttttttttt");
+    page("script keywords, strings, numbers", "<script>let x=0x1F+'a'</script>", "ttttttttjjj...9999.sssttttttttt");
     page("template literal and comment", "<script>`a${b}` // </script>", "ttttttttsssssss.cccttttttttt");
     page("regular expression after an operator", "<script>x=/a[/]b/g</script>", "tttttttt..rrrrrrrrttttttttt");
     page("division after a name", "<script>a/b/c</script>", "tttttttt.....ttttttttt");
@@ -84,10 +83,10 @@ void TestMarkupTokenizer::rangeOfLinesFromItsState_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("styles");
     QTest::newRow("comment over lines") << QByteArray("<!--\n<b>\n-->b") << QByteArray("cccc.ccc.ccc.");
-    QTest::newRow("tag over lines, CR LF") << QByteArray("<a\r\nhref=\r\n'x\r\ny'>z")
-                                           << QByteArray("tt..aaaa...ss..sst.");
-    QTest::newRow("script over lines, CR") << QByteArray("<script>\r/*\rif*/`\rif`\r</script>")
-                                           << QByteArray("tttttttt.cc.ccccs.sss.ttttttttt");
+    QTest::newRow("tag over lines, CR LF")
+        << QByteArray("<a\r\nhref=\r\n'x\r\ny'>z") << QByteArray("tt..aaaa...ss..sst.");
+    QTest::newRow("script over lines, CR")
+        << QByteArray("<script>\r/*\rif*/`\rif`\r</script>") << QByteArray("tttttttt.cc.ccccs.sss.ttttttttt");
     QTest::newRow("style sheet over lines") << QByteArray("<style>\n@media x{\na{\ncolor:red}}\n</style>")
                                             << QByteArray("ttttttt.@@@@@@....l..ppppp.......tttttttt");
     QTest::newRow("string continued by a backslash")
@@ -138,12 +137,13 @@ void TestMarkupTokenizer::nameLists_data()
     QTest::addColumn<QByteArray>("sha1");
     QTest::addColumn<QByteArray>("present");
     QTest::addColumn<QByteArray>("absent");
-    QTest::newRow("elements") << 0 << 127 << QByteArray("b30abf2c9e74bf9f55c49d53732d5a4a1c973176") << QByteArray("section nav main center")
-                              << QByteArray("my-widget blink");
-    QTest::newRow("attributes") << 1 << 261 << QByteArray("277b37edeed1be8a7ede8851e0e6fd498287b9bf") << QByteArray("class http-equiv onclick role bgcolor")
+    QTest::newRow("elements") << 0 << 127 << QByteArray("b30abf2c9e74bf9f55c49d53732d5a4a1c973176")
+                              << QByteArray("section nav main center") << QByteArray("my-widget blink");
+    QTest::newRow("attributes") << 1 << 261 << QByteArray("277b37edeed1be8a7ede8851e0e6fd498287b9bf")
+                                << QByteArray("class http-equiv onclick role bgcolor")
                                 << QByteArray("data-x aria-label onfoo");
-    QTest::newRow("properties") << 2 << 573 << QByteArray("5b73f3f85d8b6ecfb7df4f62fbe52b372b47e0e2") << QByteArray("color grid-template-areas z-index")
-                                << QByteArray("colour --x");
+    QTest::newRow("properties") << 2 << 573 << QByteArray("5b73f3f85d8b6ecfb7df4f62fbe52b372b47e0e2")
+                                << QByteArray("color grid-template-areas z-index") << QByteArray("colour --x");
 }
 
 void TestMarkupTokenizer::nameLists()
@@ -153,7 +153,7 @@ void TestMarkupTokenizer::nameLists()
     QFETCH(QByteArray, sha1);
     QFETCH(QByteArray, present);
     QFETCH(QByteArray, absent);
-    const QByteArrayView text = list == 0 ? MarkupLists::HtmlElements()
+    const QByteArrayView text = list == 0   ? MarkupLists::HtmlElements()
                                 : list == 1 ? MarkupLists::HtmlAttributes()
                                             : MarkupLists::CssProperties();
     const QList<QByteArray> listNames = CNameSet::NamesOf(text);

@@ -97,7 +97,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("element");
         QTest::newRow("in a start tag") << QByteArray("a<p>b</p>c") << 2 << QByteArray("<p>b</p>");
         QTest::newRow("in an end tag") << QByteArray("<ul><li>b</li></ul>") << 11 << QByteArray("<li>b</li>");
-        QTest::newRow("in the text") << QByteArray("<div><p>a</p>bc</div>") << 14 << QByteArray("<div><p>a</p>bc</div>");
+        QTest::newRow("in the text") << QByteArray("<div><p>a</p>bc</div>") << 14
+                                     << QByteArray("<div><p>a</p>bc</div>");
         QTest::newRow("none") << QByteArray("plain") << 2 << QByteArray();
     }
     void elementAt()
@@ -139,20 +140,24 @@ private Q_SLOTS:
             const QByteArray key = line.left(line.indexOf(':'));
             const QList<QByteArray> listNames = line.mid(key.size() + 1).simplified().split(' ');
             QVERIFY2(!listNames.isEmpty() && !key.isEmpty(), line);
-            auto known = [](const CNameSet &set, const QByteArray &name) { return set.Contains(name.constData(), name.size()); };
+            auto known = [](const CNameSet &set, const QByteArray &name) {
+                return set.Contains(name.constData(), name.size());
+            };
             if (table == 0) {
                 QVERIFY2(key == "*" || known(elements, key), key);
                 for (const QByteArray &name : listNames)
                     QVERIFY2(known(attributes, name), name);
             } else if (table == 1) {
                 const QList<QByteArray> listKey = key.split('/');
-                QVERIFY2(known(attributes, listKey.last()) && (listKey.size() == 1 || known(elements, listKey.first())), key);
+                QVERIFY2(known(attributes, listKey.last()) && (listKey.size() == 1 || known(elements, listKey.first())),
+                         key);
             } else {
                 QVERIFY2(key == "*" || known(properties, key), key);
             }
         }
         QCOMPARE(nKeys, keys);
-        QCOMPARE(QCryptographicHash::hash(QByteArray(text.data(), text.size()), QCryptographicHash::Sha1).toHex(), sha1);
+        QCOMPARE(QCryptographicHash::hash(QByteArray(text.data(), text.size()), QCryptographicHash::Sha1).toHex(),
+                 sha1);
     }
 
     void placeFor_data()
@@ -164,16 +169,25 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         using namespace CompletionRule;
         QTest::newRow("element") << QByteArray("<p><") << false << int(Elements) << QByteArray() << QByteArray();
-        QTest::newRow("attributes") << QByteArray("<IMG src=\"a b\" ") << false << int(Attributes) << QByteArray("img") << QByteArray();
-        QTest::newRow("in a value") << QByteArray("<img alt=\"a ") << false << int(None) << QByteArray() << QByteArray();
-        QTest::newRow("value") << QByteArray("<Input Type=\"") << false << int(Values) << QByteArray("input") << QByteArray("type");
-        QTest::newRow("value in single quotes") << QByteArray("<a x=\"1\" target='") << false << int(Values) << QByteArray("a") << QByteArray("target");
-        QTest::newRow("closing quote") << QByteArray("<a target=\"x\"") << false << int(None) << QByteArray() << QByteArray();
-        QTest::newRow("property") << QByteArray("a { color: red; ") << true << int(Properties) << QByteArray() << QByteArray();
-        QTest::newRow("keywords") << QByteArray("a { Display:") << true << int(Keywords) << QByteArray() << QByteArray("display");
-        QTest::newRow("keywords after a blank") << QByteArray("a{x:1;float: ") << true << int(Keywords) << QByteArray() << QByteArray("float");
+        QTest::newRow("attributes") << QByteArray("<IMG src=\"a b\" ") << false << int(Attributes) << QByteArray("img")
+                                    << QByteArray();
+        QTest::newRow("in a value") << QByteArray("<img alt=\"a ") << false << int(None) << QByteArray()
+                                    << QByteArray();
+        QTest::newRow("value") << QByteArray("<Input Type=\"") << false << int(Values) << QByteArray("input")
+                               << QByteArray("type");
+        QTest::newRow("value in single quotes")
+            << QByteArray("<a x=\"1\" target='") << false << int(Values) << QByteArray("a") << QByteArray("target");
+        QTest::newRow("closing quote") << QByteArray("<a target=\"x\"") << false << int(None) << QByteArray()
+                                       << QByteArray();
+        QTest::newRow("property") << QByteArray("a { color: red; ") << true << int(Properties) << QByteArray()
+                                  << QByteArray();
+        QTest::newRow("keywords") << QByteArray("a { Display:") << true << int(Keywords) << QByteArray()
+                                  << QByteArray("display");
+        QTest::newRow("keywords after a blank")
+            << QByteArray("a{x:1;float: ") << true << int(Keywords) << QByteArray() << QByteArray("float");
         QTest::newRow("a selector's colon") << QByteArray("a:") << true << int(None) << QByteArray() << QByteArray();
-        QTest::newRow("after a block") << QByteArray("a { b: c } d:") << true << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("after a block") << QByteArray("a { b: c } d:") << true << int(None) << QByteArray()
+                                       << QByteArray();
     }
     void placeFor()
     {
@@ -196,16 +210,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("present");
         QTest::addColumn<QByteArray>("absent");
         using namespace CompletionRule;
-        QTest::newRow("img attributes") << int(Attributes) << QByteArray("img") << QByteArray() << QByteArray("class id onclick srcset alt")
-                                        << QByteArray("href colspan");
-        QTest::newRow("custom element") << int(Attributes) << QByteArray("my-box") << QByteArray() << QByteArray("href colspan class")
-                                        << QByteArray("x");
-        QTest::newRow("input type") << int(Values) << QByteArray("input") << QByteArray("type") << QByteArray("checkbox email")
-                                    << QByteArray("module stylesheet");
-        QTest::newRow("script type") << int(Values) << QByteArray("script") << QByteArray("type") << QByteArray("module")
-                                     << QByteArray("checkbox");
-        QTest::newRow("rel of any element") << int(Values) << QByteArray("a") << QByteArray("rel") << QByteArray("noopener")
-                                            << QByteArray("_blank");
+        QTest::newRow("img attributes") << int(Attributes) << QByteArray("img") << QByteArray()
+                                        << QByteArray("class id onclick srcset alt") << QByteArray("href colspan");
+        QTest::newRow("custom element") << int(Attributes) << QByteArray("my-box") << QByteArray()
+                                        << QByteArray("href colspan class") << QByteArray("x");
+        QTest::newRow("input type") << int(Values) << QByteArray("input") << QByteArray("type")
+                                    << QByteArray("checkbox email") << QByteArray("module stylesheet");
+        QTest::newRow("script type") << int(Values) << QByteArray("script") << QByteArray("type")
+                                     << QByteArray("module") << QByteArray("checkbox");
+        QTest::newRow("rel of any element")
+            << int(Values) << QByteArray("a") << QByteArray("rel") << QByteArray("noopener") << QByteArray("_blank");
         QTest::newRow("display") << int(Keywords) << QByteArray() << QByteArray("display") << QByteArray("grid inherit")
                                  << QByteArray("absolute");
     }
@@ -228,7 +242,9 @@ private Q_SLOTS:
     void documentWords()
     {
         // In pieces (the control's text around its gap), each once, longer than the prefix.
-        const QByteArray words = CompletionRule::DocumentWords({"tab table tabs x_tab", " tables t\xc3\xa4" "b tabs"}, "tab");
+        const QByteArray words = CompletionRule::DocumentWords({"tab table tabs x_tab", " tables t\xc3\xa4"
+                                                                                        "b tabs"},
+                                                               "tab");
         QCOMPARE(words, QByteArray("table\ntables\ntabs"));
         QCOMPARE(CompletionRule::DocumentWords({"none"}, "tab"), QByteArray());
     }

@@ -22,15 +22,15 @@ private Q_SLOTS:
                                << QStringList{"a.html", "b.css"};
         QTest::newRow("the desktop's start") << QStringList{"--data-folder", "/w/a.qvp"} << int(CCommandLine::Run)
                                              << true << false << QStringList{"/w/a.qvp"};
-        QTest::newRow("another window") << QStringList{"--new-instance", "a.html"} << int(CCommandLine::Run)
-                                        << false << true << QStringList{"a.html"};
-        QTest::newRow("names like options after --") << QStringList{"--", "-x.html", "--help"}
-                                                     << int(CCommandLine::Run) << false << false
-                                                     << QStringList{"-x.html", "--help"};
-        QTest::newRow("a lone dash is a name") << QStringList{"-"} << int(CCommandLine::Run) << false << false
-                                               << QStringList{"-"};
-        QTest::newRow("the toolkit's options") << QStringList{"-platform", "xcb", "--style=Fusion", "-reverse", "a.html"}
-                                               << int(CCommandLine::Run) << false << false << QStringList{"a.html"};
+        QTest::newRow("another window") << QStringList{"--new-instance", "a.html"} << int(CCommandLine::Run) << false
+                                        << true << QStringList{"a.html"};
+        QTest::newRow("names like options after --") << QStringList{"--", "-x.html", "--help"} << int(CCommandLine::Run)
+                                                     << false << false << QStringList{"-x.html", "--help"};
+        QTest::newRow("a lone dash is a name")
+            << QStringList{"-"} << int(CCommandLine::Run) << false << false << QStringList{"-"};
+        QTest::newRow("the toolkit's options")
+            << QStringList{"-platform", "xcb", "--style=Fusion", "-reverse", "a.html"} << int(CCommandLine::Run)
+            << false << false << QStringList{"a.html"};
         QTest::newRow("help") << QStringList{"a.html", "--help"} << int(CCommandLine::ShowHelp) << false << false
                               << QStringList{"a.html"};
         QTest::newRow("-h") << QStringList{"-h"} << int(CCommandLine::ShowHelp) << false << false << QStringList();
@@ -38,10 +38,10 @@ private Q_SLOTS:
                                  << QStringList();
         QTest::newRow("unknown option") << QStringList{"--bogus", "a.html"} << int(CCommandLine::Refuse) << false
                                         << false << QStringList();
-        QTest::newRow("a name like an option") << QStringList{"-x.html"} << int(CCommandLine::Refuse) << false
-                                               << false << QStringList();
-        QTest::newRow("toolkit option without its value") << QStringList{"-style"} << int(CCommandLine::Refuse)
-                                                           << false << false << QStringList();
+        QTest::newRow("a name like an option")
+            << QStringList{"-x.html"} << int(CCommandLine::Refuse) << false << false << QStringList();
+        QTest::newRow("toolkit option without its value")
+            << QStringList{"-style"} << int(CCommandLine::Refuse) << false << false << QStringList();
     }
     void parse()
     {

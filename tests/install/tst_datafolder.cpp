@@ -76,7 +76,8 @@ private Q_SLOTS:
     {
         QCOMPARE(DataFolder::Seed(m_strShipped, m_strFolder), QStringList());
         QVERIFY(QFile::remove(Mine(QStringLiteral("Keywords/Tables/tables.kwd"))));
-        QVERIFY(QFile::rename(Mine(QStringLiteral("Keywords/CSS/rules.kwd")), Mine(QStringLiteral("Keywords/CSS/my.kwd"))));
+        QVERIFY(
+            QFile::rename(Mine(QStringLiteral("Keywords/CSS/rules.kwd")), Mine(QStringLiteral("Keywords/CSS/my.kwd"))));
         QVERIFY(QDir(Mine(QStringLiteral("Keywords/Forms"))).removeRecursively());
         Write(Mine(QStringLiteral("Templates/blank.tpt")), "mine");
         const QStringList listBefore = FilesUnder(m_strFolder);

@@ -141,7 +141,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(listener.canReadLine() || listener.state() == QProcess::NotRunning, 20000);
         QCOMPARE(listener.readLine(), QByteArray("listening\n"));
         QProcess sender;
-        start(sender, senderIsNobody, {QStringLiteral("send"), strSocket, QStringLiteral("/w"), QStringLiteral("a.html")});
+        start(sender, senderIsNobody,
+              {QStringLiteral("send"), strSocket, QStringLiteral("/w"), QStringLiteral("a.html")});
         QVERIFY(sender.waitForFinished(20000));
         QCOMPARE(sender.exitCode(), taken ? 0 : 1);
         if (taken) {

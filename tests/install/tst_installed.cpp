@@ -89,7 +89,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("args");
         QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
-                                       << QStringList{Installed(QStringLiteral("share/applications/%1.desktop").arg(kId))};
+                                       << QStringList{
+                                              Installed(QStringLiteral("share/applications/%1.desktop").arg(kId))};
         QTest::newRow("metadata") << QStringLiteral("appstreamcli")
                                   << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
                                                  Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId))};
@@ -122,8 +123,9 @@ private Q_SLOTS:
         QFile entry(Installed(QStringLiteral("share/applications/%1.desktop").arg(kId)));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QByteArray text = entry.readAll();
-        for (const char *psz : {"text/html;", "text/css;", "application/x-perl;", "text/x-java;",
-                                "application/x-tarnbeck-project;", "text/x-tarnbeck-keywords;", "text/x-tarnbeck-template;"})
+        for (const char *psz :
+             {"text/html;", "text/css;", "application/x-perl;", "text/x-java;", "application/x-tarnbeck-project;",
+              "text/x-tarnbeck-keywords;", "text/x-tarnbeck-template;"})
             QVERIFY2(text.contains(psz), psz);
     }
 
@@ -165,7 +167,8 @@ private Q_SLOTS:
         env.insert(QStringLiteral("PATH"), Installed(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-        const QString strProgram = QStandardPaths::findExecutable(listCommand.first(), {Installed(QStringLiteral("bin"))});
+        const QString strProgram =
+            QStandardPaths::findExecutable(listCommand.first(), {Installed(QStringLiteral("bin"))});
         QCOMPARE(strProgram, Installed(QStringLiteral("bin/tarnbeck")));
         QProcess program;
         program.setProcessEnvironment(env);
@@ -180,8 +183,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(strCwd).symLinkTarget(), strExpected, 30000);
         QCOMPARE(program.state(), QProcess::Running);
         if (fromEntry) {
-            for (const QString &strFolder :
-                 QDir(Installed(QStringLiteral("share/tarnbeck/Keywords"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString &strFolder : QDir(Installed(QStringLiteral("share/tarnbeck/Keywords")))
+                                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot))
                 QVERIFY2(QFileInfo(strData + QStringLiteral("/Keywords/") + strFolder).isDir(), qPrintable(strFolder));
             QCOMPARE(QDir(strData + QStringLiteral("/Templates")).entryList(QDir::Files),
                      QDir(Installed(QStringLiteral("share/tarnbeck/Templates"))).entryList(QDir::Files));

@@ -118,15 +118,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("after"); // a.kwd afterwards
         const int nEdited = CKeywordFile::Edited, nChanged = CKeywordFile::Changed;
-        QTest::newRow("append after lines added") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray() << -1
-                                                  << QByteArray() << nEdited << QByteArray("a\r\nb\r\nc\r\nn\r\n");
-        QTest::newRow("replace at its place") << QByteArray("a\nb\n") << QByteArray() << 1 << QByteArray("b")
-                                              << nEdited << QByteArray("a\r\nn\r\n");
+        QTest::newRow("append after lines added") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray() << -1 << QByteArray()
+                                                  << nEdited << QByteArray("a\r\nb\r\nc\r\nn\r\n");
+        QTest::newRow("replace at its place")
+            << QByteArray("a\nb\n") << QByteArray() << 1 << QByteArray("b") << nEdited << QByteArray("a\r\nn\r\n");
         QTest::newRow("replace after a line added above")
             << QByteArray("x\r\na\r\nb\r\n") << QByteArray() << 1 << QByteArray("b") << nEdited
             << QByteArray("x\r\na\r\nn\r\n");
-        QTest::newRow("replaced keyword gone") << QByteArray("a\r\nx\r\n") << QByteArray() << 1 << QByteArray("b")
-                                               << nChanged << QByteArray("a\r\nx\r\n");
+        QTest::newRow("replaced keyword gone")
+            << QByteArray("a\r\nx\r\n") << QByteArray() << 1 << QByteArray("b") << nChanged << QByteArray("a\r\nx\r\n");
         QTest::newRow("replaced keyword moved and twice")
             << QByteArray("b\r\nx\r\nb\r\n") << QByteArray() << 1 << QByteArray("b") << nChanged
             << QByteArray("b\r\nx\r\nb\r\n");
@@ -164,7 +164,7 @@ private Q_SLOTS:
     void editWritesTheFileInItsEncoding_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("encoding"); // empty: as detected
+        QTest::addColumn<QString>("encoding");  // empty: as detected
         QTest::addColumn<QByteArray>("second"); // the second keyword as read
         QTest::addColumn<QByteArray>("typed");  // its new text
         QTest::addColumn<int>("result");
@@ -176,14 +176,18 @@ private Q_SLOTS:
         QTest::newRow("Windows-1252 with an undefined byte")
             << QByteArray("\x93q\x94\r\nx\r\n\x81\r\n") << QString() << QByteArray("x") << QByteArray("\xE2\x82\xAC")
             << nEdited << QByteArray("\x93q\x94\r\n\x80\r\n\x81\r\n");
-        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0\r\0\n\0", 14) << QString()
-                                   << QByteArray("\xC3\xA9") << QByteArray("\xE2\x82\xAC") << nEdited
-                                   << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xAC\x20\r\0\n\0", 14);
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE"
+                                                 "a\0\r\0\n\0\xE9\0\r\0\n\0",
+                                                 14)
+                                   << QString() << QByteArray("\xC3\xA9") << QByteArray("\xE2\x82\xAC") << nEdited
+                                   << QByteArray("\xFF\xFE"
+                                                 "a\0\r\0\n\0\xAC\x20\r\0\n\0",
+                                                 14);
         QTest::newRow("UTF-8") << QByteArray("a\r\n\xC3\xA9\r\n") << QString() << QByteArray("\xC3\xA9")
                                << QByteArray("\xC3\xBC") << nEdited << QByteArray("a\r\n\xC3\xBC\r\n");
-        QTest::newRow("a character ISO-8859-1 cannot hold") << QByteArray("a\r\nx\r\n") << QStringLiteral("iso-8859-1")
-                                                             << QByteArray("x") << QByteArray("\xE2\x82\xAC") << nFailed
-                                                             << QByteArray("a\r\nx\r\n");
+        QTest::newRow("a character ISO-8859-1 cannot hold")
+            << QByteArray("a\r\nx\r\n") << QStringLiteral("iso-8859-1") << QByteArray("x") << QByteArray("\xE2\x82\xAC")
+            << nFailed << QByteArray("a\r\nx\r\n");
     }
     void editWritesTheFileInItsEncoding()
     {
@@ -214,7 +218,8 @@ private Q_SLOTS:
         QCOMPARE(int(CKeywordFile::ApplyEdit(dir.path(), edit, &strError, fnEncodingOf)), result);
         QCOMPARE(Read(strFile), after);
         if (result == CKeywordFile::EditFailed)
-            QCOMPARE(strError, QDir::toNativeSeparators(strFile) + QStringLiteral(": ISO-8859-1 cannot hold \"\u20AC\"; nothing was written"));
+            QCOMPARE(strError, QDir::toNativeSeparators(strFile) +
+                                   QStringLiteral(": ISO-8859-1 cannot hold \"\u20AC\"; nothing was written"));
         // Removing the edited keyword leaves the other lines as they are.
         if (result == CKeywordFile::Edited) {
             QCOMPARE(CKeywordFile::RemoveKeyword(typed, dir.path(), &strError, fnEncodingOf), CKeywordFile::Removed);

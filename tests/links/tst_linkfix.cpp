@@ -188,8 +188,8 @@ private Q_SLOTS:
     void styleSheetMovedAndUnreadablePageListed()
     {
         const QString strSite = m_fix.Path(QStringLiteral("site"));
-        const QString strIndex = m_fix.WriteFile(QStringLiteral("site/index.html"),
-                                                 "<link rel=stylesheet href=\"pygments.css\">\n");
+        const QString strIndex =
+            m_fix.WriteFile(QStringLiteral("site/index.html"), "<link rel=stylesheet href=\"pygments.css\">\n");
         const QString strOld = m_fix.WriteFile(QStringLiteral("site/pygments.css"), "p{}");
         const QString strNew = m_fix.Path(QStringLiteral("site/css/code.css"));
         // A page too large to search (a sparse file: it takes no room).
@@ -209,8 +209,9 @@ private Q_SLOTS:
         QCOMPARE(CProgramFixture::ReadFile(strIndex), QByteArray("<link rel=stylesheet href=\"css/code.css\">\n"));
         QCOMPARE(m_fix.Messages().size(), 1);
         QVERIFY(m_fix.Messages()[0].startsWith(QStringLiteral("The links of these pages were not updated:\n")));
-        QCOMPARE(m_fix.Messages()[0].section('\n', 1), QDir::toNativeSeparators(big.fileName()) +
-                                                          QStringLiteral(": the file is too large to search for links"));
+        QCOMPARE(m_fix.Messages()[0].section('\n', 1),
+                 QDir::toNativeSeparators(big.fileName()) +
+                     QStringLiteral(": the file is too large to search for links"));
     }
 };
 

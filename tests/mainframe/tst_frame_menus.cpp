@@ -64,8 +64,8 @@ QStringList HelpMenu()
 QStringList WindowMenu()
 {
     return Popup(QStringLiteral("&Window"), {{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"},
-                                             {"&Open console window", "&Run console process", "&Last tool output", "Ne&xt error\tF4",
-                                              "Pre&vious error\tShift+F4"}});
+                                             {"&Open console window", "&Run console process", "&Last tool output",
+                                              "Ne&xt error\tF4", "Pre&vious error\tShift+F4"}});
 }
 
 QStringList EditorFileMenu(bool bNewFolder)
@@ -196,19 +196,18 @@ private Q_SLOTS:
                    Popup(QStringLiteral("&Settings"), {{"&Java Path", "&Perl Path", "&Syntax Coloring"}}) +
                    Popup(QStringLiteral("&Window"),
                          {{"&Open console window", "&Run console process", "&Last tool output", "Ne&xt error\tF4",
-                                              "Pre&vious error\tShift+F4"}}) +
+                           "Pre&vious error\tShift+F4"}}) +
                    HelpMenu();
-        QTest::newRow("129 HTML editor") << 129
-                                         << EditorFileMenu(true) +
-                                                Popup(QStringLiteral("&Edit"),
-                                                      {{"&Undo\tCtrl+Z"},
-                                                       {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
-                                                        "Paste &Special"},
-                                                       {"&Repeat", "&Find", "R&eplace"},
-                                                       {"&Delete"},
-                                                       {"Find in F&iles...\tCtrl+Alt+F", "Next Resul&t\tF8", "Previous Res&ult\tShift+F8"}}) +
-                                                ViewMenu() + WizardsMenu(QStringLiteral("&Color")) + WindowMenu() +
-                                                HelpMenu();
+        QTest::newRow("129 HTML editor")
+            << 129
+            << EditorFileMenu(true) +
+                   Popup(QStringLiteral("&Edit"),
+                         {{"&Undo\tCtrl+Z"},
+                          {"C&lear", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Special"},
+                          {"&Repeat", "&Find", "R&eplace"},
+                          {"&Delete"},
+                          {"Find in F&iles...\tCtrl+Alt+F", "Next Resul&t\tF8", "Previous Res&ult\tShift+F8"}}) +
+                   ViewMenu() + WizardsMenu(QStringLiteral("&Color")) + WindowMenu() + HelpMenu();
         QTest::newRow("130 project") << 130
                                      << EditorFileMenu(true) + ShortEditMenu() + ViewMenu() +
                                             WizardsMenu(QStringLiteral("&Color")) + WindowMenu() + HelpMenu();

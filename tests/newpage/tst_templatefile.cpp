@@ -122,9 +122,9 @@ private Q_SLOTS:
         QTest::newRow("Latin-1") << QByteArray("<p>caf\xE9\r\n") << nLatin1 << QByteArray("<p>caf\xC3\xA9\n")
                                  << QByteArray("\xE2\x82\xAC") << int(TemplateFile::Saved)
                                  << QByteArray("<p>caf\xE9\r\n&#8364;");
-        QTest::newRow("Latin-1 control byte kept") << QByteArray("\x85\xE9\n") << nLatin1 << QByteArray("\x85\xC3\xA9\n")
-                                                   << QByteArray() << int(TemplateFile::Saved)
-                                                   << QByteArray("\x85\xE9\r\n");
+        QTest::newRow("Latin-1 control byte kept")
+            << QByteArray("\x85\xE9\n") << nLatin1 << QByteArray("\x85\xC3\xA9\n") << QByteArray()
+            << int(TemplateFile::Saved) << QByteArray("\x85\xE9\r\n");
         QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0p\0>\0\n\0", 10) << nUtf16 << QByteArray("<p>\n")
                                 << QByteArray("\xC3\xA9") << int(TemplateFile::Saved)
                                 << QByteArray("<\0p\0>\0\r\0\n\0\xE9\0", 12);
@@ -145,8 +145,9 @@ private Q_SLOTS:
         QVERIFY(WriteAll(strPath, file));
         QByteArray loaded;
         ETextEncoding nRead = ETextEncoding::Utf8;
-        QCOMPARE(TemplateFile::Load(strPath, QByteArray(), &loaded,
-                                    [nEncoding](const QString &, const QByteArray &) { return nEncoding; }, &nRead),
+        QCOMPARE(TemplateFile::Load(
+                     strPath, QByteArray(), &loaded,
+                     [nEncoding](const QString &, const QByteArray &) { return nEncoding; }, &nRead),
                  TemplateFile::Read);
         QCOMPARE(nRead, nEncoding);
         QCOMPARE(loaded, kMarker + "\r\n" + text);

@@ -172,11 +172,13 @@ private Q_SLOTS:
             strFrom = Path(strFrom);
         CScript script;
         CFileOperation operation(CFileOperation::Copy, script);
-        QCOMPARE(content.isEmpty() ? operation.Run(from, Path(to)) : operation.RunFolderContent(Path(content), Path(to)),
+        QCOMPARE(content.isEmpty() ? operation.Run(from, Path(to))
+                                   : operation.RunFolderContent(Path(content), Path(to)),
                  ok);
         QCOMPARE(Names(Path(to)), expected);
         // The sources stay as they were, and a name with "*" is never taken for other files.
-        QCOMPARE(Names(Path(QStringLiteral("Site"))), QStringList({"*", "*.*", ".hidden", "Makefile", "a.b", "images"}));
+        QCOMPARE(Names(Path(QStringLiteral("Site"))),
+                 QStringList({"*", "*.*", ".hidden", "Makefile", "a.b", "images"}));
         if (expected.contains(QStringLiteral("*")))
             QCOMPARE(Read(Path(to + QStringLiteral("/*"))), QByteArray("star"));
         QCOMPARE(Names(Path(QStringLiteral("Star"))), QStringList({"*"}));

@@ -122,8 +122,7 @@ private Q_SLOTS:
         QTest::newRow("name with a slash") << "a/b"
                                            << "web"
                                            << ""
-                                           << "Create Project failed.\nThe name \"a/b\" cannot contain \"/\"."
-                                           << false;
+                                           << "Create Project failed.\nThe name \"a/b\" cannot contain \"/\"." << false;
         QTest::newRow("name ..") << ".."
                                  << "web"
                                  << ""

@@ -255,8 +255,9 @@ private Q_SLOTS:
         FileEncoding::SetOn(true);
         const QString strDir = OpenSite();
         const QByteArray head("<meta charset=\"iso-8859-1\"><p>\xE9\x85</p>");
-        const QString strPage = m_fix.WriteFile(QStringLiteral("mysite/l1.html"),
-                                                head + "<a href=\"Docs/Sub/deep.txt\">x</a><a href=\"Docs/Sub/%20\">y</a>");
+        const QString strPage =
+            m_fix.WriteFile(QStringLiteral("mysite/l1.html"),
+                            head + "<a href=\"Docs/Sub/deep.txt\">x</a><a href=\"Docs/Sub/%20\">y</a>");
         Tree()->RebuildTree();
         Select(Item(QStringLiteral("Docs")));
         Run(Cmd::TreeRename);
@@ -285,8 +286,8 @@ private Q_SLOTS:
         QFETCH(bool, fromListBar);
         QFETCH(QByteArray, fixed);
         const QString strDir = OpenSite();
-        const QString strIndex =
-            m_fix.WriteFile(QStringLiteral("mysite/index.html"), "<link rel=stylesheet href=\"pygments.css\"><img src=\"logo.png\">");
+        const QString strIndex = m_fix.WriteFile(QStringLiteral("mysite/index.html"),
+                                                 "<link rel=stylesheet href=\"pygments.css\"><img src=\"logo.png\">");
         m_fix.WriteFile(QStringLiteral("mysite/pygments.css"), "p{}");
         const QString strLogo = m_fix.WriteFile(QStringLiteral("mysite/logo.png"), "png");
         Tree()->RebuildTree();

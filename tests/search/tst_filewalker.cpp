@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 class TestFileWalker : public QObject
 {
     Q_OBJECT
@@ -42,7 +41,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        QFile::setPermissions(m_dir.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("locked")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(m_dir.remove());
         QVERIFY(QDir().mkpath(m_dir.path()));
     }
@@ -53,12 +53,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("skipped");
         QTest::addColumn<QStringList>("walked");
         QTest::newRow("every file, nothing skipped")
-            << "" << "" << QStringList{".git/config", "Style.CSS", "docs/a.htm", "images/logo.png", "index.html",
-                                       "js/app.js", "node_modules/x/i.html"};
+            << ""
+            << "" << QStringList{".git/config", "Style.CSS", "docs/a.htm",           "images/logo.png",
+                                 "index.html",  "js/app.js", "node_modules/x/i.html"};
         QTest::newRow("pages and style sheets, case ignored, usual folders skipped")
-            << "*.html; *.htm,*.css" << ".git; node_modules" << QStringList{"Style.CSS", "docs/a.htm", "index.html"};
-        QTest::newRow("a name without wildcards") << "app.js" << "" << QStringList{"js/app.js"};
-        QTest::newRow("skipped by a wildcard") << "*.html *.htm" << "node_*; d?cs" << QStringList{"index.html"};
+            << "*.html; *.htm,*.css"
+            << ".git; node_modules" << QStringList{"Style.CSS", "docs/a.htm", "index.html"};
+        QTest::newRow("a name without wildcards") << "app.js"
+                                                  << "" << QStringList{"js/app.js"};
+        QTest::newRow("skipped by a wildcard") << "*.html *.htm"
+                                               << "node_*; d?cs" << QStringList{"index.html"};
     }
     void patterns()
     {

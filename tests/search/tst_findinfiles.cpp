@@ -64,7 +64,8 @@ private Q_SLOTS:
         QVERIFY(pPane);
         QTRY_VERIFY(!pPane->IsRunning());
         QCOMPARE(pPane->Tree()->topLevelItemCount(), 2);
-        QVERIFY2(pPane->StatusText().startsWith(QStringLiteral("3 matches in 2 files")), qPrintable(pPane->StatusText()));
+        QVERIFY2(pPane->StatusText().startsWith(QStringLiteral("3 matches in 2 files")),
+                 qPrintable(pPane->StatusText()));
         QVERIFY(pPane->StatusText().contains(QStringLiteral("1 binary skipped")));
         // F8 opens the first result, then the next one.
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::NextResult));
@@ -130,8 +131,8 @@ private Q_SLOTS:
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FindInFiles));
         QTRY_COMPARE(m_fix.Messages().size(), 1);
         const QString strSummary = m_fix.Messages().first();
-        QVERIFY2(strSummary.contains(QStringLiteral("Changed since the search, left as they are:\n")
-                                     + m_fix.Path(QStringLiteral("b.html"))),
+        QVERIFY2(strSummary.contains(QStringLiteral("Changed since the search, left as they are:\n") +
+                                     m_fix.Path(QStringLiteral("b.html"))),
                  qPrintable(strSummary));
         QCOMPARE(CProgramFixture::ReadFile(m_fix.Path(QStringLiteral("b.html"))), QByteArray("old three, changed\n"));
         QCOMPARE(CProgramFixture::ReadFile(m_fix.Path(QStringLiteral("a.html"))),

@@ -12,11 +12,23 @@
 #include <unistd.h>
 
 namespace RawNames {
-inline QByteArray Latin1Name() { return QByteArrayLiteral("caf\xE9.txt"); }
-inline QByteArray ReplacementName() { return QByteArrayLiteral("caf\xEF\xBF\xBD.txt"); }
+inline QByteArray Latin1Name()
+{
+    return QByteArrayLiteral("caf\xE9.txt");
+}
+inline QByteArray ReplacementName()
+{
+    return QByteArrayLiteral("caf\xEF\xBF\xBD.txt");
+}
 // How the program shows the first one, and the second.
-inline QString Latin1Shown() { return QStringLiteral("caf\\xE9.txt"); }
-inline QString ReplacementShown() { return QStringLiteral("caf\uFFFD.txt"); }
+inline QString Latin1Shown()
+{
+    return QStringLiteral("caf\\xE9.txt");
+}
+inline QString ReplacementShown()
+{
+    return QStringLiteral("caf\uFFFD.txt");
+}
 
 inline QByteArray Join(const QByteArray &folder, const QByteArray &name)
 {

@@ -76,11 +76,13 @@ void CConsoleLogTest::linesReadAsUtf8ElseWindows1252_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("UTF-8") << true << QByteArray("\xC3\xA9t\xC3\xA9\r") << QStringLiteral("\u00e9t\u00e9");
     QTest::newRow("Latin-1") << true << QByteArray("caf\xE9") << QStringLiteral("caf\u00e9");
-    QTest::newRow("Windows-1252 quotes") << true << QByteArray("\x93q\x94 \x80") << QStringLiteral("\u201cq\u201d \u20ac");
+    QTest::newRow("Windows-1252 quotes") << true << QByteArray("\x93q\x94 \x80")
+                                         << QStringLiteral("\u201cq\u201d \u20ac");
     QTest::newRow("undefined byte") << true << QByteArray("a\x81") << QStringLiteral("a\ufffd");
     QTest::newRow("cut inside the line") << true << QByteArray(CConsoleOutput::kShownBytes - 2, 'x') + "\xE9\xE9\xE9"
                                          << QString(CConsoleOutput::kShownBytes - 2, QLatin1Char('x')) +
-                                                QStringLiteral("\u00e9\u00e9 \u2026 [4001 bytes in all, cut for display]");
+                                                QStringLiteral(
+                                                    "\u00e9\u00e9 \u2026 [4001 bytes in all, cut for display]");
     QTest::newRow("off: the system's text") << false << QByteArray("caf\xE9") << QStringLiteral("caf\ufffd");
 }
 
