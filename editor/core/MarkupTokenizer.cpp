@@ -193,17 +193,15 @@ void CMarkupTokenizer::ScanLine(const uchar *p, qsizetype n, char *s, CMarkupSta
         case CMarkupState::BeforeValue: i = ScanInTag(p, i, n, s, st); break;
         case CMarkupState::ValueDq:
         case CMarkupState::ValueSq: i = ScanValue(p, i, n, s, st); break;
-        case CMarkupState::Script: {
-            const qsizetype nEnd = RawTextEnd(p, i, n, "script");
-            m_js.Scan(p, i, nEnd, s, st.m_js);
-            if (nEnd < n)
-                st.m_nMain = CMarkupState::Text;
-            i = nEnd;
-            break;
-        }
+        case CMarkupState::Script:
         case CMarkupState::Style: {
-            const qsizetype nEnd = RawTextEnd(p, i, n, "style");
-            m_css.Scan(p, i, nEnd, s, st.m_css);
+            // The block runs to its end tag; its scanner colours it, and the text follows.
+            const bool bScript = st.m_nMain == CMarkupState::Script;
+            const qsizetype nEnd = RawTextEnd(p, i, n, bScript ? "script" : "style");
+            if (bScript)
+                m_js.Scan(p, i, nEnd, s, st.m_js);
+            else
+                m_css.Scan(p, i, nEnd, s, st.m_css);
             if (nEnd < n)
                 st.m_nMain = CMarkupState::Text;
             i = nEnd;

@@ -192,10 +192,7 @@ void CTarnbeckView::StyleRange(long nStart, long nEnd, bool bTokens)
 {
     if (m_bInColoring)
         return;
-    const long nLength = SendScintilla(SCI_GETLENGTH);
-    nStart = qBound(0L, nStart, nLength);
-    nEnd = qBound(0L, nEnd, nLength);
-    if (nStart >= nEnd)
+    if (!ClampToText(&nStart, &nEnd))
         return;
     m_bInColoring = true;
     const CSyntaxTokenizer *pTokenizer = bTokens ? &Tokenizer() : nullptr;
@@ -215,6 +212,11 @@ void CTarnbeckView::StyleRange(long nStart, long nEnd, bool bTokens)
         ApplyStyleBuffer(nFrom, m_baStyles.constData(), n);
         nFrom = nTo;
     }
+    EndColoringPass();
+}
+
+void CTarnbeckView::EndColoringPass()
+{
     // A large pass does not keep its buffers.
     if (m_baStyles.size() > 64 * 1024) {
         m_baStyles = QByteArray();
@@ -222,6 +224,14 @@ void CTarnbeckView::StyleRange(long nStart, long nEnd, bool bTokens)
     }
     MarkTextStyled();
     m_bInColoring = false;
+}
+
+bool CTarnbeckView::ClampToText(long *pnFrom, long *pnTo)
+{
+    const long nLength = SendScintilla(SCI_GETLENGTH);
+    *pnFrom = qBound(0L, *pnFrom, nLength);
+    *pnTo = qBound(0L, *pnTo, nLength);
+    return *pnFrom < *pnTo;
 }
 
 void CTarnbeckView::ApplyStyleBuffer(long nPos, const char *pStyles, long nLength)

@@ -151,6 +151,10 @@ private:
     // The engine's pass over [nStart, nEnd): token styles when bTokens (plain ones otherwise), in
     // display segments on long lines, written where they differ from the control's.
     void StyleRange(long nStart, long nEnd, bool bTokens);
+    // The end of every colouring pass: buffers of a large one let go, the text marked styled.
+    void EndColoringPass();
+    // Bounds the range to the text; false when nothing is left of it.
+    bool ClampToText(long *pnFrom, long *pnTo);
     // Cuts the long lines among the bytes [nFrom, nFrom + nLength) into display segments; nFrom is a
     // line start or a clean start.
     void SegmentLongLines(long nFrom, const char *pText, char *pStyles, long nLength);

@@ -118,12 +118,7 @@ long CTarnbeckView::MarkupPass(long nFrom, long nTo, long nAgreeFrom, bool *pbAg
         ApplyStyleBuffer(nReached, m_baStyles.constData(), nStyled);
         nReached += nStyled;
     }
-    if (m_baStyles.size() > 64 * 1024) {
-        m_baStyles = QByteArray();
-        m_baOldStyles = QByteArray();
-    }
-    MarkTextStyled();
-    m_bInColoring = false;
+    EndColoringPass();
     return nReached;
 }
 
@@ -131,11 +126,9 @@ void CTarnbeckView::ColorizeMarkup(long nFrom, long nTo, bool bFollow)
 {
     if (!m_bColoring || m_bInColoring)
         return;
-    const long nLength = SendScintilla(SCI_GETLENGTH);
-    nFrom = qBound(0L, nFrom, nLength);
-    nTo = qBound(0L, nTo, nLength);
-    if (nFrom >= nTo)
+    if (!ClampToText(&nFrom, &nTo))
         return;
+    const long nLength = SendScintilla(SCI_GETLENGTH);
     // Whole lines: from nFrom's line start to the start of the line after nTo's.
     nFrom = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nFrom));
     const long nToLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nTo);

@@ -1,6 +1,7 @@
 // One running window: a second start with files hands them (and its folder, for relative names) to
 // the running program, which opens them and comes to the front; --new-instance starts another; a
 // process of another user is refused.
+#include "tests/support/OwnHome.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "frame/Document.h"
@@ -37,14 +38,7 @@ class TestHandover : public QObject
     // folder and display.
     void StartSecond(QProcess &second, const QStringList &listArgs)
     {
-        const QString strHome = m_fix.Path(QStringLiteral("home"));
-        m_fix.WriteFile(QStringLiteral("home/config/Kestrelon/Tarnbeck.conf"), "[Settings]\nFirstStartDone=1\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), strHome);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), strHome + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), strHome + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), strHome + QStringLiteral("/state"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), strHome + QStringLiteral("/cache"));
+        QProcessEnvironment env = OwnHomeEnvironment(m_fix);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         second.setProcessEnvironment(env);

@@ -2,6 +2,7 @@
 // copy that saving and closing remove; copies a dead program left are offered at the next start and
 // restored modified with their path, discarded, or kept for later; a killed program's session is
 // left for the next start while a running one's is never taken.
+#include "tests/support/OwnHome.h"
 #include "tests/support/GuiTestMain.h"
 #include "tests/support/ProgramFixture.h"
 #include "base/RecoveryService.h"
@@ -323,14 +324,8 @@ private Q_SLOTS:
     {
         // The real program in a process of its own, with its own home and settings.
         const QString strHome = m_fix.Path(QStringLiteral("home"));
-        m_fix.WriteFile(QStringLiteral("home/config/Kestrelon/Tarnbeck.conf"), "[Settings]\nFirstStartDone=1\n");
         const QString strPage = m_fix.WriteFile(QStringLiteral("home/page.html"), "<p>page</p>\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), strHome);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), strHome + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), strHome + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), strHome + QStringLiteral("/state"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), strHome + QStringLiteral("/cache"));
+        QProcessEnvironment env = OwnHomeEnvironment(m_fix);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
         program.setProcessEnvironment(env);
