@@ -17,28 +17,27 @@
 
 void CreateAppDocTemplates(CTarnbeckApp &app)
 {
-    CAppState &state = app.State();
-    state.m_pHtmlTemplate = new CDocTemplate(
+    auto *pHtml = new CDocTemplate(
         MenuResources::HtmlEditorMenu,
         QStringLiteral("\nHTML\nWeb Page\nInternet Files (*.html)\n.html\nTarnbeck.Document\nqv Document"),
         [] { return new CTarnbeckDoc; }, [] { return new CChildFrame; }, [](CDocument *) { return new CTarnbeckView; });
-    state.m_pBrowserTemplate = new CDocTemplate(
+    auto *pBrowser = new CDocTemplate(
         MenuResources::BrowserMenu,
         QStringLiteral("\nBrowser\nFile in Browser\nInternet Files (*.html )\n.html\nInternet.Document\nqv Document"),
         [] { return new CBrowserDoc; }, [] { return new CChildBrowseFrame; },
         [](CDocument *) { return BrowserLibrary::CreateView(); });
-    state.m_pProjectTemplate = new CDocTemplate(
+    auto *pProject = new CDocTemplate(
         MenuResources::ProjectMenu,
         QStringLiteral(
             "\nProject\nProject Workspace\nTarnbeck Project Files (*.qvp)\n.qvp\nTarnbeck.Document\nqv Document"),
         [] { return new CProjectDoc; }, [] { return new CChildProjectFrame; },
         [](CDocument *) { return new CProjectView; });
-    state.m_pTextTemplate = new CDocTemplate(
+    auto *pText = new CDocTemplate(
         MenuResources::PlainTextMenu,
         QStringLiteral("\nText\nText File\nText Files (*.txt)\n.txt\nText.Document\nqv Document"),
         [] { return new CPlainTextDoc; }, [] { return new CPlainTextChildFrame; },
         [](CDocument *) { return new CPlainTextView; });
-    for (CDocTemplate *pTemplate :
-         {state.m_pHtmlTemplate, state.m_pBrowserTemplate, state.m_pProjectTemplate, state.m_pTextTemplate})
+    app.State().SetDocTemplates(pHtml, pBrowser, pProject, pText);
+    for (CDocTemplate *pTemplate : {pHtml, pBrowser, pProject, pText})
         app.AddDocTemplate(pTemplate);
 }

@@ -38,7 +38,7 @@ int CChildFrame::OwnShowState() const
 
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
-    const QString strPending = AppState() ? AppState()->m_strPendingPlacement : QString();
+    const QString strPending = AppState() ? AppState()->GetPendingPlacement() : QString();
     const FrameRules::CChildShowing showing = FrameRules::ChildFrameShowing(
         OwnShowState(), strPending, GetProfileString(QStringLiteral("Settings"), QStringLiteral("QVTypeWindowPos")),
         nCmdShow);

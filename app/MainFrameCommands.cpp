@@ -112,5 +112,5 @@ void CMainFrame::MoveDirectory(bool bUp)
 bool CMainFrame::IsBrowserActive() const
 {
     CMDIChildWnd *pChild = MDIGetActive();
-    return pChild && TheApp() && pChild->GetDocTemplate() == TheApp()->State().m_pBrowserTemplate;
+    return pChild && TheApp() && pChild->GetDocTemplate() == TheApp()->State().GetBrowserTemplate();
 }

@@ -120,11 +120,11 @@ void CMainFrame::CycleWindows()
     MDINext();
     // The browser window keeps the page's name as its caption, drawn as inactive.
     const CAppState &state = TheApp()->State();
-    CDocTemplate *pBrowser = state.m_pBrowserTemplate;
+    CDocTemplate *pBrowser = state.GetBrowserTemplate();
     if (!pBrowser || pBrowser->GetDocuments().isEmpty())
         return;
     if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pBrowser->GetDocuments().first()->GetFirstView())) {
-        pFrame->setWindowTitle(state.m_strBrowserTitle);
+        pFrame->setWindowTitle(state.GetBrowserTitle());
         pFrame->DrawCaptionInactive(true);
     }
 }

@@ -72,8 +72,8 @@ bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
     // Document kinds, in the order that decides which kind takes an extension.
     RegisterDocTemplates();
     // From here on, the unsaved text of the editors is kept for recovery after a crash.
-    CRecoveryService::Start({State().m_pHtmlTemplate->GetDocString(CDocTemplate::docName),
-                             State().m_pTextTemplate->GetDocString(CDocTemplate::docName)});
+    CRecoveryService::Start({State().GetHtmlTemplate()->GetDocString(CDocTemplate::docName),
+                             State().GetTextTemplate()->GetDocString(CDocTemplate::docName)});
     // The main frame with its bars and menus.
     auto *pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
@@ -93,7 +93,7 @@ bool CTarnbeckApp::InitInstance(const QStringList &listArgs)
     pFrame->RestoreBarState();
     pFrame->ShowAtStart();
     pFrame->m_nBrowserLevel = GetBrowserLevel();
-    State().m_strPendingPlacement.clear();
+    State().SetPendingPlacement(QString());
     // Once the window shows: the unsaved work and an unfinished link update of a run that did not
     // end normally.
     QTimer::singleShot(0, this, []() {
@@ -136,7 +136,7 @@ void CTarnbeckApp::OpenCommandLineFiles(const QStringList &listFiles)
     }
     // A relative name is taken from the start folder: a project reopened before may have made its
     // own folder the current one.
-    OpenNamedFiles(State().m_strStartDir, listFiles);
+    OpenNamedFiles(State().GetStartDir(), listFiles);
 }
 
 void CTarnbeckApp::OpenNamedFiles(const QString &strBaseDir, const QStringList &listFiles)
@@ -165,14 +165,14 @@ void CTarnbeckApp::ShowInBrowser(const QString &strUrl, const QString &strSource
 void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
 {
     CAppState &state = State();
-    state.m_strCurrentFile = strPath;
+    state.SetCurrentFile(strPath);
     if (bReplaceActive) {
         CMDIChildWnd *pActive = MainFrame() ? MainFrame()->MDIGetActive() : nullptr;
         CDocTemplate *pKind = nullptr;
         if (qobject_cast<CChildFrame *>(pActive))
-            pKind = state.m_pHtmlTemplate;
+            pKind = state.GetHtmlTemplate();
         else if (qobject_cast<CPlainTextChildFrame *>(pActive))
-            pKind = state.m_pTextTemplate;
+            pKind = state.GetTextTemplate();
         if (pKind && !pKind->GetDocuments().isEmpty()) {
             // The first-opened document of the active window's kind gives way to the new file.
             CDocument *pFirst = pKind->GetDocuments().first();
@@ -182,7 +182,7 @@ void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
         }
     }
     if (FileKinds::IsPlainTextFile(strPath))
-        DocManager().OpenDocumentFile(state.m_pTextTemplate, strPath);
+        DocManager().OpenDocumentFile(state.GetTextTemplate(), strPath);
     else
         OpenDocumentFile(strPath);
 }
@@ -196,7 +196,7 @@ void CTarnbeckApp::ReopenRecentFiles(int nCount)
         if (strEntry.isEmpty())
             break;
         const QString strKey = QStringLiteral("w%1").arg(qMin(i, 3) + 1);
-        State().m_strPendingPlacement = GetProfileString(kSettings, strKey, QString());
+        State().SetPendingPlacement(GetProfileString(kSettings, strKey, QString()));
         OpenDocumentFile(strEntry);
     }
 }
@@ -206,7 +206,7 @@ void CTarnbeckApp::SaveChildPlacements()
     CMainFrame *pFrame = MainFrame();
     if (!pFrame)
         return;
-    const int n = int(State().m_pHtmlTemplate->GetDocuments().size());
+    const int n = int(State().GetHtmlTemplate()->GetDocuments().size());
     CMDIChildWnd *pActive = pFrame->MDIGetActive();
     if (!qobject_cast<CChildFrame *>(pActive))
         return;
@@ -222,9 +222,9 @@ void CTarnbeckApp::SaveStateOnExit()
     SaveChildPlacements();
     const CAppState &state = State();
     WriteProfileString(kStartup, QStringLiteral("ProjectOnExit"),
-                       state.m_pProjectTemplate->GetDocuments().isEmpty() ? QStringLiteral("no")
-                                                                          : QStringLiteral("yes"));
-    const int nHtml = int(state.m_pHtmlTemplate->GetDocuments().size());
+                       state.GetProjectTemplate()->GetDocuments().isEmpty() ? QStringLiteral("no")
+                                                                            : QStringLiteral("yes"));
+    const int nHtml = int(state.GetHtmlTemplate()->GetDocuments().size());
     if (nHtml > 0) {
         WriteProfileString(kStartup, QStringLiteral("FilesOnExit"), QStringLiteral("yes"));
         WriteProfileInt(kStartup, QStringLiteral("FilesOpen"), qMin(nHtml, 4));
@@ -238,7 +238,7 @@ void CTarnbeckApp::SaveAllDocuments()
 {
     const CAppState &state = State();
     for (CDocTemplate *pTemplate :
-         {state.m_pTextTemplate, state.m_pHtmlTemplate, state.m_pBrowserTemplate, state.m_pProjectTemplate}) {
+         {state.GetTextTemplate(), state.GetHtmlTemplate(), state.GetBrowserTemplate(), state.GetProjectTemplate()}) {
         const QList<CDocument *> docs = pTemplate->GetDocuments();
         for (CDocument *pDoc : docs)
             if (pDoc->IsModified())

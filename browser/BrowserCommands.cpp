@@ -19,7 +19,7 @@ namespace {
 CBrowserViewBase *FirstBrowserView()
 {
     const CAppState *pState = AppState();
-    CDocTemplate *pTemplate = pState ? pState->m_pBrowserTemplate : nullptr;
+    CDocTemplate *pTemplate = pState ? pState->GetBrowserTemplate() : nullptr;
     CDocument *pDoc = pTemplate ? pTemplate->GetDocuments().value(0) : nullptr;
     return pDoc ? dynamic_cast<CBrowserViewBase *>(pDoc->GetFirstView()) : nullptr;
 }
@@ -34,17 +34,17 @@ bool ActiveViewIsBrowser()
 CDocument *DocumentOfBrowserTitle()
 {
     const CAppState *pState = AppState();
-    if (!pState || !pState->m_pHtmlTemplate)
+    if (!pState || !pState->GetHtmlTemplate())
         return nullptr;
-    for (CDocument *pDoc : pState->m_pHtmlTemplate->GetDocuments())
-        if (pDoc->GetTitle() == pState->m_strBrowserTitle)
+    for (CDocument *pDoc : pState->GetHtmlTemplate()->GetDocuments())
+        if (pDoc->GetTitle() == pState->GetBrowserTitle())
             return pDoc;
     return nullptr;
 }
 
 void OpenInBrowser()
 {
-    const QString strStartDir = AppState() ? AppState()->m_strStartDir : QDir::currentPath();
+    const QString strStartDir = AppState() ? AppState()->GetStartDir() : QDir::currentPath();
     QDir::setCurrent(strStartDir);
     const QString strPath = CPrompt::GetOpenFileName(
         QStringLiteral("Open"), strStartDir,

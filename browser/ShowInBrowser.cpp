@@ -14,18 +14,18 @@
 void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
 {
     CAppState *pState = AppState();
-    if (!pState || !pState->m_pBrowserTemplate || NameRefusal::Refused(QStringLiteral("show"), {strUrl}) ||
+    if (!pState || !pState->GetBrowserTemplate() || NameRefusal::Refused(QStringLiteral("show"), {strUrl}) ||
         !CFileName::IsBrowsable(strUrl))
         return;
     QString strCaption;
     if (!PathRules::IsPreviewFile(strUrl)) {
-        pState->m_strCurrentFile = strUrl;
+        pState->SetCurrentFile(strUrl);
         strCaption = PathRules::FileName(strUrl);
     } else {
         strCaption = PathRules::FileName(strSourcePath);
     }
-    pState->m_strBrowserTitle = strCaption;
-    CDocTemplate *pTemplate = pState->m_pBrowserTemplate;
+    pState->SetBrowserTitle(strCaption);
+    CDocTemplate *pTemplate = pState->GetBrowserTemplate();
     if (pTemplate->GetDocuments().isEmpty())
         CWinApp::Get()->DocManager().OpenDocumentFile(pTemplate, QString());
     CDocument *pDoc = pTemplate->GetDocuments().value(0);
@@ -41,6 +41,6 @@ void ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
     if (CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pView)) {
         if (CMDIFrameWnd *pMain = CMDIFrameWnd::Get())
             pMain->MDIActivate(pFrame);
-        pFrame->setWindowTitle(pState->m_strBrowserTitle);
+        pFrame->setWindowTitle(pState->GetBrowserTitle());
     }
 }

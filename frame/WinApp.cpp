@@ -8,11 +8,10 @@ namespace {
 CWinApp *g_pApp = nullptr;
 }
 
-CWinApp::CWinApp() : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%d"), 4)
+CWinApp::CWinApp()
+    : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%d"), 4), m_state(QDir::currentPath())
 {
     g_pApp = this;
-    m_state.m_strStartDir = QDir::currentPath();
-    m_state.m_strCurrentFile = m_state.m_strStartDir + QStringLiteral("/default.html");
 }
 
 CWinApp::~CWinApp()
@@ -42,13 +41,13 @@ void CWinApp::AddToRecentFileList(const QString &strPath)
 
 QString CWinApp::DefaultFileFolder() const
 {
-    return m_state.m_strStartDir;
+    return m_state.GetStartDir();
 }
 
 void CWinApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)
 {
     Q_UNUSED(bReplaceActive);
-    m_state.m_strCurrentFile = strPath;
+    m_state.SetCurrentFile(strPath);
     OpenDocumentFile(strPath);
 }
 

@@ -26,7 +26,7 @@ CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
 void CBrowserView::OnInitialUpdate()
 {
     if (const CAppState *pState = AppState())
-        Navigate(pState->m_strCurrentFile);
+        Navigate(pState->GetCurrentFile());
 }
 
 void CBrowserView::Navigate(const QString &strUrl)

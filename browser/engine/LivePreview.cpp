@@ -23,10 +23,10 @@ namespace {
 CEditorView *EditorOfPage(const QString &strPagePath)
 {
     const CAppState *pState = AppState();
-    if (strPagePath.isEmpty() || !pState || !pState->m_pHtmlTemplate)
+    if (strPagePath.isEmpty() || !pState || !pState->GetHtmlTemplate())
         return nullptr;
     const QString strPage = QFileInfo(strPagePath).absoluteFilePath();
-    for (CDocument *pDoc : pState->m_pHtmlTemplate->GetDocuments())
+    for (CDocument *pDoc : pState->GetHtmlTemplate()->GetDocuments())
         if (!pDoc->GetPathName().isEmpty() && QFileInfo(pDoc->GetPathName()).absoluteFilePath() == strPage)
             return dynamic_cast<CEditorView *>(pDoc->GetFirstView());
     return nullptr;

@@ -6,6 +6,6 @@ bool CPlainTextDoc::OnOpenDocument(const QString &strPath)
     if (!LoadFile(strPath))
         return false;
     if (CAppState *pState = AppState())
-        pState->m_strCurrentFile = strPath;
+        pState->SetCurrentFile(strPath);
     return true;
 }

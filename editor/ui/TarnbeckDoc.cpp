@@ -36,7 +36,7 @@ bool CTarnbeckDoc::OnNewDocument()
 bool CTarnbeckDoc::OnOpenDocument(const QString &strPath)
 {
     if (CAppState *pState = AppState())
-        pState->m_strCurrentFile = strPath;
+        pState->SetCurrentFile(strPath);
     SetColoringLimitFor(strPath);
     // A big file keeps the window busy for a while; an open that takes long shows its progress and
     // can be cancelled (the window is then never shown).

@@ -137,8 +137,8 @@ void CDesktopTreeCtrl::OnFolderSelected(const QString &strPath)
 {
     QDir::setCurrent(strPath);
     if (CAppState *pState = AppState()) {
-        pState->m_strCurrentFile = strPath;
-        pState->m_strSelectedTreePath = strPath;
+        pState->SetCurrentFile(strPath);
+        pState->SetSelectedTreePath(strPath);
     }
     if (CMDIFrameWnd *pFrame = CMDIFrameWnd::Get())
         pFrame->ShowFolderInListBar(strPath);

@@ -144,8 +144,11 @@ void CFileListCtrl::FollowRename(const QString &strOld, const QString &strNew)
 {
     if (m_pClipboard)
         m_pClipboard->FollowRename(strOld, strNew);
-    if (CAppState *pState = AppState())
-        FolderTreeRules::FollowRename(pState->m_strSelectedTreePath, strOld, strNew);
+    if (CAppState *pState = AppState()) {
+        QString strSelected = pState->GetSelectedTreePath();
+        if (FolderTreeRules::FollowRename(strSelected, strOld, strNew))
+            pState->SetSelectedTreePath(strSelected);
+    }
     if (!FolderTreeRules::FollowRename(m_strFolder, strOld, strNew))
         return;
     // The same folder under its new name: the rows, the selection and the cut look stay.
@@ -366,8 +369,8 @@ void CFileListCtrl::focusInEvent(QFocusEvent *pEvent)
 {
     // The list shows the folder selected in a tree when it gets the focus.
     CAppState *pState = AppState();
-    if (pState && !pState->m_strSelectedTreePath.isEmpty() && pState->m_strSelectedTreePath != m_strFolder)
-        SetFolder(pState->m_strSelectedTreePath);
+    if (pState && !pState->GetSelectedTreePath().isEmpty() && pState->GetSelectedTreePath() != m_strFolder)
+        SetFolder(pState->GetSelectedTreePath());
     QTreeView::focusInEvent(pEvent);
 }
 

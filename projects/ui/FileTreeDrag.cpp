@@ -38,7 +38,7 @@ std::unique_ptr<QMimeData> CFileTreeCtrl::BeginDrag(QTreeWidgetItem *pItem)
     const QString strPath = GetItemPath(pItem);
     if (DragSetsCurrentFile())
         if (CAppState *pState = AppState())
-            pState->m_strCurrentFile = strPath;
+            pState->SetCurrentFile(strPath);
     auto pMime = std::make_unique<QMimeData>();
     SetDragData(pItem, strPath, pMime.get());
     pMime->setData(QLatin1String(kTreeItemMime), QByteArray::number(quintptr(this)));

@@ -39,7 +39,7 @@ CKeywordTreeCtrl::CKeywordTreeCtrl(QWidget *pParent) : CFileTreeCtrl(pParent)
 bool CKeywordTreeCtrl::LoadKeywordLibrary()
 {
     const CAppState *pState = AppState();
-    const QString strStart = pState && !pState->m_strStartDir.isEmpty() ? pState->m_strStartDir : QDir::currentPath();
+    const QString strStart = pState && !pState->GetStartDir().isEmpty() ? pState->GetStartDir() : QDir::currentPath();
     m_strLibraryDir = strStart + QStringLiteral("/Keywords");
     RemoveAllItems();
     // Without the library folder the root has no expand button.
@@ -127,13 +127,13 @@ void CKeywordTreeCtrl::OnSelChanged(QTreeWidgetItem *pItem)
         return;
     const QString strPath = GetItemPath(pItem);
     if (CAppState *pState = AppState())
-        pState->m_strCurrentFile = strPath;
+        pState->SetCurrentFile(strPath);
     // A keyword's path names nothing on disk, whatever its text.
     if (IsKeywordItem(pItem) || !QFileInfo(strPath).isDir())
         return;
     QDir::setCurrent(strPath);
     if (CAppState *pState = AppState())
-        pState->m_strSelectedTreePath = strPath;
+        pState->SetSelectedTreePath(strPath);
     ShowFolderInListBar(strPath);
 }
 

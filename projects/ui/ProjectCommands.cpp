@@ -25,7 +25,7 @@ const QString kFilter = QStringLiteral(".qvp Files (*.qvp) |*.QVP|");
 CDocTemplate *ProjectTemplate()
 {
     CAppState *pState = AppState();
-    return pState ? pState->m_pProjectTemplate : nullptr;
+    return pState ? pState->GetProjectTemplate() : nullptr;
 }
 
 CProjectTreeCtrl *Tree()
@@ -92,7 +92,7 @@ void ProjectSaveAs()
         return;
     const QString strTitle = ProjectPaths::FileTitleOf(strChosen);
     const QString strFolder = ProjectPaths::SaveAsFolderOf(strChosen);
-    const QString strOldProject = AppState() ? AppState()->m_strProjectPath : QString();
+    const QString strOldProject = AppState() ? AppState()->GetProjectPath() : QString();
     if (strFolder.isEmpty() || !QDir().mkdir(strFolder)) {
         CPrompt::MessageBox(QStringLiteral("OOOPs"));
         return;
@@ -165,7 +165,7 @@ void OnTreeCommand(CCmdTarget &target, int nID, void (CProjectTreeCtrl::*pfn)())
 
 QString ProjectsFolder()
 {
-    const QString strStart = AppState() ? AppState()->m_strStartDir : QDir::currentPath();
+    const QString strStart = AppState() ? AppState()->GetStartDir() : QDir::currentPath();
     return strStart + QStringLiteral("/Projects");
 }
 
@@ -183,16 +183,16 @@ CProjectDoc *FirstProjectDoc()
 bool OpenProject(const QString &strPath)
 {
     CAppState *pState = AppState();
-    if (!pState ||
-        !CloseDocuments(DocumentsOf({pState->m_pHtmlTemplate, pState->m_pBrowserTemplate, pState->m_pProjectTemplate})))
+    if (!pState || !CloseDocuments(DocumentsOf(
+                       {pState->GetHtmlTemplate(), pState->GetBrowserTemplate(), pState->GetProjectTemplate()})))
         return false;
-    if (!CWinApp::Get()->DocManager().OpenDocumentFile(pState->m_pProjectTemplate, strPath)) {
+    if (!CWinApp::Get()->DocManager().OpenDocumentFile(pState->GetProjectTemplate(), strPath)) {
         // The old project is closed: the tree shows no project.
         if (CProjectTreeCtrl *pTree = Tree())
             pTree->ResetToNoProject();
         return false;
     }
-    pState->m_strProjectPath = strPath;
+    pState->SetProjectPath(strPath);
     return true;
 }
 

@@ -47,7 +47,7 @@ bool CProjectDoc::CreateProjectFile(const QString &strDir, const QString &strNam
     QString strError;
     if (CFileName::Exist(strFile)) {
         if (CAppState *pState = AppState())
-            pState->m_strProjectPath = strFile;
+            pState->SetProjectPath(strFile);
     } else if (!FileBytes::ReplaceFile(strFile, strName.toLocal8Bit() + "\r\n", &strError)) {
         CPrompt::MessageBox(QStringLiteral("Create Project failed.\n") + strError, QMessageBox::Ok,
                             QMessageBox::Warning);

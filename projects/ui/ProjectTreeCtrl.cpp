@@ -98,14 +98,14 @@ void CProjectTreeCtrl::OnSelChanged(QTreeWidgetItem *pItem)
         return;
     const QString strPath = GetItemPath(pItem);
     if (CAppState *pState = AppState())
-        pState->m_strCurrentFile = strPath;
+        pState->SetCurrentFile(strPath);
     if (!QFileInfo(strPath).isDir())
         return;
     QDir::setCurrent(strPath);
     if (!pItem->parent())
         return;
     if (CAppState *pState = AppState())
-        pState->m_strSelectedTreePath = strPath;
+        pState->SetSelectedTreePath(strPath);
     ShowFolderInListBar(strPath);
 }
 

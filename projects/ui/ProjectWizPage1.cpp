@@ -46,7 +46,7 @@ CProjectWizPage1::CProjectWizPage1(CProjectWizSheet *pSheet) : QWizardPage(pShee
     pGrid->addWidget(pHint2, 5, 0, 1, 2);
     connect(m_pBrowse, &QToolButton::clicked, this, &CProjectWizPage1::OnBrowse);
     // The parent folder starts as the projects folder; the name field has the focus.
-    const QString strStart = AppState() ? AppState()->m_strStartDir : QString();
+    const QString strStart = AppState() ? AppState()->GetStartDir() : QString();
     m_pParentEdit->setText(strStart + QStringLiteral("/Projects"));
 }
 

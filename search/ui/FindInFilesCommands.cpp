@@ -47,7 +47,7 @@ QString DefaultFolder()
     if (pDoc && !pDoc->GetPathName().isEmpty())
         return QFileInfo(pDoc->GetPathName()).absolutePath();
     CWinApp *pApp = CWinApp::Get();
-    return pApp ? pApp->State().m_strStartDir : QDir::homePath();
+    return pApp ? pApp->State().GetStartDir() : QDir::homePath();
 }
 
 // The selected text of the active editor when it is on one line: the text Find what offers.

@@ -61,8 +61,8 @@ private Q_SLOTS:
     // The start folder is the working folder at start, and the current file starts there.
     void startFolderAndCurrentFile()
     {
-        QCOMPARE(App()->State().m_strStartDir, m_fix.Dir());
-        QCOMPARE(App()->State().m_strCurrentFile, m_fix.Dir() + QStringLiteral("/default.html"));
+        QCOMPARE(App()->State().GetStartDir(), m_fix.Dir());
+        QCOMPARE(App()->State().GetCurrentFile(), m_fix.Dir() + QStringLiteral("/default.html"));
     }
 
     void startDirHasNoLengthLimit()
@@ -73,8 +73,8 @@ private Q_SLOTS:
         m_fix.Stop();
         QVERIFY(QDir::setCurrent(strDeep));
         CTarnbeckApp app;
-        QCOMPARE(app.State().m_strStartDir, strDeep);
-        QCOMPARE(app.State().m_strCurrentFile, strDeep + QStringLiteral("/default.html"));
+        QCOMPARE(app.State().GetStartDir(), strDeep);
+        QCOMPARE(app.State().GetCurrentFile(), strDeep + QStringLiteral("/default.html"));
     }
 
     void aboutBox()

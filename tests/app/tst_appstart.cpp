@@ -121,7 +121,7 @@ private Q_SLOTS:
         WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
         QVERIFY(m_fix.Start());
         CMainFrame *pFrame = m_fix.Frame();
-        CDocument *pProject = m_fix.App()->State().m_pProjectTemplate->GetDocuments().value(0);
+        CDocument *pProject = m_fix.App()->State().GetProjectTemplate()->GetDocuments().value(0);
         CMDIChildWnd *pProjectFrame = pProject ? CProgramFixture::FrameOf(pProject) : nullptr;
         QVERIFY(pProjectFrame);
         if (strCommand == QLatin1String("Ctrl+Tab")) {
@@ -222,7 +222,7 @@ private Q_SLOTS:
         WriteProfileString(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit"), QStringLiteral("yes"));
         WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
         QVERIFY(m_fix.Start({QStringLiteral("a.html")}));
-        const QList<CDocument *> docs = m_fix.App()->State().m_pHtmlTemplate->GetDocuments();
+        const QList<CDocument *> docs = m_fix.App()->State().GetHtmlTemplate()->GetDocuments();
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->GetPathName(), strPage);
     }
@@ -350,14 +350,14 @@ private Q_SLOTS:
         QVERIFY(m_fix.Messages().isEmpty());
         // Most recent first: three, two, one get w1, w2, w3.
         const QStringList order = {"three.html", "two.html", "one.html"};
-        QCOMPARE(m_fix.App()->State().m_pHtmlTemplate->GetDocuments().size(), 3);
+        QCOMPARE(m_fix.App()->State().GetHtmlTemplate()->GetDocuments().size(), 3);
         for (int i = 0; i < 3; ++i) {
             CDocument *pDoc = m_fix.App()->DocManager().FindOpenDocument(m_fix.Dir() + QLatin1Char('/') + order[i]);
             QVERIFY(pDoc);
             CMDIChildWnd *pFrame = CMDIChildWnd::FromView(pDoc->GetFirstView());
             QCOMPARE(CChildFrame::ReadPlacement(pFrame).Format(), placements[i]);
         }
-        QVERIFY(m_fix.App()->State().m_strPendingPlacement.isEmpty());
+        QVERIFY(m_fix.App()->State().GetPendingPlacement().isEmpty());
     }
 };
 

@@ -56,10 +56,10 @@ private Q_SLOTS:
     {
         const QList<CDocTemplate *> templates = App()->DocManager().GetTemplates();
         QCOMPARE(templates.size(), 4);
-        QCOMPARE(templates[0], App()->State().m_pHtmlTemplate);
-        QCOMPARE(templates[1], App()->State().m_pBrowserTemplate);
-        QCOMPARE(templates[2], App()->State().m_pProjectTemplate);
-        QCOMPARE(templates[3], App()->State().m_pTextTemplate);
+        QCOMPARE(templates[0], App()->State().GetHtmlTemplate());
+        QCOMPARE(templates[1], App()->State().GetBrowserTemplate());
+        QCOMPARE(templates[2], App()->State().GetProjectTemplate());
+        QCOMPARE(templates[3], App()->State().GetTextTemplate());
         const QStringList expected = {
             "\nHTML\nWeb Page\nInternet Files (*.html)\n.html\nTarnbeck.Document\nqv Document",
             "\nBrowser\nFile in Browser\nInternet Files (*.html )\n.html\nInternet.Document\nqv Document",
@@ -128,7 +128,7 @@ private Q_SLOTS:
         for (const QString &strAgain : {strA, m_fix.Dir() + QStringLiteral("/./a.html")}) {
             QCOMPARE(App()->OpenDocumentFile(strAgain), pA);
             QCOMPARE(m_fix.Frame()->MDIGetActive(), FrameOf(pA));
-            QCOMPARE(App()->State().m_pHtmlTemplate->GetDocuments().size(), 2);
+            QCOMPARE(App()->State().GetHtmlTemplate()->GetDocuments().size(), 2);
             m_fix.Frame()->MDIActivate(FrameOf(pB));
         }
         // Through OpenFileByKind too.
@@ -169,7 +169,7 @@ private Q_SLOTS:
         const QString strPath = m_fix.WriteFile(name, "TABLE\n");
         App()->OpenFileByKind(strPath, false);
         QCOMPARE(KindOf(strPath), kind);
-        QCOMPARE(App()->State().m_strCurrentFile, strPath);
+        QCOMPARE(App()->State().GetCurrentFile(), strPath);
         if (kind == 129) {
             // The document gave its view the verdict for the file before the text went in.
             auto *pView = dynamic_cast<CTarnbeckView *>(Find(strPath)->GetFirstView());

@@ -72,8 +72,8 @@ private Q_SLOTS:
             CDocument *pDoc = OpenKind(strPath);
             QVERIFY(pDoc);
             QCOMPARE(pDoc->GetDocTemplate(), QLatin1String(pszExt) == QLatin1String("html")
-                                                 ? App()->State().m_pHtmlTemplate
-                                                 : App()->State().m_pTextTemplate);
+                                                 ? App()->State().GetHtmlTemplate()
+                                                 : App()->State().GetTextTemplate());
             QVERIFY(!pDoc->IsModified());
             QVERIFY(pDoc->DoFileSave());
             QCOMPARE(Sha(CProgramFixture::ReadFile(strPath)), Sha(content));

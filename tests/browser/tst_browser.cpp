@@ -41,7 +41,7 @@ private:
 
     CBrowserView *BrowserView() const
     {
-        CDocument *pDoc = App()->State().m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pDoc = App()->State().GetBrowserTemplate()->GetDocuments().value(0);
         return pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
     }
     CMDIChildWnd *BrowserFrame() const { return CMDIChildWnd::FromView(BrowserView()); }
@@ -75,8 +75,8 @@ private Q_SLOTS:
         // The first showing opens the window maximised; its caption is the page's name.
         QVERIFY(BrowserFrame()->isMaximized());
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("page.html"));
-        QCOMPARE(App()->State().m_strBrowserTitle, QStringLiteral("page.html"));
-        QCOMPARE(App()->State().m_strCurrentFile, strPath);
+        QCOMPARE(App()->State().GetBrowserTitle(), QStringLiteral("page.html"));
+        QCOMPARE(App()->State().GetCurrentFile(), strPath);
         QCOMPARE(m_fix.Frame()->MDIGetActive(), BrowserFrame());
         // The page title names the main window; the finished address is in the status bar.
         QTRY_COMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(WaitShown(BrowserView(), strPath));
         QTRY_COMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
         BrowserFrame()->close();
-        QTRY_VERIFY(App()->State().m_pBrowserTemplate->GetDocuments().isEmpty());
+        QTRY_VERIFY(App()->State().GetBrowserTemplate()->GetDocuments().isEmpty());
         QCOMPARE(m_fix.Frame()->windowTitle(), QStringLiteral("Tarnbeck - Home"));
     }
 
@@ -101,14 +101,14 @@ private Q_SLOTS:
         const QString strPreview =
             Page(QStringLiteral("site/tempFile.html"), QStringLiteral("Preview"), QStringLiteral("typed text"));
         const QString strOther = Page(QStringLiteral("other.html"), QStringLiteral("Other"));
-        App()->State().m_strCurrentFile = strOther;
+        App()->State().SetCurrentFile(strOther);
         ShowInBrowser(strPreview, strPage);
         CBrowserView *pView = BrowserView();
         QVERIFY(pView);
         QVERIFY(WaitShown(pView, strPreview));
         QCOMPARE(RunJs(pView, QStringLiteral("document.body.innerText")).toString(), QStringLiteral("typed text"));
-        QCOMPARE(App()->State().m_strCurrentFile, strOther);
-        QCOMPARE(App()->State().m_strBrowserTitle, QStringLiteral("index.html"));
+        QCOMPARE(App()->State().GetCurrentFile(), strOther);
+        QCOMPARE(App()->State().GetBrowserTitle(), QStringLiteral("index.html"));
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("index.html"));
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(WaitShown(BrowserView(), strA));
         CBrowserView *pFirst = BrowserView();
         ShowInBrowser(strB, strB);
-        QCOMPARE(App()->State().m_pBrowserTemplate->GetDocuments().size(), 1);
+        QCOMPARE(App()->State().GetBrowserTemplate()->GetDocuments().size(), 1);
         QCOMPARE(BrowserView(), pFirst);
         QVERIFY(WaitShown(pFirst, strB));
         QCOMPARE(m_fix.Frame()->ChildFrames().size(), 1);
@@ -138,11 +138,11 @@ private Q_SLOTS:
     void whatIsNotShown()
     {
         QFETCH(QString, url);
-        const QString strBefore = App()->State().m_strCurrentFile;
+        const QString strBefore = App()->State().GetCurrentFile();
         ShowInBrowser(url.isEmpty() ? m_fix.Dir() : url, QString());
-        QVERIFY(App()->State().m_pBrowserTemplate->GetDocuments().isEmpty());
-        QCOMPARE(App()->State().m_strCurrentFile, strBefore);
-        QVERIFY(App()->State().m_strBrowserTitle.isEmpty());
+        QVERIFY(App()->State().GetBrowserTemplate()->GetDocuments().isEmpty());
+        QCOMPARE(App()->State().GetCurrentFile(), strBefore);
+        QVERIFY(App()->State().GetBrowserTitle().isEmpty());
     }
 
     void namesThatAreNotAddresses()
@@ -234,15 +234,15 @@ private Q_SLOTS:
         QCOMPARE(asked.m_nKind, CPromptRequest::OpenFile);
         QCOMPARE(asked.m_strFilter,
                  QStringLiteral(".html Files (*.html) |*.HTML|.htm Files (*.htm) |*.HTM|all Files (*.*) |*.*||"));
-        QCOMPARE(asked.m_strDir, App()->State().m_strStartDir);
-        QCOMPARE(QDir::currentPath(), App()->State().m_strStartDir);
+        QCOMPARE(asked.m_strDir, App()->State().GetStartDir());
+        QCOMPARE(QDir::currentPath(), App()->State().GetStartDir());
         if (!choose) {
-            QVERIFY(App()->State().m_pBrowserTemplate->GetDocuments().isEmpty());
+            QVERIFY(App()->State().GetBrowserTemplate()->GetDocuments().isEmpty());
             return;
         }
         QVERIFY(BrowserView());
         QVERIFY(WaitShown(BrowserView(), strPath));
-        QCOMPARE(App()->State().m_strCurrentFile, strPath);
+        QCOMPARE(App()->State().GetCurrentFile(), strPath);
         QCOMPARE(BrowserFrame()->windowTitle(), QStringLiteral("p.html"));
     }
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
         ShowInBrowser(strPath, strPath);
         QVERIFY(BrowserLibrary::IsLoaded());
         QVERIFY(!MappedLibraries(QStringLiteral("libQt6WebEngineCore")).isEmpty());
-        CDocument *pDoc = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pDoc = m_fix.App()->State().GetBrowserTemplate()->GetDocuments().value(0);
         QVERIFY(pDoc);
         auto *pView = dynamic_cast<CBrowserViewBase *>(pDoc->GetFirstView());
         QVERIFY2(pView, "the browser window holds no browser");

@@ -31,7 +31,7 @@ private:
         const QString strPath = m_fix.WriteFile(
             QStringLiteral("page.html"), "<html><head><title>Home</title></head><body>Printed words</body></html>");
         ShowInBrowser(strPath, strPath);
-        CDocument *pDoc = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pDoc = m_fix.App()->State().GetBrowserTemplate()->GetDocuments().value(0);
         auto *pView = pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
         if (!pView || !QTest::qWaitFor([&]() { return pView->title() == QLatin1String("Home"); }, 30000))
             return nullptr;

@@ -37,7 +37,7 @@ private:
 
     CBrowserView *BrowserView() const
     {
-        CDocument *pDoc = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pDoc = m_fix.App()->State().GetBrowserTemplate()->GetDocuments().value(0);
         return pDoc ? dynamic_cast<CBrowserView *>(pDoc->GetFirstView()) : nullptr;
     }
     static QString BodyText(CBrowserView *pView)
@@ -127,7 +127,7 @@ private Q_SLOTS:
         // Nothing written beside the page; the file on disk is as it was.
         QCOMPARE(FolderEntries(m_fix.Path(QStringLiteral("site"))), listBefore);
         QCOMPARE(CProgramFixture::ReadFile(strPage), text);
-        QCOMPARE(m_fix.App()->State().m_strBrowserTitle, QStringLiteral("page.html"));
+        QCOMPARE(m_fix.App()->State().GetBrowserTitle(), QStringLiteral("page.html"));
         QVERIFY(m_fix.Messages().isEmpty());
     }
 
@@ -213,7 +213,7 @@ private Q_SLOTS:
         // Closed before the change is shown, its changes given up.
         pDoc->SetModifiedFlag(false);
         CProgramFixture::FrameOf(pDoc)->close();
-        QTRY_VERIFY(m_fix.App()->State().m_pHtmlTemplate->GetDocuments().isEmpty());
+        QTRY_VERIFY(m_fix.App()->State().GetHtmlTemplate()->GetDocuments().isEmpty());
         QTRY_COMPARE(pView->LivePreview()->FollowedDocument(), nullptr);
         QTRY_VERIFY(!pView->LivePreview()->HasPendingRefresh());
         QCOMPARE(BodyText(pView), QStringLiteral("Page A END"));

@@ -317,7 +317,7 @@ void TestDesktopTree::newFolder()
     QVERIFY(pNew);
     QCOMPARE(m_pTree->GetItemDisplayPath(pNew), strPath);
     QCOMPARE(m_pTree->currentItem(), pNew);
-    QCOMPARE(AppState()->m_strSelectedTreePath, strPath);
+    QCOMPARE(AppState()->GetSelectedTreePath(), strPath);
     QCOMPARE(Texts(pNew->parent()), FolderTreeRules::SubFolderNames(QFileInfo(strPath).path()));
     QCOMPARE(m_pPrompts->Messages(), QStringList());
 }
@@ -387,7 +387,7 @@ void TestDesktopTree::rename()
     QCOMPARE(Texts(Item(QStringLiteral("Home"))), listNames);
     QCOMPARE(m_pTree->currentItem(), pItem);
     QVERIFY(pItem->isExpanded());
-    QCOMPARE(AppState()->m_strSelectedTreePath, Home(expected));
+    QCOMPARE(AppState()->GetSelectedTreePath(), Home(expected));
     if (escape || typed == expected)
         QCOMPARE(m_pPrompts->Messages(), QStringList());
 }
@@ -453,8 +453,8 @@ void TestDesktopTree::selectionSetsCurrentFolder()
     const QString strPath = Home(QStringLiteral("a"));
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), strPath);
-    QCOMPARE(AppState()->m_strCurrentFile, strPath);
-    QCOMPARE(AppState()->m_strSelectedTreePath, strPath);
+    QCOMPARE(AppState()->GetCurrentFile(), strPath);
+    QCOMPARE(AppState()->GetSelectedTreePath(), strPath);
     QCOMPARE(QDir::currentPath(), strPath);
     // The tree's own first selection of Home showed nothing; the user's choice shows its folder.
     QCOMPARE(frame.m_listShown, QStringList({strPath}));

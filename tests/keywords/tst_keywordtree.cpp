@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(Images(pFolder), QList<int>({5, 2, 2, 2, 8, 8, 8, 8, 8}));
         // Selecting a folder shows it in the List bar; a keyword names no file.
         Tree()->setCurrentItem(pFolder);
-        QCOMPARE(AppState()->m_strSelectedTreePath, m_fix.Path(QStringLiteral("Keywords/k")));
+        QCOMPARE(AppState()->GetSelectedTreePath(), m_fix.Path(QStringLiteral("Keywords/k")));
         QCOMPARE(Tree()->GetItemPath(pFolder->child(4)), m_fix.Path(QStringLiteral("Keywords/k/&nbsp;")));
         // The context menu is the keyword tree's; its entries are always available.
         const std::unique_ptr<QMenu> pMenu(MenuResources::BuildPopup(MenuResources::KeywordTreeContextMenu));
@@ -420,11 +420,11 @@ private Q_SLOTS:
     {
         Library({{"k/k.kwd", "kw\r\n"}, {"k/page.tpt", "t"}});
         Tree()->setCurrentItem(Item(QStringLiteral("k")));
-        const QString strCurrent = AppState()->m_strCurrentFile;
+        const QString strCurrent = AppState()->GetCurrentFile();
         QCOMPARE(strCurrent, m_fix.Path(QStringLiteral("Keywords/k")));
         for (QTreeWidgetItem *pItem : {Item(QStringLiteral("k/kw")), Item(QStringLiteral("k/page.tpt"))}) {
             QVERIFY(Tree()->BeginDrag(pItem));
-            QCOMPARE(AppState()->m_strCurrentFile, strCurrent);
+            QCOMPARE(AppState()->GetCurrentFile(), strCurrent);
         }
     }
 

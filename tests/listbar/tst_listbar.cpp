@@ -125,7 +125,7 @@ private slots:
         Show(QStringLiteral("shown"), {"a.txt"});
         const QString strTree = Show(QStringLiteral("tree"), {"t.txt"});
         Show(QStringLiteral("shown"), {});
-        AppState()->m_strSelectedTreePath = strTree;
+        AppState()->SetSelectedTreePath(strTree);
         QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
         QApplication::sendEvent(List(), &focus);
         QCOMPARE(List()->Folder(), strTree);
@@ -519,7 +519,7 @@ private slots:
         QFETCH(QString, renamed);
         QFETCH(QString, newName);
         QFETCH(QString, shown);
-        AppState()->m_strSelectedTreePath = Show(QStringLiteral("site/docs"), {"a.html", "b.html"});
+        AppState()->SetSelectedTreePath(Show(QStringLiteral("site/docs"), {"a.html", "b.html"}));
         List()->SelectNames({"b.html"});
         // Every rename of the program's trees goes through this one operation.
         QVERIFY(CShellFileOps::ShellRenameFiles(nullptr, m_fix.Path(renamed), m_fix.Path(newName)));

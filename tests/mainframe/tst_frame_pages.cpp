@@ -61,7 +61,7 @@ class TestFramePages : public QObject
 
     CMDIChildWnd *BrowserFrame() const
     {
-        CDocument *pDoc = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pDoc = m_fix.App()->State().GetBrowserTemplate()->GetDocuments().value(0);
         return pDoc ? CProgramFixture::FrameOf(pDoc) : nullptr;
     }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
         CDocument *pDoc = OpenAndType(QStringLiteral("my site"), QStringLiteral("p.html"),
                                       "a\t\nb \x01\nlast \xc3\xa9\nc", QStringLiteral("typed "));
         QVERIFY(pDoc && pDoc->IsModified());
-        const QString strCurrent = m_fix.App()->State().m_strCurrentFile;
+        const QString strCurrent = m_fix.App()->State().GetCurrentFile();
         QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
         const QString strPreview = m_fix.Path(QStringLiteral("my site/tempFile.html"));
         QCOMPARE(CProgramFixture::ReadFile(strPreview), QByteArray("typed a\r\nb \r\nlast \xc3\xa9\r\nc\r\n"));
@@ -90,8 +90,8 @@ private Q_SLOTS:
         CMDIChildWnd *pBrowser = BrowserFrame();
         QVERIFY(pBrowser);
         QCOMPARE(pBrowser->windowTitle(), QStringLiteral("p.html"));
-        QCOMPARE(m_fix.App()->State().m_strBrowserTitle, QStringLiteral("p.html"));
-        QCOMPARE(m_fix.App()->State().m_strCurrentFile, strCurrent);
+        QCOMPARE(m_fix.App()->State().GetBrowserTitle(), QStringLiteral("p.html"));
+        QCOMPARE(m_fix.App()->State().GetCurrentFile(), strCurrent);
         auto *pView = dynamic_cast<QWebEngineView *>(pBrowser->GetActiveView()->GetWidget());
         QVERIFY(pView);
         // The text arrives later; a request still on its way must find its place alive.
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(pDoc && !pDoc->IsModified());
         QVERIFY(Router().Execute(Cmd::ShowAsWebPage));
         QVERIFY(!QFile::exists(m_fix.Path(QStringLiteral("plain/tempFile.html"))));
-        QCOMPARE(m_fix.App()->State().m_strCurrentFile, pDoc->GetPathName());
+        QCOMPARE(m_fix.App()->State().GetCurrentFile(), pDoc->GetPathName());
         QTRY_COMPARE(BrowserFrame()->windowTitle(), QStringLiteral("q.htm"));
     }
 

@@ -151,7 +151,7 @@ private Q_SLOTS:
 
     void pendingPlacementOfAReopenedFile()
     {
-        m_fix.App()->State().m_strPendingPlacement = QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240");
+        m_fix.App()->State().SetPendingPlacement(QStringLiteral("0,2,-1,-1,-1,-1,30,40,330,240"));
         CMDIChildWnd *pFrame = OpenFrame(QStringLiteral("w2.html"));
         QVERIFY(pFrame);
         QVERIFY(pFrame->isMinimized());
@@ -189,7 +189,7 @@ private Q_SLOTS:
         const QString strPage = m_fix.Path(QStringLiteral("shown.html"));
         m_fix.Open(QStringLiteral("shown.html"), "<p>shown</p>\n");
         ShowInBrowser(strPage, strPage);
-        CDocument *pBrowser = m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0);
+        CDocument *pBrowser = m_fix.App()->State().GetBrowserTemplate()->GetDocuments().value(0);
         QVERIFY(pBrowser);
         QTRY_VERIFY(CProgramFixture::FrameOf(pBrowser)->isMaximized());
     }
@@ -239,9 +239,9 @@ private Q_SLOTS:
         const QString strPage = m_fix.Path(QStringLiteral("one.html"));
         ShowInBrowser(strPage, strPage);
         CMDIChildWnd *pBrowser =
-            CProgramFixture::FrameOf(m_fix.App()->State().m_pBrowserTemplate->GetDocuments().value(0));
+            CProgramFixture::FrameOf(m_fix.App()->State().GetBrowserTemplate()->GetDocuments().value(0));
         QVERIFY(pBrowser);
-        QCOMPARE(m_fix.App()->State().m_strBrowserTitle, QStringLiteral("one.html"));
+        QCOMPARE(m_fix.App()->State().GetBrowserTitle(), QStringLiteral("one.html"));
         QSet<CMDIChildWnd *> activated;
         for (int i = 0; i < 3; ++i) {
             pBrowser->setWindowTitle(QStringLiteral("changed by the page"));

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(strStartDir, m_fix.Dir());
         const QList<CPromptRequest> &requests = m_fix.Prompts().m_listRequests;
         QCOMPARE(requests.last().m_strDir, m_fix.Path(QStringLiteral("Templates")));
-        const QList<CDocument *> docs = Documents(m_fix.App()->State().m_pHtmlTemplate);
+        const QList<CDocument *> docs = Documents(m_fix.App()->State().GetHtmlTemplate());
         QCOMPARE(docs.size(), 1);
         const QString strPath = m_fix.Path(QStringLiteral("Web/Site/index.html"));
         QCOMPARE(docs[0]->GetPathName(), strPath);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         });
         QCOMPARE(shown, head + "\n<p>caf\xC3\xA9</p>\n");
         QCOMPARE(m_fix.ReadFile(strCopy), head + "\r\n<p>caf\xE9</p>\r\n");
-        auto *pDoc = dynamic_cast<CTarnbeckDoc *>(Documents(m_fix.App()->State().m_pHtmlTemplate).value(0));
+        auto *pDoc = dynamic_cast<CTarnbeckDoc *>(Documents(m_fix.App()->State().GetHtmlTemplate()).value(0));
         QVERIFY(pDoc);
         QCOMPARE(Bytes(pDoc), shown);
         QCOMPARE(pDoc->Encoding(), ETextEncoding::Windows1252); // as browsers read "iso-8859-1"
@@ -145,7 +145,7 @@ private Q_SLOTS:
         CDocument *pPage = m_fix.Open(QStringLiteral("ref.html"), "<p>\n");
         QVERIFY(dynamic_cast<CTarnbeckView *>(pPage->GetFirstView())->m_strKeywords != strKeywords);
         NewPageNamed(QStringLiteral("Tool.pl"), m_fix.Dir());
-        CDocument *pNew = Documents(m_fix.App()->State().m_pHtmlTemplate).value(2);
+        CDocument *pNew = Documents(m_fix.App()->State().GetHtmlTemplate()).value(2);
         QVERIFY(pNew);
         QCOMPARE(pNew->GetPathName(), m_fix.Path(QStringLiteral("tool.pl")));
         QCOMPARE(dynamic_cast<CTarnbeckView *>(pNew->GetFirstView())->m_strKeywords, strKeywords);
@@ -175,7 +175,7 @@ private Q_SLOTS:
             return dlg.result();
         });
         QCOMPARE(strShown, strField.isEmpty() ? QString() : m_fix.Path(strField));
-        CDocument *pDoc = Documents(m_fix.App()->State().m_pHtmlTemplate).value(0);
+        CDocument *pDoc = Documents(m_fix.App()->State().GetHtmlTemplate()).value(0);
         QVERIFY(pDoc);
         const QString strFolder = strField.isEmpty() ? QDir::homePath() : m_fix.Path(strField);
         QCOMPARE(pDoc->GetPathName(), strFolder + QStringLiteral("/x.html"));
@@ -193,7 +193,7 @@ private Q_SLOTS:
         });
         QVERIFY(bStayed);
         QCOMPARE(m_fix.Messages(), QStringList{QStringLiteral("You must give this new file a title.")});
-        const QList<CDocument *> docs = Documents(m_fix.App()->State().m_pHtmlTemplate);
+        const QList<CDocument *> docs = Documents(m_fix.App()->State().GetHtmlTemplate());
         QCOMPARE(docs.size(), 1);
         QVERIFY(docs[0]->GetPathName().isEmpty());
         QVERIFY(Bytes(docs[0]).isEmpty());
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         const QString strPath = m_fix.WriteFile(QStringLiteral("index.html"), "<p>mine</p>\n");
         NewPageNamed(QStringLiteral("index"), m_fix.Dir());
-        CDocument *pDoc = Documents(m_fix.App()->State().m_pHtmlTemplate).value(0);
+        CDocument *pDoc = Documents(m_fix.App()->State().GetHtmlTemplate()).value(0);
         QVERIFY(pDoc);
         const QString strQuestion = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(strPath);
         m_fix.Prompts().QueueButton(QMessageBox::No);
@@ -278,12 +278,12 @@ private Q_SLOTS:
     void otherKinds()
     {
         FileNew(1102);
-        QCOMPARE(Documents(m_fix.App()->State().m_pTextTemplate).size(), 1);
-        QVERIFY(Documents(m_fix.App()->State().m_pHtmlTemplate).isEmpty());
+        QCOMPARE(Documents(m_fix.App()->State().GetTextTemplate()).size(), 1);
+        QVERIFY(Documents(m_fix.App()->State().GetHtmlTemplate()).isEmpty());
         QVERIFY(!m_fix.Prompts().Dialogs().contains(QStringLiteral("New Page")));
         FileNew(1160);
         QCOMPARE(m_fix.Prompts().Dialogs().last(), QStringLiteral("Wizard"));
-        QVERIFY(Documents(m_fix.App()->State().m_pHtmlTemplate).isEmpty());
+        QVERIFY(Documents(m_fix.App()->State().GetHtmlTemplate()).isEmpty());
         // Cancel in the chooser makes nothing.
         const int nDocs = m_fix.App()->DocManager().AllDocuments().size();
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileNew));

@@ -115,7 +115,7 @@ private Q_SLOTS:
     {
         const QString strDir = OpenSite();
         Tree()->setCurrentItem(Item(QStringLiteral("Docs")));
-        QCOMPARE(AppState()->m_strSelectedTreePath, strDir + QStringLiteral("/Docs"));
+        QCOMPARE(AppState()->GetSelectedTreePath(), strDir + QStringLiteral("/Docs"));
         QCOMPARE(QDir::currentPath(), strDir + QStringLiteral("/Docs"));
         Select(Item(QStringLiteral("b.html")));
         QVERIFY(CCommandRouter::Instance().Query(Cmd::TreeEditFile).m_bEnabled);
@@ -426,7 +426,7 @@ private Q_SLOTS:
         QCOMPARE(m_fix.Messages(), QStringList(QStringLiteral("Cannot move %1/Docs into itself.").arg(strDir)));
         // A drag begins with the item's path as the current item path.
         QVERIFY(Tree()->BeginDrag(Item(QStringLiteral("b.html"))));
-        QCOMPARE(AppState()->m_strCurrentFile, strDir + QStringLiteral("/b.html"));
+        QCOMPARE(AppState()->GetCurrentFile(), strDir + QStringLiteral("/b.html"));
         // A file onto a folder moves it there.
         Tree()->OnDropItem(Item(QStringLiteral("b.html")), Item(QStringLiteral("Docs/Sub")));
         QVERIFY(QFile::exists(strDir + QStringLiteral("/Docs/Sub/b.html")));

@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(CopiesIn(strKeep).size(), 1);
 
         CDocTemplate *pKind =
-            strKind == QLatin1String("HTML") ? App()->State().m_pHtmlTemplate : App()->State().m_pTextTemplate;
+            strKind == QLatin1String("HTML") ? App()->State().GetHtmlTemplate() : App()->State().GetTextTemplate();
         CDocument *pRestored = nullptr;
         for (CDocument *pDoc : pKind->GetDocuments())
             if (pDoc->GetPathName() == strPath)

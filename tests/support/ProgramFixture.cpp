@@ -175,7 +175,7 @@ CDocument *CProgramFixture::NewEmptyPage()
     Prompts().QueueDialog([](QDialog *) { return int(QDialog::Rejected); });
     if (!CCommandRouter::Instance().Execute(Cmd::FileNew))
         return nullptr;
-    const QList<CDocument *> docs = App()->State().m_pHtmlTemplate->GetDocuments();
+    const QList<CDocument *> docs = App()->State().GetHtmlTemplate()->GetDocuments();
     return docs.isEmpty() || !docs.last()->GetPathName().isEmpty() ? nullptr : docs.last();
 }
 

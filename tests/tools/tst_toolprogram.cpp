@@ -95,12 +95,12 @@ void CToolProgramTest::perlEnabledForPerlFiles()
 {
     QFETCH(QString, name);
     QFETCH(bool, enabled);
-    AppState()->m_strPerlScript = "unchanged";
+    ToolCommands::SetPerlScript("unchanged");
     QVERIFY(!Enabled(Cmd::PerlRun));
-    QCOMPARE(AppState()->m_strPerlScript, "unchanged");
+    QCOMPARE(ToolCommands::PerlScript(), "unchanged");
     QVERIFY(m_fix.OpenWindow(name, "print 1;\n"));
     QCOMPARE(Enabled(Cmd::PerlRun), enabled);
-    QCOMPARE(AppState()->m_strPerlScript, m_fix.Path(name));
+    QCOMPARE(ToolCommands::PerlScript(), m_fix.Path(name));
 }
 
 // A script and a work file with awkward names, "perl" given as a bare name, and a perl planted in
@@ -163,7 +163,7 @@ void CToolProgramTest::code101ChangesExtensions()
 {
     for (const char *psz : {"site/a.htm", "site/a.html", "site/b.HTM"})
         m_fix.WriteFile(psz, psz);
-    AppState()->m_strSelectedTreePath = m_fix.Path("site");
+    AppState()->SetSelectedTreePath(m_fix.Path("site"));
     QueueFields({{CRunConsoleDlg::IdParameters, "101"}});
     QueueFields({{CChangeExtDlg::IdFrom, ".htm"}, {CChangeExtDlg::IdTo, ".html"}});
     Run(Cmd::RunConsole);
@@ -178,7 +178,7 @@ void CToolProgramTest::code101ChangesExtensions()
 void CToolProgramTest::code101Cancelled()
 {
     m_fix.WriteFile("site/a.htm", "a");
-    AppState()->m_strSelectedTreePath = m_fix.Path("site");
+    AppState()->SetSelectedTreePath(m_fix.Path("site"));
     QueueFields({{CRunConsoleDlg::IdParameters, " 101.txt"}, {CRunConsoleDlg::IdExecutable, "/bin/true"}});
     Run(Cmd::RunConsole);
     QCOMPARE(m_fix.Prompts().Dialogs(), QStringList({"Run console command", "Change file extention"}));
@@ -259,7 +259,7 @@ void CToolProgramTest::openConsoleWindowStartsTheTerminalInTheFileFolder()
 {
     const QString strTerminal = WriteScript(m_fix.Path("term"), "pwd > \"$0.where\"");
     QVERIFY(QDir().mkpath(m_fix.Path("site; x")));
-    AppState()->m_strCurrentFile = m_fix.Path("site; x/index.html");
+    AppState()->SetCurrentFile(m_fix.Path("site; x/index.html"));
     const QByteArray oldTerminal = qgetenv("TERMINAL");
     qputenv("TERMINAL", strTerminal.toUtf8());
     Run(Cmd::OpenConsole);
@@ -377,7 +377,7 @@ void CToolProgramTest::javaOutputFileIsInTheStartFolder()
     Run(Cmd::JavaCompileButton);
     QCOMPARE(strOutput, "Ended with exit status 0.");
     QCOMPARE(m_fix.ReadFile(m_fix.Path("tree/out.txt")), "keep");
-    QCOMPARE(m_fix.ReadFile(QDir(AppState()->m_strStartDir).filePath("out.txt")),
+    QCOMPARE(m_fix.ReadFile(QDir(AppState()->GetStartDir()).filePath("out.txt")),
              "compiled -g " + m_fix.Path("site/Hello.java").toUtf8() + "\n");
 }
 

@@ -406,8 +406,8 @@ void TestWizardCommands::baseDirWithoutHtmlView()
     QVERIFY(m_fix.OpenWindow(QStringLiteral("site/page.html"), QByteArray("<P>\n")));
     QCOMPARE(GetWizardBaseDir(), m_fix.Path(QStringLiteral("site")));
     QVERIFY(m_fix.OpenWindow(QStringLiteral("notes.txt"), QByteArray("notes\n")));
-    m_fix.App()->State().m_strSelectedTreePath = treeItem;
-    m_fix.App()->State().m_strProjectPath = project;
+    m_fix.App()->State().SetSelectedTreePath(treeItem);
+    m_fix.App()->State().SetProjectPath(project);
     QCOMPARE(GetWizardBaseDir(), expected);
 }
 

@@ -19,7 +19,7 @@ void ToolCommands::RunConsoleCommand()
         return;
     switch (ToolCommand::LeadingNumber(dlg.m_strParameters)) {
     case 101:
-        if (!ChangeExtensions(AppState() ? AppState()->m_strSelectedTreePath : QString()))
+        if (!ChangeExtensions(AppState() ? AppState()->GetSelectedTreePath() : QString()))
             CPrompt::MessageBox(QStringLiteral("Problem, Proceedure un-successful."));
         return;
     case 102: EncryptFileNames(); return;
@@ -38,7 +38,7 @@ void ToolCommands::RunConsoleCommand()
 
 void ToolCommands::OpenConsoleWindow()
 {
-    const QString strCurrent = AppState() ? AppState()->m_strCurrentFile : QString();
+    const QString strCurrent = AppState() ? AppState()->GetCurrentFile() : QString();
     const qsizetype nSlash = strCurrent.lastIndexOf(QLatin1Char('/'));
     const QString strFolder = nSlash < 0 ? QDir::currentPath() : strCurrent.left(qMax<qsizetype>(nSlash, 1));
     for (const QString &strName : TerminalChoice::Candidates(qEnvironmentVariable("TERMINAL"))) {

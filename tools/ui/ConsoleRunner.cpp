@@ -18,7 +18,7 @@ QString ConsoleRunner::RunnerPath()
 
 QString ConsoleRunner::WorkFolder()
 {
-    const QString strStartDir = AppState() ? AppState()->m_strStartDir : QString();
+    const QString strStartDir = AppState() ? AppState()->GetStartDir() : QString();
     return strStartDir.isEmpty() ? QDir::currentPath() : strStartDir;
 }
 

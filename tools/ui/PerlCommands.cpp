@@ -1,5 +1,4 @@
 // The Perl commands.
-#include "frame/AppState.h"
 #include "frame/CmdTarget.h"
 #include "frame/Document.h"
 #include "frame/MDIFrameWnd.h"
@@ -13,6 +12,9 @@
 #include "tools/ui/ToolSettings.h"
 
 namespace {
+// The active editor's path as the enable rule of the Perl command last saw it: the script it runs.
+QString g_strPerlScript;
+
 bool IsPerlFile(const QString &strPath)
 {
     const qsizetype nDot = strPath.lastIndexOf(QLatin1Char('.'));
@@ -39,13 +41,22 @@ void ToolCommands::UpdatePerlRun(CCmdUI &ui)
     const auto *pView = dynamic_cast<CTarnbeckView *>(pMain->GetActiveView());
     const QString strPath = pView && pView->GetDocument() ? pView->GetDocument()->GetPathName() : QString();
     ui.Enable(pView && IsPerlFile(strPath));
-    if (AppState())
-        AppState()->m_strPerlScript = strPath;
+    g_strPerlScript = strPath;
+}
+
+QString ToolCommands::PerlScript()
+{
+    return g_strPerlScript;
+}
+
+void ToolCommands::SetPerlScript(const QString &strPath)
+{
+    g_strPerlScript = strPath;
 }
 
 void ToolCommands::RunPerlScript()
 {
-    const QString strScript = AppState() ? AppState()->m_strPerlScript : QString();
+    const QString strScript = g_strPerlScript;
     if (strScript.isEmpty())
         return;
     const QString strPerl = ToolSettings::PerlPath();

@@ -13,8 +13,11 @@ namespace ToolCommands {
 // Perl Path: the Perl Path dialog; OK stores the path.
 void EditPerlPath();
 // The enable rule of the Perl command: enabled for a Perl file in the active HTML editor; it also
-// remembers that file's path (m_strPerlScript) for the command.
+// remembers the active editor's path (PerlScript) for the command, when a window is active.
 void UpdatePerlRun(CCmdUI &ui);
+// The script the Perl command runs: the path the enable rule last saw.
+QString PerlScript();
+void SetPerlScript(const QString &strPath);
 void RunPerlScript();
 void RunConsoleCommand();
 // Code 101: changes the extension of the folder's files as the Change file extention dialog says,

@@ -26,11 +26,11 @@ CDocument *NewPageFromTemplate()
     // The base directory as it is now: once the new page is open and active, it would be the
     // folder of that page, which has no path yet.
     const QString strBaseDir = GetWizardBaseDir();
-    auto *pDoc = dynamic_cast<CTarnbeckDoc *>(OpenUntitled(pState ? pState->m_pHtmlTemplate : nullptr));
+    auto *pDoc = dynamic_cast<CTarnbeckDoc *>(OpenUntitled(pState ? pState->GetHtmlTemplate() : nullptr));
     if (!pDoc)
         return pDoc;
     CNewPageDlg dlg(strBaseDir, CMDIFrameWnd::Get());
-    dlg.m_strStartDir = pState->m_strStartDir;
+    dlg.m_strStartDir = pState->GetStartDir();
     if (CPrompt::Exec(dlg) != QDialog::Accepted)
         return pDoc;
     // The page has its name and text but no file yet: it waits to be saved, and its first save asks
@@ -53,7 +53,7 @@ void RunFileNew()
     if (CPrompt::Exec(dlg) != QDialog::Accepted)
         return;
     switch (dlg.m_nChoice) {
-    case CNewDocDlg::PlainText: OpenUntitled(AppState() ? AppState()->m_pTextTemplate : nullptr); break;
+    case CNewDocDlg::PlainText: OpenUntitled(AppState() ? AppState()->GetTextTemplate() : nullptr); break;
     case CNewDocDlg::Project: CCommandRouter::Instance().Execute(Cmd::ProjectWizard); break;
     default: NewPageFromTemplate(); break;
     }

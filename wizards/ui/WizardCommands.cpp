@@ -54,7 +54,7 @@ void RegisterWizardCommands(CCmdTarget &target)
         RunWizard(Cmd::WizFont, dlg);
     });
     target.OnCommand(Cmd::WizTable, [] {
-        CTableWizSheet sheet(AppState() ? AppState()->m_strProjectPath : QString(), GetWizardBaseDir(), DialogParent());
+        CTableWizSheet sheet(AppState() ? AppState()->GetProjectPath() : QString(), GetWizardBaseDir(), DialogParent());
         RunWizard(Cmd::WizTable, sheet);
     });
     target.OnCommand(Cmd::WizImage, [] {

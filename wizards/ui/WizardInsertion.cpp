@@ -18,7 +18,7 @@ CMDIChildWnd *ActiveChild()
 
 QString FirstHtmlPagePath()
 {
-    const CDocTemplate *pTemplate = AppState() ? AppState()->m_pHtmlTemplate : nullptr;
+    const CDocTemplate *pTemplate = AppState() ? AppState()->GetHtmlTemplate() : nullptr;
     if (!pTemplate || pTemplate->GetDocuments().isEmpty())
         return QString();
     return pTemplate->GetDocuments().first()->GetPathName();
@@ -47,8 +47,8 @@ QString GetWizardBaseDir()
     const CAppState *pState = AppState();
     if (!pState)
         return QString();
-    return WizardBaseDir(ActiveHtmlView() != nullptr, FirstHtmlPagePath(), pState->m_strSelectedTreePath,
-                         pState->m_strProjectPath);
+    return WizardBaseDir(ActiveHtmlView() != nullptr, FirstHtmlPagePath(), pState->GetSelectedTreePath(),
+                         pState->GetProjectPath());
 }
 
 QString FirstHtmlPageFolder()
