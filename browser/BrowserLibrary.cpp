@@ -1,6 +1,9 @@
 #include "browser/BrowserLibrary.h"
-#include "frame/View.h"
+#include "base/CommandIds.h"
 #include "frame/BusyCursor.h"
+#include "browser/BrowserViewBase.h"
+#include "browser/PreviewFollower.h"
+#include "browser/ProgramBrowserHost.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,8 +13,9 @@
 #include <optional>
 
 namespace {
-// Made by the library: a new browser view, the engine started before the first.
-using CreateViewFn = CView *(*)();
+// Made by the library: a new browser view that asks the program through the host, the engine
+// started before the first.
+using CreateViewFn = CBrowserViewBase *(*)(CBrowserHost *);
 constexpr const char *kEntry = "TarnbeckCreateBrowserView";
 
 // The browser window when the library cannot be loaded: it says so and why.
@@ -69,6 +73,17 @@ struct CLoaded
 // Set once the library has been loaded, or tried.
 std::optional<CLoaded> g_loaded;
 
+// What the program adds to a view the library made: its live preview's follower and the print
+// commands (one print at a time).
+void PrepareView(CBrowserViewBase &view)
+{
+    new CPreviewFollower(view);
+    view.OnCommand(Cmd::FilePrint, [&view]() { view.PrintPage(); });
+    view.OnCommand(Cmd::FilePrintPreview, [&view]() { view.PrintPreview(); });
+    for (int nID : {Cmd::FilePrint, Cmd::FilePrintPreview})
+        view.OnUpdate(nID, [&view](CCmdUI &ui) { ui.Enable(!view.IsPrinting()); });
+}
+
 CLoaded Load()
 {
     CLoaded loaded;
@@ -114,9 +129,12 @@ CView *CreateView()
     g_fnPrevious = qInstallMessageHandler(DropStartNotes);
     if (!g_loaded)
         g_loaded = Load();
-    CView *pView = g_loaded->m_fnCreate ? g_loaded->m_fnCreate() : nullptr;
+    CBrowserViewBase *pView = g_loaded->m_fnCreate ? g_loaded->m_fnCreate(&CProgramBrowserHost::Get()) : nullptr;
     qInstallMessageHandler(g_fnPrevious);
-    return pView ? pView : new CBrowserUnavailableView(g_loaded->m_strError);
+    if (!pView)
+        return new CBrowserUnavailableView(g_loaded->m_strError);
+    PrepareView(*pView);
+    return pView;
 }
 
 } // namespace BrowserLibrary

@@ -1,51 +1,56 @@
 #include "browser/engine/BrowserView.h"
-#include "base/CommandIds.h"
-#include "frame/AppState.h"
-#include "frame/MDIFrameWnd.h"
 #include "browser/engine/BrowserPage.h"
 #include "browser/engine/LivePreview.h"
 #include "browser/core/PreviewContent.h"
-#include "editor/ui/FileEncoding.h"
 
 #include <QWebEngineSettings>
 
-CBrowserView::CBrowserView(QWidget *pParent) : QWebEngineView(pParent)
+CBrowserView::CBrowserView(CBrowserHost &host, QWidget *pParent) : QWebEngineView(pParent), m_host(host)
 {
     setPage(new CBrowserPage(this));
-    m_pLivePreview = new CLivePreview(this);
+    m_pLivePreview = new CLivePreview(this, host);
     connect(this, &QWebEngineView::loadFinished, this, &CBrowserView::OnNavigateComplete);
     connect(page(), &QWebEnginePage::linkHovered, this, &CBrowserView::OnStatusTextChange);
     connect(this, &QWebEngineView::titleChanged, this, &CBrowserView::OnTitleChange);
-    OnCommand(Cmd::FilePrint, [this]() { PrintPage(); });
-    OnCommand(Cmd::FilePrintPreview, [this]() { PrintPreview(); });
-    // The engine prints one page at a time.
-    for (int nID : {Cmd::FilePrint, Cmd::FilePrintPreview})
-        OnUpdate(nID, [this](CCmdUI &ui) { ui.Enable(!m_bPrinting); });
 }
 
 void CBrowserView::OnInitialUpdate()
 {
-    if (const CAppState *pState = AppState())
-        Navigate(pState->GetCurrentFile());
+    Navigate(m_host.GetCurrentFile());
 }
 
 void CBrowserView::Navigate(const QString &strUrl)
 {
     const QUrl address = PreviewContent::AddressOfText(strUrl);
     // A local page that declares no encoding is read in the one the editor reads it in.
-    page()->settings()->setDefaultTextEncoding(address.isLocalFile() ? FileEncoding::LabelOfFile(address.toLocalFile())
+    page()->settings()->setDefaultTextEncoding(address.isLocalFile() ? m_host.EncodingLabelOfFile(address.toLocalFile())
                                                                      : QStringLiteral("utf-8"));
     load(address);
 }
 
-void CBrowserView::FollowPage(const QString &strPagePath)
+void CBrowserView::SetPreviewFollower(CPreviewFollowerBase *pFollower)
 {
-    m_pLivePreview->Follow(strPagePath);
+    m_pLivePreview->SetFollower(pFollower);
 }
 
-void CBrowserView::ResumeLivePreview()
+bool CBrowserView::ShowsPage(const QString &strPagePath) const
 {
-    m_pLivePreview->Resume();
+    return m_pLivePreview->ShowsPage(strPagePath);
+}
+
+void CBrowserView::ShowPageText(const QString &strPagePath)
+{
+    m_pLivePreview->ShowText(strPagePath);
+}
+
+bool CBrowserView::IsShowingPageText() const
+{
+    return m_pLivePreview->IsShowing();
+}
+
+void CBrowserView::CancelPageText()
+{
+    m_pLivePreview->Cancel();
 }
 
 void CBrowserView::OnNavigateComplete(bool)
@@ -57,12 +62,11 @@ void CBrowserView::OnNavigateComplete(bool)
 
 void CBrowserView::OnStatusTextChange(const QString &strText)
 {
-    if (!strText.isEmpty() && CMDIFrameWnd::Get())
-        CMDIFrameWnd::Get()->ShowStatusText(strText);
+    if (!strText.isEmpty())
+        m_host.ShowStatusText(strText);
 }
 
 void CBrowserView::OnTitleChange(const QString &strTitle)
 {
-    if (CMDIFrameWnd::Get())
-        CMDIFrameWnd::Get()->SetCaptionTitle(strTitle);
+    m_host.SetCaptionTitle(strTitle);
 }

@@ -1,6 +1,5 @@
 // Printing of the shown page: one print dialog, or the print preview, from the program's printer
 // settings.
-#include "frame/PrintSetup.h"
 #include "browser/engine/BrowserView.h"
 
 #include <QEventLoop>
@@ -35,11 +34,11 @@ bool CBrowserView::PrintAndWait(QPrinter &printer)
 void CBrowserView::PrintPage()
 {
     QPrinter printer(QPrinter::HighResolution);
-    PrintSetup::PrintWithDialog(printer, title(), this, [this, &printer]() { PrintAndWait(printer); });
+    m_host.PrintWithDialog(printer, title(), this, [this, &printer]() { PrintAndWait(printer); });
 }
 
 void CBrowserView::PrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    PrintSetup::PrintPreview(printer, title(), this, [this, &printer]() { PrintAndWait(printer); });
+    m_host.PrintPreview(printer, title(), this, [this, &printer]() { PrintAndWait(printer); });
 }

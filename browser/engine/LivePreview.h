@@ -1,23 +1,18 @@
 #pragma once
-// Live preview: while the browser shows a page that is open in an HTML editor, the editor's text
-// is shown in its place as the user types: once the typing pauses (and at least now and then while
-// it goes on), no more than twice a second, at the same scroll position, with the page's relative
+// Live preview, the browser's part: shows the text the program's follower gives (the unsaved text
+// of the page's editor) in place of the page, at the same scroll position, with the page's relative
 // style sheets, pictures and scripts taken from the page's own folder. Nothing is written beside
 // the page: the text is shown from a copy in a private temporary folder that names the page as its
-// base address (the history keeps one entry for all the showings of a page). LivePreviewSetting
-// turns it on and off for every browser window.
-#include "browser/core/PreviewPacer.h"
-
-#include <QElapsedTimer>
+// base address (the history keeps one entry for all the showings of a page). Which editor is
+// followed, and when its text is shown, is the follower's part (CPreviewFollowerBase).
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <memory>
 
+class CBrowserHost;
 class CDocument;
-class CEditorView;
+class CPreviewFollowerBase;
 class QTemporaryDir;
 class QWebEngineView;
 
@@ -25,19 +20,24 @@ class CLivePreview : public QObject
 {
     Q_OBJECT
 public:
-    explicit CLivePreview(QWebEngineView *pView);
+    CLivePreview(QWebEngineView *pView, CBrowserHost &host);
     ~CLivePreview() override;
 
-    // Follows the open HTML editor document of the page ("": follows none). A document opened
-    // later is taken up when a window becomes active or the browser finishes loading the page.
-    void Follow(const QString &strPagePath);
+    void SetFollower(CPreviewFollowerBase *pFollower) { m_pFollower = pFollower; }
+    // The editor document the follower follows, or none.
     CDocument *FollowedDocument() const;
     // True while a change waits to be shown or is being shown.
     bool HasPendingRefresh() const;
-    // Shows the editor's text again after the usual pause (the preview was turned on).
-    void Resume();
     // The address to report for a shown address: the followed page for its copy.
     QUrl PageOfAddress(const QUrl &shown) const;
+
+    // True when the view shows the page, its preview file or the copy of its text.
+    bool ShowsPage(const QString &strPagePath) const;
+    // Reads the scroll position, then shows the follower's text from the copy (see
+    // CBrowserViewBase::ShowPageText).
+    void ShowText(const QString &strPagePath);
+    bool IsShowing() const { return m_nStep != StepIdle; }
+    void Cancel();
 
 Q_SIGNALS:
     // The editor's text has been shown and the scroll position put back.
@@ -46,22 +46,15 @@ Q_SIGNALS:
 private:
     enum EStep { StepIdle, StepReading, StepLoading };
 
-    void Attach();
-    void OnTextEdited();
-    void Schedule();
-    void Refresh();
     void Show(const QPointF &ptScroll);
     void OnLoadFinished(bool bOk);
-    bool ShowsFollowedPage() const;
     QUrl CopyUrl() const;
 
     QWebEngineView *m_pView;
-    QString m_strPagePath;
-    int m_nGeneration = 0; // counts the pages followed, so that a late answer about another is dropped
-    QPointer<CEditorView> m_pEditor;
-    CPreviewPacer m_pacer;
-    QElapsedTimer m_clock;
-    QTimer m_timer;
+    CBrowserHost &m_host;
+    CPreviewFollowerBase *m_pFollower = nullptr;
+    QString m_strPagePath; // the page of the showing under way
+    int m_nGeneration = 0; // counts the showings given up, so that a late answer about one is dropped
     EStep m_nStep = StepIdle;
     QPointF m_ptScroll;
     std::unique_ptr<QTemporaryDir> m_pCopyDir;
