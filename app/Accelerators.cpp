@@ -1,7 +1,7 @@
 #include "app/Accelerators.h"
-#include "base/CommandIds.h"
 #include "base/EditingAids.h"
 #include "frame/CommandRouter.h"
+#include "frame/CommandTable.h"
 
 #include <QAction>
 #include <algorithm>
@@ -11,57 +11,22 @@
 
 QList<CAccelerator> CAccelerators::Table()
 {
-    const auto kCtrl = Qt::ControlModifier;
-    const auto kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    const auto kCtrlPad = Qt::ControlModifier | Qt::KeypadModifier;
-    return {
-        {QKeySequence(kCtrl | Qt::Key_N), Cmd::FileNew},
-        {QKeySequence(kCtrl | Qt::Key_O), Cmd::FileOpen},
-        {QKeySequence(kCtrl | Qt::Key_S), Cmd::FileSave},
-        {QKeySequence(kCtrl | Qt::Key_P), Cmd::FilePrint},
-        {QKeySequence(kCtrl | Qt::Key_Z), Cmd::EditUndo},
-        {QKeySequence(Qt::AltModifier | Qt::Key_Backspace), Cmd::EditUndo},
-        {QKeySequence(kCtrl | Qt::Key_X), Cmd::EditCut},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_Delete), Cmd::EditCut},
-        {QKeySequence(kCtrl | Qt::Key_C), Cmd::EditCopy},
-        {QKeySequence(kCtrl | Qt::Key_Insert), Cmd::EditCopy},
-        {QKeySequence(kCtrl | Qt::Key_V), Cmd::EditPaste},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_Insert), Cmd::EditPaste},
-        {QKeySequence(Qt::Key_F1), Cmd::Help},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_F1), Cmd::ContextHelp},
-        {QKeySequence(Qt::Key_F4), Cmd::NextError},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_F4), Cmd::PrevError},
-        {QKeySequence(Qt::Key_F6), Cmd::NextPane},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_F6), Cmd::PrevPane},
-        {QKeySequence(kCtrlAlt | Qt::Key_E), Cmd::EditDocument},
-        {QKeySequence(kCtrlAlt | Qt::Key_P), Cmd::ProjectOpenButton},
-        {QKeySequence(kCtrlAlt | Qt::Key_S), Cmd::ShowAsWebPage},
-        {QKeySequence(kCtrlAlt | Qt::Key_X), Cmd::OpenInBrowser},
-        {QKeySequence(kCtrlAlt | Qt::Key_Down), Cmd::DirectoryDown},
-        {QKeySequence(kCtrlAlt | Qt::Key_Up), Cmd::DirectoryUp},
-        {QKeySequence(kCtrlPad | Qt::Key_Plus), Cmd::Cycle},
-        {QKeySequence(kCtrlPad | Qt::Key_Slash), Cmd::TileHorz},
-        {QKeySequence(kCtrlPad | Qt::Key_Asterisk), Cmd::TileVert},
-        {QKeySequence(kCtrl | Qt::Key_Down), Cmd::SyncDown},
-        {QKeySequence(kCtrl | Qt::Key_Up), Cmd::SyncUp},
-        {QKeySequence(kCtrl | Qt::Key_Left), Cmd::SyncLeft},
-        {QKeySequence(kCtrl | Qt::Key_Right), Cmd::SyncRight},
-        // The usual keys of today's editors, where the table above leaves them free.
-        {QKeySequence(kCtrl | Qt::Key_F), Cmd::EditFind, EditingAids::UsualKeys},
-        {QKeySequence(Qt::Key_F3), Cmd::EditRepeat, EditingAids::UsualKeys},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_F3), Cmd::FindPrevious, EditingAids::UsualKeys},
-        {QKeySequence(kCtrl | Qt::Key_H), Cmd::EditReplace, EditingAids::UsualKeys},
-        {QKeySequence(kCtrl | Qt::Key_G), Cmd::GotoLine, EditingAids::UsualKeys},
-        {QKeySequence(kCtrl | Qt::Key_Y), Cmd::EditRedo, EditingAids::UsualKeys},
-        {QKeySequence(kCtrl | Qt::ShiftModifier | Qt::Key_Z), Cmd::EditRedo, EditingAids::UsualKeys},
-        {QKeySequence(kCtrl | Qt::Key_W), Cmd::FileClose, EditingAids::UsualKeys},
-        {QKeySequence(kCtrl | Qt::Key_M), Cmd::GotoMatchingTag, EditingAids::MatchTags},
-        {QKeySequence(kCtrl | Qt::ShiftModifier | Qt::Key_M), Cmd::SelectElement, EditingAids::MatchTags},
-        // Find in Files and its results.
-        {QKeySequence(kCtrlAlt | Qt::Key_F), Cmd::FindInFiles},
-        {QKeySequence(Qt::Key_F8), Cmd::NextResult},
-        {QKeySequence(Qt::ShiftModifier | Qt::Key_F8), Cmd::PrevResult},
-    };
+    // The keys of every command's row; a key ending in " ?<aid key>" works while that aid is on.
+    QList<CAccelerator> table;
+    for (const CCommandRow *pRow : CCommandTable::Program().Rows()) {
+        if (!pRow->m_pszKeys)
+            continue;
+        const QStringList keys = QString::fromLatin1(pRow->m_pszKeys).split(QStringLiteral("; "));
+        for (const QString &strKey : keys) {
+            const QString strAid = strKey.section(QStringLiteral(" ?"), 1, 1);
+            const int nAid = strAid.isEmpty() ? -1 : EditingAids::AidOfKey(strAid);
+            Q_ASSERT_X(strAid.isEmpty() || nAid >= 0, "command keys", pRow->m_pszKeys);
+            table.append(
+                {QKeySequence::fromString(strKey.section(QStringLiteral(" ?"), 0, 0), QKeySequence::PortableText),
+                 pRow->m_nID, nAid});
+        }
+    }
+    return table;
 }
 
 CAccelerators::CAccelerators(QWidget *pWindow) : QObject(pWindow), m_pWindow(pWindow) {}

@@ -1,5 +1,6 @@
 #pragma once
-// The accelerator table: one key action per key on the main window. Keys run their command before
+// The accelerator table, gathered from the keys of the commands' rows (CommandRow.h): one key
+// action per key on the main window. Keys run their command before
 // the focused editor sees them, as the old accelerators did, so Ctrl+arrows sync-scroll and the
 // Ctrl+keypad keys cycle and tile also inside an editor.
 #include <QKeySequence>
@@ -20,6 +21,7 @@ class CAccelerators : public QObject
 {
     Q_OBJECT
 public:
+    // Every key of every command, in the order of the command ids.
     static QList<CAccelerator> Table();
     // Puts one action per key on the window. Each runs its command through the router, which
     // refuses it while the command is disabled.

@@ -1,6 +1,7 @@
 // The main frame's bars: the status bar, the five toolbars, the Project bar and the List bar, and the
 // commands that show, hide, dock and float them.
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "base/ProfileStore.h"
 #include "frame/CommandRouter.h"
 #include "frame/CommandIcons.h"
@@ -87,8 +88,8 @@ void CMainFrame::CreateToolBars()
 {
     // Top: the Fonts toolbar, then the main toolbar and the HTML Tags toolbar, each on its own row.
     // Left: the Browse bar and the Operation toolbar.
-    m_wndFontBar = new CFontToolBar(176, this);
-    m_wndFontBar->setObjectName(QStringLiteral("176"));
+    m_wndFontBar = new CFontToolBar(ToolBars::FontBar, this);
+    m_wndFontBar->setObjectName(QString::number(ToolBars::FontBar));
     m_wndFontBar->setWindowTitle(QStringLiteral("Editor Font"));
     // The bar's last button shows or hides the bar; it gets the program's picture and prompt.
     const QList<QAction *> fontActions = m_wndFontBar->actions();
@@ -105,16 +106,16 @@ void CMainFrame::CreateToolBars()
     m_wndFontBar->setAllowedAreas(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_wndFontBar);
 
-    m_wndToolBar = NewToolBar(this, Cmd::ViewToolbar, 128);
+    m_wndToolBar = NewToolBar(this, Cmd::ViewToolbar, ToolBars::MainToolBar);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
-    m_wndBrowseBar = NewToolBar(this, 132, 132);
+    m_wndBrowseBar = NewToolBar(this, ToolBars::BrowseBar, ToolBars::BrowseBar);
     addToolBar(Qt::LeftToolBarArea, m_wndBrowseBar);
-    m_wndTagsBar = NewToolBar(this, 234, 234);
+    m_wndTagsBar = NewToolBar(this, ToolBars::TagsBar, ToolBars::TagsBar);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_wndTagsBar);
-    m_wndOperationBar = NewToolBar(this, 236, 236);
+    m_wndOperationBar = NewToolBar(this, ToolBars::OperationBar, ToolBars::OperationBar);
     addToolBarBreak(Qt::LeftToolBarArea);
     addToolBar(Qt::LeftToolBarArea, m_wndOperationBar);
 }
@@ -150,6 +151,29 @@ void CMainFrame::CreateDockingBars()
     addDockWidget(Qt::LeftDockWidgetArea, m_wndListBar);
     splitDockWidget(m_wndListBar, m_wndProjectBar, Qt::Horizontal);
 }
+
+namespace {
+// The rows of the commands that show, hide, dock and float the bars, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(ProjectBarToggle), "&Show  / Hide Project bar", "Show  or Hide the Project bar\nShow  or Hide the Project bar\n"},
+    {TARNBECK_COMMAND(ProjectBarToggleButton), nullptr, "Show or hide Workspace\nToggle Workspace", "workspace"},
+    {TARNBECK_COMMAND(ListBarToggle), "&Show / Hide Listbar", "Show or Hide the List bar\nShow or Hide the List bar\n"},
+    {TARNBECK_COMMAND(ListBarToggleButton), nullptr, "Show or hide Listbar\nToggle ListBar", "listbar"},
+    {TARNBECK_COMMAND(ProjectBarDockFloat), "&Dock / Float Project bar", "Docks or Floats the ProjectBar\nDocks or Floats the ProjectBar\n"},
+    {TARNBECK_COMMAND(ListBarDockFloat), "&Dock / Float List bar", "Docks or Floats the ListBar window\nDocks or Floats the ListBar window\n"},
+    {TARNBECK_COMMAND(ProjectBarAllowDocking), "&Allow Docking", "Allow / Disallow Docking\nAllow / Disallow Docking\n"},
+    {TARNBECK_COMMAND(ListBarAllowDocking), "&Allow Docking", "Allow / Disallow Docking\nAllow / Disallow Docking\n"},
+    {TARNBECK_COMMAND(BrowseBarToggle), "&Browse bar", "Show / Hide Browse toolbar"},
+    {TARNBECK_COMMAND(FontBarToggle), "&Fonts toolbar", "Show / Hide Fonts toolbar", "fonts"},
+    {TARNBECK_COMMAND(TagsBarToggle), "&HTML Tags", "Show / Hide HTML Tags toolbar"},
+    {TARNBECK_COMMAND(OperationBarToggle), "&Operation Toolbar", "Opens Operations toolbar\nOpens Operations toolbar\n"},
+    {TARNBECK_COMMAND(ViewToolbar), "&Main Toolbar", "Show or hide the toolbar\nToggle ToolBar"},
+    {TARNBECK_COMMAND(ViewStatusBar), "&Status Bar", "Show or hide the status bar\nToggle StatusBar"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void CMainFrame::RegisterToggle(std::initializer_list<int> ids, QWidget *pBar)
 {

@@ -1,6 +1,7 @@
 // The main frame's own commands (Exit, the page commands, the List bar steps, New Folder, help and
 // print setup), each with its enable rule.
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "base/EditingAids.h"
 #include "base/FileKinds.h"
 #include "frame/DocTemplate.h"
@@ -28,6 +29,26 @@ QString ActiveHtmlViewPath(const CMainFrame *pFrame)
     auto *pView = dynamic_cast<CTarnbeckView *>(pFrame->GetActiveView());
     return (pView && pView->GetDocument()) ? pView->GetDocument()->GetPathName() : QString();
 }
+} // namespace
+
+namespace {
+// The rows of the main frame's own commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(AppExit), "E&xit", "Quit the application; prompts to save documents\nExit", "exit application-exit"},
+    {TARNBECK_COMMAND(OpenInBrowser), "Open in &I.E.", "Open in Internet explorer..ctrl+alt+X\nOpen in Internet explorer..ctrl+alt+X\n", "sysbrowser", "Ctrl+Alt+X"},
+    {TARNBECK_COMMAND(ShowAsWebPage), "&Show as Web Page", "On-board IE Explorer...ctrl+alt+S\nShow as web page...ctrl+alt+S\n", "webpage", "Ctrl+Alt+S"},
+    {TARNBECK_COMMAND(DirectoryUp), nullptr, "Directory move up...ctrl+alt+Up\nDirectory move up...ctrl+alt+Up\n", "dirup", "Ctrl+Alt+Up"},
+    {TARNBECK_COMMAND(DirectoryDown), nullptr, "Directory move down...ctrl+alt+Down\nDirectory move down...ctrl+alt+Down\n", "dirdown", "Ctrl+Alt+Down"},
+    {TARNBECK_COMMAND(NewFolder), "New &Folder", "Create a new directory\nNew folder", "newfolder folder-new"},
+    {TARNBECK_COMMAND(LineNumbersToggle), "Line &Numbers", "Show or hide the line numbers of the editors\nLine Numbers"},
+    {TARNBECK_COMMAND(FilePrintSetup), "P&rint Setup...", "Change the printer and printing options\nPrint Setup"},
+    {TARNBECK_COMMAND(HelpTopics), "&Help Topics", "List Help topics\nHelp Topics"},
+    {TARNBECK_COMMAND(ContextHelp), nullptr, "Display help for clicked buttons, menus and windows\nHelp", "whatsthis", "Shift+F1"},
+    {TARNBECK_COMMAND(Help), nullptr, "Display help for current task or command\nHelp", nullptr, "F1"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
 } // namespace
 
 void CMainFrame::RegisterPageCommands()

@@ -1,6 +1,7 @@
 // The main frame's window commands: cycle, tile, cascade, arrange icons, a new window on the active
 // document, sync-scroll of every editor, and moving the focus between the panes.
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "base/EditingAids.h"
 #include "frame/TabbedDocuments.h"
 #include "frame/DocManager.h"
@@ -22,6 +23,30 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
+
+namespace {
+// The rows of the window commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(Cycle), "&Next document", "Cycle thru open windows..ctrl+Plus\nCycle thru open Windows..ctrl+Plus\n", "cycle", "Ctrl+Num++"},
+    {TARNBECK_COMMAND(TileHorz), nullptr, "Tile windows horizontaly..ctrl+Divide\nTile windows horizontaly..ctrl+Divide\n", "tileh", "Ctrl+Num+/"},
+    {TARNBECK_COMMAND(TileVert), nullptr, "Tile windows verticaly...ctrl+Multiply\nTile windows verticaly..ctrl+Multiply\n", nullptr, "Ctrl+Num+*"},
+    {TARNBECK_COMMAND(SyncDown), nullptr, "Sync-scroll down...Ctrl+Down\nSync-scroll down...Ctrl+Down\n", "syncdown", "Ctrl+Down"},
+    {TARNBECK_COMMAND(SyncUp), nullptr, "Sync-scroll up...ctrl+Up\nSync-scroll up...ctrl+Up\n", "syncup", "Ctrl+Up"},
+    {TARNBECK_COMMAND(SyncLeft), nullptr, "Sync-scroll left...ctrl+Left\nSync-scroll left...ctrl+Left\n", "syncleft", "Ctrl+Left"},
+    {TARNBECK_COMMAND(SyncRight), nullptr, "Sync-scroll right...ctrl+Right\nSync-scroll right...ctrl+Right\n", "syncright", "Ctrl+Right"},
+    {TARNBECK_COMMAND(WindowTabbed), "Tabbed &Documents", "Show the document windows as tabs of the window area, or as windows\nTabbed Documents"},
+    {TARNBECK_COMMAND(WindowNew), "&New Window", "Open another window for the active document\nNew Window"},
+    {TARNBECK_COMMAND(WindowArrange), "&Arrange Icons", "Arrange icons at the bottom of the window\nArrange Icons"},
+    {TARNBECK_COMMAND(WindowCascade), "&Cascade", "Arrange windows so they overlap\nCascade Windows"},
+    {TARNBECK_COMMAND(WindowTileHorz), "&Tile", "Arrange windows as non-overlapping tiles\nTile Windows"},
+    {TARNBECK_COMMAND(WindowTileButton), nullptr, "Arrange windows as non-overlapping tiles\nTile Windows", "tilev"},
+    {TARNBECK_COMMAND(NextPane), nullptr, "Switch to the next window pane\nNext Pane", nullptr, "F6"},
+    {TARNBECK_COMMAND(PrevPane), nullptr, "Switch back to the previous window pane\nPrevious Pane", nullptr, "Shift+F6"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void CMainFrame::RegisterWindowCommands()
 {

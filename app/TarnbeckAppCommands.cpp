@@ -1,5 +1,6 @@
 // The commands the application object handles itself.
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/DocTemplate.h"
 #include "frame/Document.h"
 #include "frame/MDIChildWnd.h"
@@ -22,6 +23,18 @@ void CTarnbeckApp::ShowAboutBox()
     CAboutDlg dlg(MainFrame());
     CPrompt::Exec(dlg);
 }
+
+namespace {
+// The rows of the commands the application object handles itself, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(AppAbout), "&About Tarnbeck...", nullptr, "about help-about"},
+    {TARNBECK_COMMAND(SaveAll), nullptr, "Saves all opened documents\nSaves all opened documents\n", "saveall"},
+    {TARNBECK_COMMAND(SyntaxColoring), "&Syntax Coloring"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void CTarnbeckApp::RegisterCommands()
 {

@@ -16,7 +16,7 @@ constexpr int kSeparator = 0;
 QList<int> Buttons(int nResource)
 {
     switch (nResource) {
-    case 128:
+    case MainToolBar:
         return {Cmd::ProjectOpenButton,
                 Cmd::FileNew,
                 Cmd::FileOpen,
@@ -35,16 +35,16 @@ QList<int> Buttons(int nResource)
                 Cmd::AppAbout,
                 Cmd::NoHandlerToolButton,
                 Cmd::FindInFiles};
-    case 132:
+    case BrowseBar:
         return {Cmd::FileSave,         Cmd::SaveAll,       Cmd::Cycle,       Cmd::ShowAsWebPage,
                 Cmd::EditDocument,     Cmd::OpenInBrowser, Cmd::LivePreview, kSeparator,
                 Cmd::DirectoryDown,    Cmd::DirectoryUp,   kSeparator,       Cmd::TileHorz,
                 Cmd::WindowTileButton, Cmd::SyncDown,      Cmd::SyncUp,      Cmd::SyncLeft,
                 Cmd::SyncRight};
-    case 234:
+    case TagsBar:
         return {Cmd::ProjectWizard, Cmd::WizFont,  Cmd::WizBody,  Cmd::WizTable,
                 Cmd::WizImage,      Cmd::WizColor, Cmd::WizAlign, Cmd::WizList};
-    case 236: return {Cmd::PerlRun, Cmd::JavaCompileButton};
+    case OperationBar: return {Cmd::PerlRun, Cmd::JavaCompileButton};
     default: return {};
     }
 }

@@ -5,8 +5,15 @@
 class QToolBar;
 
 namespace ToolBars {
-// Button command ids of a toolbar resource (128, 132, 234, 236) in order; 0 stands for a separator.
-// The Fonts toolbar (176) builds its own boxes and button.
+// The toolbar resources (their ids also name the bars' windows).
+enum : int {
+    MainToolBar = 128,
+    BrowseBar = 132,
+    FontBar = 176, // builds its own boxes and button
+    TagsBar = 234,
+    OperationBar = 236,
+};
+// Button command ids of a toolbar resource in order; 0 stands for a separator.
 QList<int> Buttons(int nResource);
 // Adds one action per button to the toolbar, bound to its command, with its image and prompt.
 void Fill(QToolBar *pBar, int nResource);

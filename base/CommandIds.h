@@ -1,73 +1,65 @@
 #pragma once
-// Command ids. Menu items, toolbar buttons and keys all name their command by these names; the
-// menu texts name them too, so each name is also known as text (Cmd::IdOfName).
-#include <QStringView>
-
-// one row per group of commands
-// clang-format off
-#define TARNBECK_COMMANDS(X)                                                                       \
-    /* Application shell */                                                                        \
-    X(AppAbout, 57664) X(AppExit, 57665) X(SaveAll, 32946)                                         \
-    X(ProjectBarToggle, 32784) X(ProjectBarToggleButton, 32771)                                    \
-    X(ListBarToggle, 32785) X(ListBarToggleButton, 1216)                                           \
-    X(ProjectBarDockFloat, 32891) X(ListBarDockFloat, 32894)                                       \
-    X(ProjectBarAllowDocking, 32917) X(ListBarAllowDocking, 32918)                                 \
-    X(BrowseBarToggle, 32913) X(FontBarToggle, 32914) X(TagsBarToggle, 32945)                      \
-    X(OperationBarToggle, 32948)                                                                   \
-    X(OpenInBrowser, 32775) X(ShowAsWebPage, 32778) X(DirectoryUp, 32780) X(DirectoryDown, 32781)  \
-    X(NewFolder, 32804)                                                                            \
-    X(Cycle, 32830) X(TileHorz, 32853) X(TileVert, 32858)                                          \
-    X(SyncDown, 32854) X(SyncUp, 32855) X(SyncLeft, 32856) X(SyncRight, 32857)                     \
-    /* Browser */                                                                                  \
-    X(EditDocument, 32779) X(BrowserOpen, 32827) X(BrowserBack, 32923) X(BrowserForward, 32924)    \
-    X(ShowPage, 32896) X(LivePreview, 32960)                                                       \
-    /* Tools */                                                                                    \
-    X(JavaPath, 32936) X(JavaCompileButton, 32928) X(JavaCompile, 32944)                           \
-    X(PerlPath, 32932) X(PerlRun, 32931) X(RunConsole, 32922) X(OpenConsole, 32930)                \
-    X(LastToolOutput, 33100) X(NextError, 33101) X(PrevError, 33102)                               \
-    /* Editors and settings */                                                                     \
-    X(SyntaxColoring, 32942)                                                                       \
-    X(EditRedo, 57644) X(FindPrevious, 33200) X(GotoLine, 33201) X(LineNumbersToggle, 33202)       \
-    X(GotoMatchingTag, 33220) X(SelectElement, 33221) X(WindowTabbed, 33222)                       \
-    /* Wizards */                                                                                  \
-    X(WizBody, 32868) X(WizFont, 32869) X(WizTable, 32864) X(WizImage, 32881) X(WizColor, 32905)   \
-    X(WizAlign, 32915) X(WizList, 32921)                                                           \
-    /* Projects */                                                                                 \
-    X(ProjectOpen, 32786) X(ProjectOpenButton, 32787) X(ProjectSave, 32782) X(ProjectSaveAs, 32790) \
-    X(ProjectClose, 32799) X(ProjectWizard, 32772)                                                 \
-    /* Project tree (its context menu) */                                                          \
-    X(TreeEditFile, 32885) X(TreeNewFolder, 32809) X(TreeCopy, 32796) X(TreePaste, 32798)          \
-    X(TreeRename, 32808) X(TreeDelete, 32943)                                                      \
-    /* Keyword tree (its context menu) */                                                          \
-    X(KwdNewFolder, 32824) X(KwdNewKeyword, 32851) X(KwdNewFile, 32925) X(KwdCopy, 32822)          \
-    X(KwdPaste, 32821) X(KwdEditLabel, 32820) X(KwdDelete, 32819)                                  \
-    /* List bar (its context menu and toolbar) */                                                  \
-    X(ListEditItem, 32863) X(ListShow, 32887) X(ListCopy, 32916) X(ListMoveCut, 32938)             \
-    X(ListDelete, 32886)                                                                           \
-    /* Always disabled: no handler anywhere */                                                     \
-    X(NoHandlerRecent, 32902) X(NoHandlerToolButton, 32949) X(NoHandlerListButton, 32941)          \
-    X(PasteSpecial, 32933) X(NoHandlerEmptyItem, 0)                                                \
-    /* Commands with the usual desktop meaning */                                                  \
-    X(FileNew, 57600) X(FileOpen, 57601) X(FileClose, 57602) X(FileSave, 57603)                    \
-    X(FileSaveAs, 57604) X(FilePrintSetup, 57606) X(FilePrint, 57607) X(FilePrintPreview, 57609)   \
-    X(FileMruFirst, 57616)                                                                         \
-    X(EditClear, 57632) X(EditCopy, 57634) X(EditCut, 57635) X(EditFind, 57636)                    \
-    X(EditPaste, 57637) X(EditRepeat, 57640) X(EditReplace, 57641) X(EditUndo, 57643)              \
-    X(WindowNew, 57648) X(WindowArrange, 57649) X(WindowCascade, 57650) X(WindowTileHorz, 57651)   \
-    X(WindowTileButton, 57652)                                                                     \
-    X(HelpTopics, 57667) X(ContextHelp, 57669) X(Help, 57670) X(NextPane, 57680) X(PrevPane, 57681) \
-    X(ViewToolbar, 59392) X(ViewStatusBar, 59393)                                                 \
-    /* Find in Files */                                                                            \
-    X(FindInFiles, 33300) X(FindInFolder, 33301) X(NextResult, 33302) X(PrevResult, 33303)
-// clang-format on
+// Command ids. Menu items, toolbar buttons and keys all name their command by these ids; the values
+// are kept by stored toolbars and settings. The subsystem that handles a command gives it its row
+// (name, menu text, prompt, picture, keys: frame/CommandRow.h) beside its handlers.
 
 namespace Cmd {
-#define TARNBECK_COMMAND_ENUM(name, id) name = id,
-enum : int { TARNBECK_COMMANDS(TARNBECK_COMMAND_ENUM) };
-#undef TARNBECK_COMMAND_ENUM
-
-// The id of a command named as in this list ("AppExit"); -1 for a name that is not here.
-int IdOfName(QStringView strName);
-// The name of a command id ("" for an id that is not here).
-const char *NameOfId(int nID);
+// one row per group of commands
+// clang-format off
+enum : int {
+    // Application shell
+    AppAbout = 57664, AppExit = 57665, SaveAll = 32946,
+    ProjectBarToggle = 32784, ProjectBarToggleButton = 32771,
+    ListBarToggle = 32785, ListBarToggleButton = 1216,
+    ProjectBarDockFloat = 32891, ListBarDockFloat = 32894,
+    ProjectBarAllowDocking = 32917, ListBarAllowDocking = 32918,
+    BrowseBarToggle = 32913, FontBarToggle = 32914, TagsBarToggle = 32945,
+    OperationBarToggle = 32948,
+    OpenInBrowser = 32775, ShowAsWebPage = 32778, DirectoryUp = 32780, DirectoryDown = 32781,
+    NewFolder = 32804,
+    Cycle = 32830, TileHorz = 32853, TileVert = 32858,
+    SyncDown = 32854, SyncUp = 32855, SyncLeft = 32856, SyncRight = 32857,
+    // Browser
+    EditDocument = 32779, BrowserOpen = 32827, BrowserBack = 32923, BrowserForward = 32924,
+    ShowPage = 32896, LivePreview = 32960,
+    // Tools
+    JavaPath = 32936, JavaCompileButton = 32928, JavaCompile = 32944,
+    PerlPath = 32932, PerlRun = 32931, RunConsole = 32922, OpenConsole = 32930,
+    LastToolOutput = 33100, NextError = 33101, PrevError = 33102,
+    // Editors and settings
+    SyntaxColoring = 32942,
+    EditRedo = 57644, FindPrevious = 33200, GotoLine = 33201, LineNumbersToggle = 33202,
+    GotoMatchingTag = 33220, SelectElement = 33221, WindowTabbed = 33222,
+    // Wizards
+    WizBody = 32868, WizFont = 32869, WizTable = 32864, WizImage = 32881, WizColor = 32905,
+    WizAlign = 32915, WizList = 32921,
+    // Projects
+    ProjectOpen = 32786, ProjectOpenButton = 32787, ProjectSave = 32782, ProjectSaveAs = 32790,
+    ProjectClose = 32799, ProjectWizard = 32772,
+    // Project tree (its context menu)
+    TreeEditFile = 32885, TreeNewFolder = 32809, TreeCopy = 32796, TreePaste = 32798,
+    TreeRename = 32808, TreeDelete = 32943,
+    // Keyword tree (its context menu)
+    KwdNewFolder = 32824, KwdNewKeyword = 32851, KwdNewFile = 32925, KwdCopy = 32822,
+    KwdPaste = 32821, KwdEditLabel = 32820, KwdDelete = 32819,
+    // List bar (its context menu and toolbar)
+    ListEditItem = 32863, ListShow = 32887, ListCopy = 32916, ListMoveCut = 32938,
+    ListDelete = 32886,
+    // Always disabled: no handler anywhere
+    NoHandlerRecent = 32902, NoHandlerToolButton = 32949, NoHandlerListButton = 32941,
+    PasteSpecial = 32933, NoHandlerEmptyItem = 0,
+    // Commands with the usual desktop meaning
+    FileNew = 57600, FileOpen = 57601, FileClose = 57602, FileSave = 57603,
+    FileSaveAs = 57604, FilePrintSetup = 57606, FilePrint = 57607, FilePrintPreview = 57609,
+    FileMruFirst = 57616,
+    EditClear = 57632, EditCopy = 57634, EditCut = 57635, EditFind = 57636,
+    EditPaste = 57637, EditRepeat = 57640, EditReplace = 57641, EditUndo = 57643,
+    WindowNew = 57648, WindowArrange = 57649, WindowCascade = 57650, WindowTileHorz = 57651,
+    WindowTileButton = 57652,
+    HelpTopics = 57667, ContextHelp = 57669, Help = 57670, NextPane = 57680, PrevPane = 57681,
+    ViewToolbar = 59392, ViewStatusBar = 59393,
+    // Find in Files
+    FindInFiles = 33300, FindInFolder = 33301, NextResult = 33302, PrevResult = 33303,
+};
+// clang-format on
 } // namespace Cmd

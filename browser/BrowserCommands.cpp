@@ -1,6 +1,7 @@
 // The browser's commands.
 #include "browser/BrowserCommands.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/AppState.h"
 #include "frame/CmdTarget.h"
 #include "frame/DocTemplate.h"
@@ -60,6 +61,20 @@ void EditDocument()
     if (pFrame && CMDIFrameWnd::Get())
         CMDIFrameWnd::Get()->MDIActivate(pFrame);
 }
+} // namespace
+
+namespace {
+// The rows of the browser's commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(EditDocument), nullptr, "Edit document...ctrl+alt+E\nEdit document...ctrl+alt+E\n", "editdoc", "Ctrl+Alt+E"},
+    {TARNBECK_COMMAND(BrowserOpen), "&Open...\tCtrl+O"},
+    {TARNBECK_COMMAND(BrowserBack), "&Back", "Shows previous page\nShows previous page\n"},
+    {TARNBECK_COMMAND(BrowserForward), "&Forward", "Show next of previously opened\nShow next of previously opened\n"},
+    {TARNBECK_COMMAND(LivePreview), "&Live Preview", "Shows the page's unsaved text in the browser window as you type\nLive Preview", "livepreview"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
 } // namespace
 
 void RegisterBrowserCommands(CCmdTarget &target)

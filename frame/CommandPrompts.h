@@ -1,6 +1,7 @@
 #pragma once
-// The prompt of each command: the text before the first "\n" shows in the status bar while the
-// command's item or button is highlighted, the text after it is the button's tooltip.
+// The prompt of each command, as its row (CommandRow.h) gives it: the text before the first "\n"
+// shows in the status bar while the command's item or button is highlighted, the text after it is
+// the button's tooltip.
 #include <QString>
 
 class QAction;

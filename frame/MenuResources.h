@@ -1,9 +1,11 @@
 #pragma once
 // The menus of each window kind and the context menus, written as text literals in MenuResources.cpp
 // (numbered as the menu ids the window kinds use) and built into menu bars and popups. Each line is
-// "POPUP <text>", "SEPARATOR" or "<command name> <text>" (a name of CommandIds.h); two blanks of
-// indent per level.
+// "POPUP <text>", "SEPARATOR", "<command name> <text>" or "<command name>" (a name of a command's
+// row, CommandRow.h: the item then shows the row's menu text); two blanks of indent per level.
 // An item may end in " ?<aid key>" (EditingAids): it then comes and goes with that aid.
+#include "frame/CommandTable.h"
+
 #include <QString>
 
 class QMenuBar;

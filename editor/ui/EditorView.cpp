@@ -1,5 +1,6 @@
 #include "editor/ui/EditorView.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/CommandRouter.h"
 #include "frame/Document.h"
 #include "frame/MDIFrameWnd.h"
@@ -587,6 +588,18 @@ void CEditorView::removeSelectedText()
     // Edit > Clear and Delete: not the Delete key, so "other".
     RunEdit({EditRequestOther}, [this]() { QsciScintilla::removeSelectedText(); });
 }
+
+namespace {
+// The rows of the editors' own commands, one per line as one reads them (the usual Edit commands
+// are the frame's: frame/SharedCommands.cpp).
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(FindPrevious), "Find Pre&vious\tShift+F3", "Find the previous occurrence of the last text\nFind Previous", nullptr, "Shift+F3 ?UsualKeys"},
+    {TARNBECK_COMMAND(GotoLine), "&Go to Line...\tCtrl+G", "Move the caret to a line of the text\nGo to Line", nullptr, "Ctrl+G ?UsualKeys"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void CEditorView::RegisterEditCommands()
 {

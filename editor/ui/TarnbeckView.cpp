@@ -11,6 +11,7 @@
 #include "editor/ui/CompletionAid.h"
 #include "editor/ui/MatchTagAid.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/CommandRouter.h"
 #include "editor/ui/EditorFont.h"
 #include "editor/ui/TarnbeckDoc.h"
@@ -19,6 +20,17 @@
 #include <cstring>
 #include <QDir>
 #include <QMenu>
+
+namespace {
+// The rows of the HTML editor's own commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(GotoMatchingTag), "Go to &Matching Tag\tCtrl+M", "Move the caret to the partner of the tag, bracket or quote at it\nGo to Matching Tag", nullptr, "Ctrl+M ?MatchTags"},
+    {TARNBECK_COMMAND(SelectElement), "Select E&lement\tCtrl+Shift+M", "Select the element at the caret, from its start tag to its end tag\nSelect Element", nullptr, "Ctrl+Shift+M ?MatchTags"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 CTarnbeckView::CTarnbeckView(QWidget *pParent) : CEditorView(pParent)
 {

@@ -1,5 +1,6 @@
 #include "panes/ui/ListBarCommands.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/CmdTarget.h"
 #include "frame/WinApp.h"
 #include "panes/core/FileListRules.h"
@@ -32,6 +33,20 @@ void EnableWithSelection(CCmdTarget &target, int nID)
 {
     target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(!SelectedPath().isEmpty()); });
 }
+} // namespace
+
+namespace {
+// The rows of the List bar's commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(ListEditItem), "&Edit Item", nullptr, "editdoc"},
+    {TARNBECK_COMMAND(ListShow), "&Show in Browser", nullptr, "webpage"},
+    {TARNBECK_COMMAND(ListCopy), "&Copy", nullptr, "copy edit-copy"},
+    {TARNBECK_COMMAND(ListMoveCut), "&Move-Cut", nullptr, "cut edit-cut"},
+    {TARNBECK_COMMAND(ListDelete), "&Delete", nullptr, "delete edit-delete"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
 } // namespace
 
 void RegisterListBarCommands(CCmdTarget &target)

@@ -1,5 +1,6 @@
 #include "projects/ui/KeywordCommands.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/CmdTarget.h"
 #include "projects/ui/KeywordTreeCtrl.h"
 #include "projects/ui/ProjectBar.h"
@@ -21,6 +22,22 @@ template <typename Result> void OnTreeCommand(CCmdTarget &target, int nID, Resul
     });
     target.OnUpdate(nID, [](CCmdUI &ui) { ui.Enable(Tree() != nullptr); });
 }
+} // namespace
+
+namespace {
+// The rows of the keyword tree's commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(KwdNewFolder), "New &Folder", nullptr, "kwdfolder"},
+    {TARNBECK_COMMAND(KwdNewKeyword), "New &Keyword", "add a new keyword\nAdd a new keyword", "keyword"},
+    {TARNBECK_COMMAND(KwdNewFile), "New &Keywords File", "Opens a wizard for new file\nNew Keywords file", "kwdfile"},
+    {TARNBECK_COMMAND(KwdCopy), "&Copy", nullptr, "copy edit-copy"},
+    {TARNBECK_COMMAND(KwdPaste), "&Paste", nullptr, "paste edit-paste"},
+    {TARNBECK_COMMAND(KwdEditLabel), "Edit &Label", "Edit item's label\nEdit item's label\n", "label"},
+    {TARNBECK_COMMAND(KwdDelete), "&Delete Item", nullptr, "delete edit-delete"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
 } // namespace
 
 void Register(CCmdTarget &target)

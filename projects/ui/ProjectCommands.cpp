@@ -1,5 +1,6 @@
 #include "projects/ui/ProjectCommands.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "base/FileKinds.h"
 #include "base/ProfileStore.h"
 #include "frame/AppState.h"
@@ -195,6 +196,28 @@ bool OpenProject(const QString &strPath)
     pState->SetProjectPath(strPath);
     return true;
 }
+
+namespace {
+// The rows of the project commands and the project tree's, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(ShowPage), "&Show page", "Show in on-board browser\nShow in on-board browser\n", "webpage"},
+    {TARNBECK_COMMAND(ProjectOpen), nullptr, "Open Tarnbeck Project\nOpen Project\n", "openproject"},
+    {TARNBECK_COMMAND(ProjectOpenButton), nullptr, "Open a project...ctrl+alt+P\nOpen a project...ctrl+alt+P\n", "openproject", "Ctrl+Alt+P"},
+    {TARNBECK_COMMAND(ProjectSave), nullptr, "Saves the currently open project"},
+    {TARNBECK_COMMAND(ProjectSaveAs)},
+    {TARNBECK_COMMAND(ProjectClose), "C&lose Web Project"},
+    {TARNBECK_COMMAND(ProjectWizard), "&Project ", "Project Wizard\nProject Wizard\n", "projectwiz"},
+    {TARNBECK_COMMAND(TreeEditFile), "&Edit", nullptr, "editdoc"},
+    {TARNBECK_COMMAND(TreeNewFolder), "New &Folder", nullptr, "newfolder folder-new"},
+    {TARNBECK_COMMAND(TreeCopy), "&Copy", nullptr, "copy edit-copy"},
+    {TARNBECK_COMMAND(TreePaste), "&Paste", nullptr, "paste edit-paste"},
+    {TARNBECK_COMMAND(TreeRename), "&Rename", nullptr, "label"},
+    {TARNBECK_COMMAND(TreeDelete), "&Delete Item", nullptr, "delete edit-delete"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void Register(CCmdTarget &target)
 {

@@ -1,5 +1,6 @@
 #include "search/ui/FindInFilesCommands.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "editor/ui/EditorView.h"
 #include "frame/AppState.h"
 #include "frame/CmdTarget.h"
@@ -163,6 +164,19 @@ QString FindInFilesCommands::Replace(const CSearchRun &run, const QList<QList<in
         str += QStringLiteral("\n\nNot replaced:\n") + listFailed.join(QLatin1Char('\n'));
     return str;
 }
+
+namespace {
+// The rows of the Find in Files commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(FindInFiles), "Find in F&iles...\tCtrl+Alt+F", "Finds or replaces a text in the files of a folder or in the open documents\nFind in Files", "find system-search", "Ctrl+Alt+F"},
+    {TARNBECK_COMMAND(FindInFolder), "Find in This F&older", "Finds or replaces a text in the files of this folder\nFind in This Folder"},
+    {TARNBECK_COMMAND(NextResult), "Next Resul&t\tF8", "Goes to the next result of the last Find in Files\nNext result", nullptr, "F8"},
+    {TARNBECK_COMMAND(PrevResult), "Previous Res&ult\tShift+F8", "Goes to the previous result of the last Find in Files\nPrevious result", nullptr, "Shift+F8"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void FindInFilesCommands::Register(CCmdTarget &target)
 {

@@ -1,10 +1,30 @@
 #include "tools/ui/ToolCommands.h"
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/CmdTarget.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
 #include "tools/ui/ConsoleRunner.h"
 #include "tools/ui/ToolErrorMarks.h"
 #include "tools/ui/ToolSettings.h"
+
+namespace {
+// The rows of the outside tools' commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(JavaPath), "&Java Path", "Paste a list of files\nPaste a list of files\n"},
+    {TARNBECK_COMMAND(JavaCompileButton), nullptr, "Compile - javac - active java file\nCompile - javac - \n", "java", nullptr, CCommandRow::NoMenuImage},
+    {TARNBECK_COMMAND(JavaCompile), "Compile &Java file", "Compile - javac - active java file\nCompile - javac - \n", "java"},
+    {TARNBECK_COMMAND(PerlPath), "&Perl Path", "Settings for PERL support\nSettings for PERL support\n"},
+    {TARNBECK_COMMAND(PerlRun), nullptr, "Compile/Run active PERL code\nCompile/Run active PERL code\n", "perl", nullptr, CCommandRow::NoMenuImage},
+    {TARNBECK_COMMAND(RunConsole), "&Run console process", "Run system commands\n"},
+    {TARNBECK_COMMAND(OpenConsole), "&Open console window", "Opens a command window\n"},
+    {TARNBECK_COMMAND(LastToolOutput), "&Last tool output", "Shows the output of the last tool run again\nLast tool output"},
+    {TARNBECK_COMMAND(NextError), "Ne&xt error\tF4", "Goes to the next error of the last tool run\nNext error", nullptr, "F4"},
+    {TARNBECK_COMMAND(PrevError), "Pre&vious error\tShift+F4", "Goes to the previous error of the last tool run\nPrevious error", nullptr, "Shift+F4"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
+} // namespace
 
 void RegisterToolCommands(CCmdTarget &target)
 {

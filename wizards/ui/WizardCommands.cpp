@@ -1,6 +1,7 @@
 #include "wizards/ui/WizardCommands.h"
 
 #include "base/CommandIds.h"
+#include "frame/CommandRows.h"
 #include "frame/AppState.h"
 #include "frame/CmdTarget.h"
 #include "frame/Document.h"
@@ -38,6 +39,22 @@ void UpdateWizard(const CWizardCommand &command, CCmdUI &ui)
     const CDocument *pDoc = pView ? pView->GetDocument() : nullptr;
     ui.Enable(pDoc && IsWizardEnabledFor(command, pDoc->GetPathName()));
 }
+} // namespace
+
+namespace {
+// The rows of the wizard commands, one per line as one reads them.
+// clang-format off
+const CCommandRow kCommandRows[] = {
+    {TARNBECK_COMMAND(WizBody), nullptr, "Body Wizard\nBody Wizard\n", "tagbody"},
+    {TARNBECK_COMMAND(WizFont), nullptr, "Font Wizard\nFont Wizard\n", "tagfont"},
+    {TARNBECK_COMMAND(WizTable), nullptr, "Table Wizard\nTable Wizard\n", "table"},
+    {TARNBECK_COMMAND(WizImage), nullptr, "Image wizard\nImage wizard", "image"},
+    {TARNBECK_COMMAND(WizColor), nullptr, "Colors\nColors\n ", "color"},
+    {TARNBECK_COMMAND(WizAlign), nullptr, "Positional parameters\nPositional parameters\n", "align"},
+    {TARNBECK_COMMAND(WizList), nullptr, "Opens the List tag builder\nOpens the List tag builder\n", "list"},
+};
+// clang-format on
+const CCommandRows kCommandRegistration(kCommandRows);
 } // namespace
 
 void RegisterWizardCommands(CCmdTarget &target)
