@@ -366,7 +366,8 @@ private Q_SLOTS:
         pA->SetNormalGeometry(QRect(10, 10, 300, 200));
         pB->SetNormalGeometry(QRect(40, 50, 320, 220));
         pB->showMaximized();
-        // The item comes with the stored key.
+        // A store without the key keeps separate windows; the item comes with the stored key.
+        QVERIFY(!pFrame->Tabs()->IsTabbed());
         QVERIFY(!MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window"))
                      .contains(QStringLiteral("Tabbed &Documents")));
         SetAid(EditingAids::TabbedDocuments, false);
@@ -637,11 +638,12 @@ private Q_SLOTS:
     {
         QStringList listChecked;
         QVERIFY(StartFirstTime(m_fix, &listChecked));
-        for (int i = 0; i < EditingAids::AidCount; ++i) {
-            const auto nAid = EditingAids::EAid(i);
-            QCOMPARE(listChecked.contains(EditingAids::Key(nAid)), nAid != EditingAids::TabbedDocuments);
-        }
+        for (int i = 0; i < EditingAids::AidCount; ++i)
+            QVERIFY2(listChecked.contains(EditingAids::Key(EditingAids::EAid(i))),
+                     qPrintable(EditingAids::Key(EditingAids::EAid(i))));
         QVERIFY(EditingAids::IsOn(EditingAids::UsualKeys));
+        // The window the dialog leads to shows its documents as tabs.
+        QVERIFY(m_fix.Frame()->Tabs()->IsTabbed());
     }
 };
 
