@@ -66,6 +66,14 @@ public:
     bool IsMarkupColoring() const { return m_pMarkup != nullptr; }
     // True when the mark-up colouring colours this text as a style sheet.
     bool IsStyleSheet() const { return m_pMarkup && m_pMarkup->Mode() == CMarkupTokenizer::ModeStyleSheet; }
+    // The mark-up tokenizer of the view (null without the mark-up colouring).
+    const CMarkupTokenizer *MarkupTokenizer() const { return m_pMarkup.get(); }
+    // The mark-up colouring's state at nPos (a CMarkupState, packed), as the tokenizer reaches it:
+    // from the state kept at the line's start, or on a long line from the last tag begun before
+    // nPos, no more than kStateLook bytes back; from a text's first state beyond that, and where the
+    // text is not coloured. Only with the mark-up colouring.
+    quint32 MarkupStateAt(long nPos);
+    static constexpr long kStateLook = 64 * 1024;
     // Takes up the stored choice of colouring in every open HTML view, recolouring those it changes.
     static void ApplyMarkupSettingToAll();
     // Why the page is not coloured, for the status bar, or an empty text.

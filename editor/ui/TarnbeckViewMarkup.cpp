@@ -78,6 +78,29 @@ quint32 CTarnbeckView::LineStartState(long nLine) const
     return nLine <= 0 ? m_pMarkup->InitialState() : quint32(SendScintilla(SCI_GETLINESTATE, (unsigned long)nLine));
 }
 
+quint32 CTarnbeckView::MarkupStateAt(long nPos)
+{
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
+    const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
+    const long nLow = qMax(nLineStart, nPos - kStateLook);
+    long nFrom = nLow;
+    quint32 nState = m_pMarkup->InitialState();
+    if (m_bColoring) {
+        // A tag's "<" before the caret's place: the colouring starts over there in the text state.
+        nFrom = nPos > nLow ? CleanStartBefore(nPos - 1, nLow) : nLow;
+        if (nFrom > nLow)
+            nState = CMarkupState().Pack();
+        else if (nLow == nLineStart)
+            nState = LineStartState(nLine);
+    }
+    if (nFrom >= nPos)
+        return nState;
+    const char *pText =
+        reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos - nFrom));
+    QByteArray baStyles(nPos - nFrom, Qt::Uninitialized);
+    return m_pMarkup->StyleRange(pText, nPos - nFrom, baStyles.data(), nState).m_nState;
+}
+
 void CTarnbeckView::TokenizeInto(long nPos, const char *pText, long nLength, char *pStyles, bool bFromLineStart)
 {
     const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);

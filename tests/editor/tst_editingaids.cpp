@@ -236,6 +236,18 @@ private Q_SLOTS:
                                            << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
         QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
                                         << QByteArray(" backgr\n") << QByteArray("a { background|");
+        QTest::newRow("property names in a page's style element")
+            << "page.html" << nComplete << true << QByteArray("<style>\na {") << QByteArray(" backgr\n")
+            << QByteArray("<style>\na { background|");
+        QTest::newRow("keywords in a page's style element")
+            << "page.html" << nComplete << true << QByteArray("<style>\na {") << QByteArray(" display: fl\n")
+            << QByteArray("<style>\na { display: flex|");
+        QTest::newRow("property names in a style value")
+            << "page.html" << nComplete << true << QByteArray("<p") << QByteArray(" style=\"backgr\n")
+            << QByteArray("<p style=\"background|");
+        QTest::newRow("keywords in a style value")
+            << "page.html" << nComplete << true << QByteArray("<p style=\"") << QByteArray("position:abs\n")
+            << QByteArray("<p style=\"position:absolute|");
         QTest::newRow("indent LF") << "page.html" << nIndent << true << QByteArray("a\n \tb") << QByteArray("\nc")
                                    << QByteArray("a\n \tb\n \tc|");
         QTest::newRow("indent CR LF") << "notes.txt" << nIndent << true << QByteArray("a\r\n\t\tb") << QByteArray("\n")

@@ -2,6 +2,7 @@
 #include "editor/core/CompletionRule.h"
 #include "editor/core/IndentRule.h"
 #include "editor/core/MarkupLists.h"
+#include "editor/core/MarkupTokenizer.h"
 #include "editor/core/NameSet.h"
 #include "editor/core/TagMatch.h"
 #include "editor/core/TagRules.h"
@@ -188,6 +189,32 @@ private Q_SLOTS:
         QTest::newRow("a selector's colon") << QByteArray("a:") << true << int(None) << QByteArray() << QByteArray();
         QTest::newRow("after a block") << QByteArray("a { b: c } d:") << true << int(None) << QByteArray()
                                        << QByteArray();
+        QTest::newRow("in a comment") << QByteArray("a { /* b: ") << true << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("rules of an at-rule")
+            << QByteArray("@media print { ") << true << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("declarations in an at-rule")
+            << QByteArray("@media print { a { color: red; ") << true << int(Properties) << QByteArray() << QByteArray();
+        // A page's style element and style="..." values, as a style sheet file.
+        QTest::newRow("style element, property") << QByteArray("<head><style>\na { color: red; ") << false
+                                                 << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("style element, keywords") << QByteArray("<style media=\"print\">a{Display:") << false
+                                                 << int(Keywords) << QByteArray() << QByteArray("display");
+        QTest::newRow("style element, a selector's colon")
+            << QByteArray("<style>a:") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("style element, no list of the page")
+            << QByteArray("<style>a { b: c } <") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("after the style element")
+            << QByteArray("<style>a{}</style><p><") << false << int(Elements) << QByteArray() << QByteArray();
+        QTest::newRow("style value opened")
+            << QByteArray("<p id=a style=\"") << false << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("style value, property")
+            << QByteArray("<p style='color: red; ") << false << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("style value, keywords")
+            << QByteArray("<p style=\"float:") << false << int(Keywords) << QByteArray() << QByteArray("float");
+        QTest::newRow("braces in the text")
+            << QByteArray("<p>a { color: red; ") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("keywords in a script")
+            << QByteArray("<script>a = { display:") << false << int(None) << QByteArray() << QByteArray();
     }
     void placeFor()
     {
@@ -196,7 +223,12 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(QByteArray, element);
         QFETCH(QByteArray, name);
-        const CompletionRule::CPlace place = CompletionRule::PlaceFor(before, styleSheet);
+        // The tokenizer's state at the end of the text is where the caret is.
+        const CMarkupTokenizer tokenizer(styleSheet ? CMarkupTokenizer::ModeStyleSheet : CMarkupTokenizer::ModePage);
+        QByteArray styles(before.size(), '\0');
+        const quint32 nState =
+            tokenizer.StyleRange(before.constData(), before.size(), styles.data(), tokenizer.InitialState()).m_nState;
+        const CompletionRule::CPlace place = CompletionRule::PlaceFor(before, nState);
         QCOMPARE(int(place.m_nList), list);
         QCOMPARE(place.m_element, element);
         QCOMPARE(place.m_name, name);
