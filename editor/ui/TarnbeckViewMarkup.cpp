@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <limits>
+#include <memory>
 
 namespace {
 QList<QPointer<CTarnbeckView>> &OpenViews()
@@ -99,6 +100,18 @@ quint32 CTarnbeckView::MarkupStateAt(long nPos)
         reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos - nFrom));
     QByteArray baStyles(nPos - nFrom, Qt::Uninitialized);
     return m_pMarkup->StyleRange(pText, nPos - nFrom, baStyles.data(), nState).m_nState;
+}
+
+TagRules::IsTagByteFn CTarnbeckView::TagBytesOf(long nFrom, QByteArrayView text) const
+{
+    if (m_bColoring) {
+        // Bits 3 and 4 mark the display segments of long lines.
+        return [this, nFrom](qsizetype i) {
+            return (SendScintilla(SCI_GETSTYLEAT, (unsigned long)(nFrom + i)) & ~0x18L) == StyleTag;
+        };
+    }
+    const auto pStyles = std::make_shared<const QByteArray>(m_pMarkup->StyleText(text));
+    return [pStyles](qsizetype i) { return i >= 0 && i < pStyles->size() && pStyles->at(i) == StyleTag; };
 }
 
 void CTarnbeckView::TokenizeInto(long nPos, const char *pText, long nLength, char *pStyles, bool bFromLineStart)

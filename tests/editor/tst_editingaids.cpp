@@ -330,6 +330,20 @@ private Q_SLOTS:
                                            << true << QByteArray("[<ul><li>ab</li></ul>]");
         QTest::newRow("not in a comment") << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6
                                           << QByteArray("<!-- <p> --></p>") << false << QByteArray("<!-- <|p> --></p>");
+        const QByteArray commented("<div><!-- </div> --><p title=\"</div>\">x</p></div>");
+        QTest::newRow("end tag in a comment and a value")
+            << true << "page.html" << commented << 2
+            << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
+            << QByteArray("<div><!-- </div> --><p title=\"</div>\">x</p>|</div>");
+        QTest::newRow("back over a value and a comment")
+            << true << "page.html" << commented << 45
+            << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
+            << QByteArray("|<div><!-- </div> --><p title=\"</div>\">x</p></div>");
+        QTest::newRow("select in a comment") << true << "page.html" << commented << 12 << commented << true
+                                             << QByteArray("[<div><!-- </div> --><p title=\"</div>\">x</p></div>]");
+        QTest::newRow("select in a script")
+            << true << "page.html" << QByteArray("<b><script>'</b>'</script></b>") << 13
+            << QByteArray("<b><script>'</b>'</script></b>") << true << QByteArray("<b>[<script>'</b>'</script>]</b>");
         QTest::newRow("style sheet brackets")
             << true << "site.css" << QByteArray("a { color: red; }") << 3 << QByteArray("a [{] color: red; [}]")
             << false << QByteArray("a { color: red; }|");

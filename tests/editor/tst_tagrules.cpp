@@ -10,6 +10,16 @@
 #include <QCryptographicHash>
 #include <QTest>
 
+namespace {
+// The tags of a page as the mark-up colouring sees them.
+TagRules::IsTagByteFn TagsOf(const QByteArray &text)
+{
+    static const CMarkupTokenizer tokenizer(CMarkupTokenizer::ModePage);
+    const QByteArray styles = tokenizer.StyleText(text);
+    return [styles](qsizetype i) { return styles.at(i) == StyleTag; };
+}
+} // namespace
+
 class TestTagRules : public QObject
 {
     Q_OBJECT
@@ -45,12 +55,15 @@ private Q_SLOTS:
         QTest::newRow("comment skipped") << QByteArray("<div><!-- <em> -->") << QByteArray("div");
         QTest::newRow("unclosed p inside") << QByteArray("<div><p>a</div><section><p>b") << QByteArray("p");
         QTest::newRow("all closed") << QByteArray("<b>x</b>") << QByteArray();
+        QTest::newRow("tag in a value") << QByteArray("<div><p title=\"</div>\">") << QByteArray("p");
+        QTest::newRow("tag in a script") << QByteArray("<div><script>s = '<p>';</script>") << QByteArray("div");
+        QTest::newRow("> in a comment") << QByteArray("<ul><!-- a > <li> -->") << QByteArray("ul");
     }
     void innermostOpen()
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, name);
-        QCOMPARE(TagRules::InnermostOpenElement(before), name);
+        QCOMPARE(TagRules::InnermostOpenElement(before, TagsOf(before)), name);
     }
 
     // "|" marks the place; "[" and "]" the tag found, "{" and "}" its partner (the marks are not
@@ -69,6 +82,15 @@ private Q_SLOTS:
         QTest::newRow("void element") << QByteArray("<p>[<b|r>]</p>");
         QTest::newRow("no partner") << QByteArray("[<sec|tion>]<p></p>");
         QTest::newRow("not in a tag") << QByteArray("<p>te|xt</p>");
+        QTest::newRow("end tag in a comment") << QByteArray("[<di|v>]<!-- </div> -->{</div>}");
+        QTest::newRow("back over a comment") << QByteArray("{<div>}<!-- a > <div> -->[</d|iv>]");
+        QTest::newRow("end tag in a script's string") << QByteArray("[<div|>]<script>\"</div>\"</script>{</div>}");
+        QTest::newRow("script matched") << QByteArray("[<scr|ipt>]if (a<b) x = \"</script\";{</script>}");
+        QTest::newRow("end tag in a value") << QByteArray("[<div| title=\"</div>\">]x{</div>}");
+        QTest::newRow("back over a value") << QByteArray("{<div>}<p title=\"</div><div>\">x</p>[</d|iv>]");
+        QTest::newRow("back over a style element") << QByteArray("{<div>}<style>p > a</style>[</div|>]");
+        QTest::newRow("in a comment") << QByteArray("<p><!-- <b|> --></p>");
+        QTest::newRow("in a script") << QByteArray("<script>s = '<b|>';</script>");
     }
     void matchAt()
     {
@@ -86,7 +108,7 @@ private Q_SLOTS:
             default: text.append(ch);
             }
         }
-        const TagMatch::CMatch match = TagMatch::MatchAt(text, nPos);
+        const TagMatch::CMatch match = TagMatch::MatchAt(text, nPos, TagsOf(text));
         QCOMPARE(match.m_tag, tag);
         QCOMPARE(match.m_partner, partner);
     }
@@ -101,13 +123,21 @@ private Q_SLOTS:
         QTest::newRow("in the text") << QByteArray("<div><p>a</p>bc</div>") << 14
                                      << QByteArray("<div><p>a</p>bc</div>");
         QTest::newRow("none") << QByteArray("plain") << 2 << QByteArray();
+        QTest::newRow("end tag in a comment")
+            << QByteArray("<div><!-- </div> -->x</div>") << 20 << QByteArray("<div><!-- </div> -->x</div>");
+        QTest::newRow("in a comment") << QByteArray("<p><!-- <b>x</b> --></p>") << 12
+                                      << QByteArray("<p><!-- <b>x</b> --></p>");
+        QTest::newRow("tag in a value") << QByteArray("<div title=\"<p>\">a</div>") << 17
+                                        << QByteArray("<div title=\"<p>\">a</div>");
+        QTest::newRow("in a script") << QByteArray("<div><script>'</div>'</script></div>") << 15
+                                     << QByteArray("<script>'</div>'</script>");
     }
     void elementAt()
     {
         QFETCH(QByteArray, text);
         QFETCH(int, pos);
         QFETCH(QByteArray, element);
-        const TagMatch::CSpan span = TagMatch::ElementAt(text, pos);
+        const TagMatch::CSpan span = TagMatch::ElementAt(text, pos, TagsOf(text));
         QCOMPARE(span.IsValid() ? text.mid(span.m_nStart, span.m_nEnd - span.m_nStart) : QByteArray(), element);
     }
 
