@@ -112,10 +112,8 @@ void CTarnbeckApp::RunFirstStartStep()
     WriteProfileInt(kSettings, QStringLiteral("MarkupColoring"), 1);
     WriteProfileInt(kSettings, QStringLiteral("FileEncodings"), 1);
     CSyntaxSettingsDlg::SwitchOnFirstStartOptions();
-    // The tabs are offered but left off: a page opened as a tab at the start is not made the active
-    // window yet, so its menus and status panes would not show.
     for (int i = 0; i < EditingAids::AidCount; ++i)
-        EditingAids::SetOn(EditingAids::EAid(i), EditingAids::EAid(i) != EditingAids::TabbedDocuments);
+        EditingAids::SetOn(EditingAids::EAid(i), true);
     WriteProfileInt(kSettings, QStringLiteral("FirstStartDone"), 1);
     CProfileStore::Instance().Sync();
     CSyntaxSettingsDlg dlg;

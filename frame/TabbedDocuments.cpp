@@ -2,6 +2,7 @@
 #include "base/EditingAids.h"
 #include "frame/MDIChildWnd.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -72,6 +73,8 @@ void CTabbedDocuments::Apply()
         if (QTabBar *pBar = TabBar()) {
             pBar->setExpanding(false);
             pBar->setUsesScrollButtons(true);
+            // Heard after the area, which the bar tells first.
+            connect(pBar, &QTabBar::currentChanged, this, &CTabbedDocuments::ForgetUnheardActivation);
         }
         HideTabsOfHiddenWindows();
         PlaceOverflowButton();
@@ -108,6 +111,20 @@ void CTabbedDocuments::Apply()
     }
     if (pActive && !pActive->isHidden())
         m_pArea->setActiveSubWindow(pActive);
+}
+
+void CTabbedDocuments::ForgetUnheardActivation(int nTab)
+{
+    // The first tab of an empty bar becomes current while the area adds its window, and the area
+    // activates that window before it listens to it. Where the area is not shown yet (at the
+    // program's start), the activation goes through unheard: the window takes itself for the
+    // active one while the area has none, and takes every later activation for done. It is told
+    // it is inactive, as a window the area has not activated is, so that it can be activated.
+    QMdiSubWindow *pWindow = WindowOfTab(nTab);
+    if (!pWindow || !(pWindow->windowState() & Qt::WindowActive) || m_pArea->activeSubWindow() == pWindow)
+        return;
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(pWindow, &deactivate);
 }
 
 void CTabbedDocuments::HideTabsOfHiddenWindows()

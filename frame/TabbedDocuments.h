@@ -34,6 +34,7 @@ private:
         QRect m_rcNormal;
         Qt::WindowStates m_nState;
     };
+    void ForgetUnheardActivation(int nTab);
     void HideTabsOfHiddenWindows();
     void PlaceOverflowButton();
     void FillOverflowMenu();

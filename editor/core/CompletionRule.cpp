@@ -1,5 +1,6 @@
 #include "editor/core/CompletionRule.h"
 #include "editor/core/MarkupLists.h"
+#include "editor/core/MarkupState.h"
 
 #include <QHash>
 #include <QSet>
@@ -85,34 +86,57 @@ QByteArray ElementOf(QByteArrayView textBefore, qsizetype nOpen)
     return textBefore.sliced(nOpen + 1, nEnd - nOpen - 1).toByteArray().toLower();
 }
 
-CPlace StyleSheetPlace(QByteArrayView textBefore)
+// In a style sheet, as the colouring's state at the caret says: property names after the "{" or
+// ";" of a declaration block and a blank (and after the quote that opens a style="..." value), a
+// property's keywords after its ":" (and a blank); nothing in a comment, a selector or an at-rule.
+CPlace StyleSheetPlace(QByteArrayView textBefore, const CCssState &css)
 {
+    if (css.m_bComment || css.m_bInPrelude || css.m_nDepth <= css.m_nRuleLists)
+        return {};
     const char ch = textBefore.back();
     const qsizetype nSize = textBefore.size();
-    if (ch == ' ' && nSize >= 2 && (textBefore[nSize - 2] == '{' || textBefore[nSize - 2] == ';'))
-        return {Properties, {}, {}};
-    // "property:" or "property: " inside a block.
-    const qsizetype nColon = ch == ':'                                                   ? nSize - 1
-                             : (ch == ' ' && nSize >= 2 && textBefore[nSize - 2] == ':') ? nSize - 2
-                                                                                         : -1;
-    if (nColon < 0 || textBefore.lastIndexOf('{') < textBefore.lastIndexOf('}'))
+    const char chBefore = nSize >= 2 ? textBefore[nSize - 2] : '\0';
+    if (!css.m_bInValue) {
+        const bool bQuote = ch == '"' || ch == '\'';
+        if ((ch == ' ' && (chBefore == '{' || chBefore == ';')) || (bQuote && chBefore == '='))
+            return {Properties, {}, {}};
         return {};
-    const qsizetype nStart = qMax(textBefore.first(nColon).lastIndexOf('{'), textBefore.first(nColon).lastIndexOf(';'));
+    }
+    const qsizetype nColon = ch == ':' ? nSize - 1 : (ch == ' ' && chBefore == ':') ? nSize - 2 : -1;
+    if (nColon < 0)
+        return {};
+    // The property: all there is between the declaration's start and the ":".
+    const QByteArrayView declaration = textBefore.first(nColon);
+    qsizetype nStart = -1;
+    for (char chStart : {'{', ';', '"', '\''})
+        nStart = qMax(nStart, declaration.lastIndexOf(chStart));
     if (nStart < 0)
         return {};
-    const QByteArray property = textBefore.sliced(nStart + 1, nColon - nStart - 1).toByteArray().trimmed().toLower();
+    const QByteArray property = declaration.sliced(nStart + 1).toByteArray().trimmed().toLower();
     if (property.isEmpty() || NameBefore(property, property.size()) != property)
         return {};
     return {Keywords, {}, property};
 }
+
+bool IsStyleSheetState(const CMarkupState &state)
+{
+    switch (state.m_nMain) {
+    case CMarkupState::StyleSheet:
+    case CMarkupState::Style: return true;
+    case CMarkupState::ValueDq:
+    case CMarkupState::ValueSq: return state.m_bStyleAttribute;
+    default: return false;
+    }
+}
 } // namespace
 
-CPlace PlaceFor(QByteArrayView textBefore, bool bStyleSheet)
+CPlace PlaceFor(QByteArrayView textBefore, quint32 nState)
 {
     if (textBefore.isEmpty())
         return {};
-    if (bStyleSheet)
-        return StyleSheetPlace(textBefore);
+    const CMarkupState state = CMarkupState::Unpack(nState);
+    if (IsStyleSheetState(state))
+        return StyleSheetPlace(textBefore, state.m_css);
     const char ch = textBefore.back();
     if (ch == '<')
         return {Elements, {}, {}};

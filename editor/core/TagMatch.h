@@ -1,7 +1,10 @@
 #pragma once
 // Matching tags: the tag a place lies in and its partner (the end tag of a start tag, the start
-// tag of an end tag), and the element around a place. Comments are skipped, and the content of a
-// script or style element is not searched for tags. Positions are offsets into the text given.
+// tag of an end tag), and the element around a place. The tags are those the mark-up colouring
+// sees (fnIsTag): a "<" or ">" in a comment, a quoted value, a script or a style element's content
+// is none. Positions are offsets into the text given.
+#include "editor/core/TagRules.h"
+
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -20,8 +23,8 @@ struct CMatch
 };
 // The tag at nPos, a place between bytes: one that begins there, or one whose "<" comes before it
 // and whose ">" ends at or after it.
-CMatch MatchAt(QByteArrayView text, qsizetype nPos);
+CMatch MatchAt(QByteArrayView text, qsizetype nPos, const TagRules::IsTagByteFn &fnIsTag);
 // The element around nPos: from the "<" of its start tag to the ">" of its end tag, the tag at
 // nPos when there is one, else the innermost element open there; invalid when there is none.
-CSpan ElementAt(QByteArrayView text, qsizetype nPos);
+CSpan ElementAt(QByteArrayView text, qsizetype nPos, const TagRules::IsTagByteFn &fnIsTag);
 } // namespace TagMatch

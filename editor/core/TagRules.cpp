@@ -75,30 +75,25 @@ QByteArray ElementToClose(QByteArrayView textBefore)
     return tag.m_name.toByteArray();
 }
 
-qsizetype InnermostOpenTag(QByteArrayView look, CTag *pTag)
+qsizetype InnermostOpenTag(QByteArrayView look, const IsTagByteFn &fnIsTag, CTag *pTag)
 {
     // Walking back from the end: each end tag waits for its start tag; the first start tag nobody
     // waits for is the innermost open element.
+    auto prevTagByte = [&](char ch, qsizetype nBefore) {
+        qsizetype i = nBefore > 0 ? look.first(nBefore).lastIndexOf(ch) : -1;
+        while (i >= 0 && !fnIsTag(i))
+            i = i > 0 ? look.first(i).lastIndexOf(ch) : -1;
+        return i;
+    };
     QList<QByteArray> listWaiting;
-    qsizetype nEnd = look.size();
-    while (nEnd > 0) {
-        const qsizetype nClose = look.first(nEnd).lastIndexOf('>');
-        if (nClose < 0)
-            break;
-        // A comment is skipped as a whole.
-        if (nClose >= 2 && look[nClose - 1] == '-' && look[nClose - 2] == '-') {
-            const qsizetype nComment = look.first(nClose).lastIndexOf("<!--");
-            if (nComment < 0)
-                break;
-            nEnd = nComment;
-            continue;
-        }
-        const qsizetype nOpen = look.first(nClose).lastIndexOf('<');
+    for (qsizetype nClose = prevTagByte('>', look.size()); nClose >= 0;) {
+        const qsizetype nOpen = prevTagByte('<', nClose);
         if (nOpen < 0)
             break;
-        nEnd = nOpen;
+        const qsizetype nTagEnd = nClose + 1;
+        nClose = prevTagByte('>', nOpen);
         CTag &tag = *pTag;
-        if (!ReadTag(look.sliced(nOpen, nClose + 1 - nOpen), &tag) || tag.m_bSelfClosed || IsVoidElement(tag.m_name))
+        if (!ReadTag(look.sliced(nOpen, nTagEnd - nOpen), &tag) || tag.m_bSelfClosed || IsVoidElement(tag.m_name))
             continue;
         const QByteArray name = Lower(tag.m_name);
         if (tag.m_bEnd) {
@@ -115,10 +110,12 @@ qsizetype InnermostOpenTag(QByteArrayView look, CTag *pTag)
     return -1;
 }
 
-QByteArray InnermostOpenElement(QByteArrayView textBefore)
+QByteArray InnermostOpenElement(QByteArrayView textBefore, const IsTagByteFn &fnIsTag)
 {
     CTag tag;
-    const QByteArrayView look = textBefore.last(qMin(textBefore.size(), kLook));
-    return InnermostOpenTag(look, &tag) >= 0 ? tag.m_name.toByteArray() : QByteArray();
+    const qsizetype nSkipped = textBefore.size() - qMin(textBefore.size(), kLook);
+    const QByteArrayView look = textBefore.sliced(nSkipped);
+    const auto fnInLook = [&fnIsTag, nSkipped](qsizetype i) { return fnIsTag(nSkipped + i); };
+    return InnermostOpenTag(look, fnInLook, &tag) >= 0 ? tag.m_name.toByteArray() : QByteArray();
 }
 } // namespace TagRules

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
+
 namespace TagRules {
 // A tag from its "<" to its ">" (both included).
 struct CTag
@@ -21,12 +23,15 @@ bool IsVoidElement(QByteArrayView name);
 // a tag closed by "/>", a declaration, a comment, or a ">" inside a quoted value. Both rules look
 // back no more than kLook bytes.
 QByteArray ElementToClose(QByteArrayView textBefore);
+// Tells whether the byte at an offset of the text given is a tag's "<" or ">" as the mark-up
+// colouring sees it: none in a comment, a quoted value, a script or a style element's content.
+using IsTagByteFn = std::function<bool(qsizetype nOffset)>;
 // The innermost element open at the end of textBefore: start tags not matched by an end tag
-// after them, void elements and "/>" tags left out, comments skipped. Empty when none.
-QByteArray InnermostOpenElement(QByteArrayView textBefore);
+// after them, void elements and "/>" tags left out, only the tags fnIsTag says. Empty when none.
+QByteArray InnermostOpenElement(QByteArrayView textBefore, const IsTagByteFn &fnIsTag);
 // The "<" of the innermost start tag open at the end of look (as InnermostOpenElement finds it),
 // read into *pTag; -1 when none.
-qsizetype InnermostOpenTag(QByteArrayView look, CTag *pTag);
+qsizetype InnermostOpenTag(QByteArrayView look, const IsTagByteFn &fnIsTag, CTag *pTag);
 // How far back the rules look.
 inline constexpr qsizetype kLook = 64 * 1024;
 } // namespace TagRules

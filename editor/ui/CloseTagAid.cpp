@@ -64,7 +64,9 @@ void CCloseTagAid::AfterTyped(QChar ch)
     if (before.size() < 2 || before[before.size() - 2] != '<' ||
         (!IsTagStyleAt(nCaret - 2) && !IsStyleAt(nCaret - 2, StylePlain)))
         return;
-    const QByteArray name = TagRules::InnermostOpenElement(before.first(before.size() - 2));
+    const QByteArrayView look = before.first(before.size() - 2);
+    const QByteArray name =
+        TagRules::InnermostOpenElement(look, m_pView->TagBytesOf(nCaret - long(before.size()), look));
     if (name.isEmpty())
         return;
     const QByteArray item = name + '>';

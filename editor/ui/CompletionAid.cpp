@@ -21,9 +21,6 @@ void CCompletionAid::AfterTyped(QChar ch)
         !EditingAids::IsOn(EditingAids::Completion))
         return;
     const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long nFrom = qMax(0L, nCaret - kLookBack);
-    const char *p = reinterpret_cast<const char *>(
-        m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nCaret - nFrom));
     const int nStyle =
         int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)(nCaret - 1)) & ~0x18L);
     // A "<" typed in text is plain until a name follows; a blank in a tag or a style sheet has
@@ -31,8 +28,12 @@ void CCompletionAid::AfterTyped(QChar ch)
     // values have their own.
     if (nStyle != StylePlain && nStyle != StyleTag && !(bQuote && nStyle == StyleString))
         return;
-    const CompletionRule::CPlace place =
-        CompletionRule::PlaceFor(QByteArrayView(p, nCaret - nFrom), m_pView->IsStyleSheet());
+    // The state first: reading the text for it may move the control's gap.
+    const quint32 nState = m_pView->MarkupStateAt(nCaret);
+    const long nFrom = qMax(0L, nCaret - kLookBack);
+    const char *p = reinterpret_cast<const char *>(
+        m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nCaret - nFrom));
+    const CompletionRule::CPlace place = CompletionRule::PlaceFor(QByteArrayView(p, nCaret - nFrom), nState);
     const QByteArray names = CompletionRule::Names(place);
     if (names.isEmpty())
         return;

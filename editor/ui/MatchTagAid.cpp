@@ -47,13 +47,17 @@ bool CMatchTagAid::FindTagPair(long nCaret, long nLook, CPair *pPair) const
     if (!m_pView->IsMarkupColoring() || m_pView->IsStyleSheet())
         return false;
     const long nLength = m_pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    // The highlight, which follows the caret, takes the tags the colouring shows; a command a text
+    // not coloured the tags the tokenizer finds from its start.
+    if (nLook < nLength && !m_pView->m_bColoring)
+        return false;
     const long nFrom = qMax(0L, nCaret - nLook);
     const long nTo = qMin(nLength, nCaret + nLook);
     const char *p = reinterpret_cast<const char *>(
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nTo - nFrom));
-    const TagMatch::CMatch match = TagMatch::MatchAt(QByteArrayView(p, nTo - nFrom), nCaret - nFrom);
-    // A "<" in a comment, a quoted value or a script is no tag: a real one has the tag style.
-    if (!match.m_tag.IsValid() || StyleAt(nFrom + long(match.m_tag.m_nStart)) != StyleTag)
+    const QByteArrayView text(p, nTo - nFrom);
+    const TagMatch::CMatch match = TagMatch::MatchAt(text, nCaret - nFrom, m_pView->TagBytesOf(nFrom, text));
+    if (!match.m_tag.IsValid())
         return false;
     pPair->m_nStart = nFrom + long(match.m_tag.m_nStart);
     pPair->m_nEnd = nFrom + long(match.m_tag.m_nEnd);
@@ -162,7 +166,8 @@ void CMatchTagAid::SelectElement()
     const long nLength = m_pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const char *p = reinterpret_cast<const char *>(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    const TagMatch::CSpan span = TagMatch::ElementAt(QByteArrayView(p, nLength), nCaret);
+    const QByteArrayView text(p, nLength);
+    const TagMatch::CSpan span = TagMatch::ElementAt(text, nCaret, m_pView->TagBytesOf(0, text));
     if (span.IsValid())
         m_pView->SendScintilla(QsciScintillaBase::SCI_SETSEL, (unsigned long)span.m_nStart, long(span.m_nEnd));
 }

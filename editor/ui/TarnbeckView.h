@@ -16,6 +16,7 @@
 #include "editor/core/ChangeTracking.h"
 #include "editor/core/ListWordIndex.h"
 #include "editor/core/MarkupTokenizer.h"
+#include "editor/core/TagRules.h"
 #include "editor/core/PendingRange.h"
 #include "editor/core/SyntaxTokenizer.h"
 #include "editor/ui/EditorView.h"
@@ -66,6 +67,18 @@ public:
     bool IsMarkupColoring() const { return m_pMarkup != nullptr; }
     // True when the mark-up colouring colours this text as a style sheet.
     bool IsStyleSheet() const { return m_pMarkup && m_pMarkup->Mode() == CMarkupTokenizer::ModeStyleSheet; }
+    // The mark-up tokenizer of the view (null without the mark-up colouring).
+    const CMarkupTokenizer *MarkupTokenizer() const { return m_pMarkup.get(); }
+    // The mark-up colouring's state at nPos (a CMarkupState, packed), as the tokenizer reaches it:
+    // from the state kept at the line's start, or on a long line from the last tag begun before
+    // nPos, no more than kStateLook bytes back; from a text's first state beyond that, and where the
+    // text is not coloured. Only with the mark-up colouring.
+    quint32 MarkupStateAt(long nPos);
+    static constexpr long kStateLook = 64 * 1024;
+    // Which bytes of text (the view's text from nFrom on) are a tag's "<" or ">": as the colouring
+    // styles them, or, where the text is not coloured, as the tokenizer styles the text from a
+    // page's first state. Only with the mark-up colouring.
+    TagRules::IsTagByteFn TagBytesOf(long nFrom, QByteArrayView text) const;
     // Takes up the stored choice of colouring in every open HTML view, recolouring those it changes.
     static void ApplyMarkupSettingToAll();
     // Why the page is not coloured, for the status bar, or an empty text.

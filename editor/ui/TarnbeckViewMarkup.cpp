@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <limits>
+#include <memory>
 
 namespace {
 QList<QPointer<CTarnbeckView>> &OpenViews()
@@ -76,6 +77,41 @@ void CTarnbeckView::focusInEvent(QFocusEvent *pEvent)
 quint32 CTarnbeckView::LineStartState(long nLine) const
 {
     return nLine <= 0 ? m_pMarkup->InitialState() : quint32(SendScintilla(SCI_GETLINESTATE, (unsigned long)nLine));
+}
+
+quint32 CTarnbeckView::MarkupStateAt(long nPos)
+{
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
+    const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
+    const long nLow = qMax(nLineStart, nPos - kStateLook);
+    long nFrom = nLow;
+    quint32 nState = m_pMarkup->InitialState();
+    if (m_bColoring) {
+        // A tag's "<" before the caret's place: the colouring starts over there in the text state.
+        nFrom = nPos > nLow ? CleanStartBefore(nPos - 1, nLow) : nLow;
+        if (nFrom > nLow)
+            nState = CMarkupState().Pack();
+        else if (nLow == nLineStart)
+            nState = LineStartState(nLine);
+    }
+    if (nFrom >= nPos)
+        return nState;
+    const char *pText =
+        reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos - nFrom));
+    QByteArray baStyles(nPos - nFrom, Qt::Uninitialized);
+    return m_pMarkup->StyleRange(pText, nPos - nFrom, baStyles.data(), nState).m_nState;
+}
+
+TagRules::IsTagByteFn CTarnbeckView::TagBytesOf(long nFrom, QByteArrayView text) const
+{
+    if (m_bColoring) {
+        // Bits 3 and 4 mark the display segments of long lines.
+        return [this, nFrom](qsizetype i) {
+            return (SendScintilla(SCI_GETSTYLEAT, (unsigned long)(nFrom + i)) & ~0x18L) == StyleTag;
+        };
+    }
+    const auto pStyles = std::make_shared<const QByteArray>(m_pMarkup->StyleText(text));
+    return [pStyles](qsizetype i) { return i >= 0 && i < pStyles->size() && pStyles->at(i) == StyleTag; };
 }
 
 void CTarnbeckView::TokenizeInto(long nPos, const char *pText, long nLength, char *pStyles, bool bFromLineStart)

@@ -6,6 +6,7 @@
 #include "tests/support/RawNames.h"
 #include "base/NativeName.h"
 #include "base/CommandIds.h"
+#include "base/EditingAids.h"
 #include "base/ProfileStore.h"
 #include "base/WindowPlacement.h"
 #include "frame/CommandRouter.h"
@@ -17,13 +18,17 @@
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/TarnbeckApp.h"
+#include "editor/ui/EncodingPane.h"
+#include "frame/TabbedDocuments.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +44,19 @@ private:
     static QString Setting(const QString &strSection, const QString &strKey)
     {
         return GetProfileString(strSection, strKey, QStringLiteral("<absent>"));
+    }
+    // What shows for the active window: its title, the main menu bar's menus, the encoding pane.
+    static QString ActiveShown(CMainFrame *pFrame)
+    {
+        CMDIChildWnd *pChild = pFrame->MDIGetActive();
+        QStringList listMenus;
+        for (QAction *pMenu : pFrame->menuBar()->actions())
+            listMenus << pMenu->text();
+        const CEncodingPane *pPane = CEncodingPane::Find();
+        const QLabel *pName = pPane ? pPane->findChild<QLabel *>(QStringLiteral("encodingName")) : nullptr;
+        return QStringLiteral("%1 | %2 | %3")
+            .arg(pChild ? pChild->windowTitle() : QStringLiteral("<none>"), listMenus.join(QLatin1Char(',')),
+                 pName && pPane->isVisible() ? pName->text() : QStringLiteral("<no pane>"));
     }
 
 private Q_SLOTS:
@@ -186,6 +204,74 @@ private Q_SLOTS:
         CMDIChildWnd *pNext = m_fix.OpenWindow(QStringLiteral("next.html"), "<p>next</p>\n");
         QVERIFY(pNext);
         QTRY_VERIFY(area.contains(pNext->geometry()));
+    }
+
+    // Started with the tabs on: the page opened last is the active window, with its menus, its
+    // encoding in the status bar and its commands; the tabs switch by a click and by Ctrl+Tab.
+    void tabbedStartActivatesThePage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("reopened");
+        QTest::addColumn<bool>("project");
+        QTest::newRow("one page") << QStringList{"a.html"} << QStringList() << false;
+        QTest::newRow("two pages") << QStringList{"a.html", "b.html"} << QStringList() << false;
+        QTest::newRow("reopened page") << QStringList() << QStringList{"a.html"} << false;
+        QTest::newRow("one page, the project reopened") << QStringList{"a.html"} << QStringList() << true;
+        QTest::newRow("two pages, the project reopened") << QStringList{"a.html", "b.html"} << QStringList() << true;
+    }
+    void tabbedStartActivatesThePage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, reopened);
+        QFETCH(bool, project);
+        for (const QString &strName : args + reopened)
+            m_fix.WriteFile(strName, "<p>x</p>\n");
+        if (!reopened.isEmpty()) {
+            WriteProfileString(QStringLiteral("Startup"), QStringLiteral("FilesOnExit"), QStringLiteral("yes"));
+            WriteProfileInt(QStringLiteral("Startup"), QStringLiteral("FilesOpen"), int(reopened.size()));
+            for (int i = 0; i < reopened.size(); ++i)
+                WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File%1").arg(i + 1),
+                                   m_fix.Path(reopened[i]));
+        }
+        if (project) {
+            const QString strProject = m_fix.WriteFile(QStringLiteral("site/site.qvp"), "site\r\n");
+            WriteProfileString(QStringLiteral("Startup"), QStringLiteral("ProjectOnExit"), QStringLiteral("yes"));
+            WriteProfileString(QStringLiteral("Recent Project List"), QStringLiteral("Project1"), strProject);
+        }
+        EditingAids::SetOn(EditingAids::TabbedDocuments, true);
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("FileEncodings"), 1);
+        QVERIFY(m_fix.Start(args));
+        CMainFrame *pFrame = m_fix.Frame();
+        QVERIFY(pFrame->Tabs()->IsTabbed());
+        QTabBar *pBar = pFrame->Tabs()->TabBar();
+        QVERIFY(pBar);
+        const QStringList pages = args.isEmpty() ? reopened : args;
+        // The last page named on the command line opens last; of reopened files, the most recent.
+        const QString strFirst = args.isEmpty() ? reopened.first() : args.last();
+        const QString strShown = QStringLiteral("%1 | &File,&Edit,&View,Wi&zards,&Window,&Help | UTF-8");
+        QCOMPARE(ActiveShown(pFrame), strShown.arg(strFirst));
+        QCOMPARE(pBar->tabText(pBar->currentIndex()), strFirst);
+        QVERIFY(CCommandRouter::Instance().Query(Cmd::EditFind).m_bEnabled);
+        if (project)
+            QCOMPARE(m_fix.App()->State().m_pProjectTemplate->GetDocuments().size(), 1);
+        if (pages.size() < 2)
+            return;
+        // The other page's tab, clicked.
+        const QString strOther = pages.first() == strFirst ? pages.last() : pages.first();
+        int nOther = -1;
+        for (int i = 0; i < pBar->count(); ++i)
+            if (pBar->isTabVisible(i) && pBar->tabText(i) == strOther)
+                nOther = i;
+        QVERIFY(nOther >= 0);
+        QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(nOther).center());
+        QTRY_COMPARE(ActiveShown(pFrame), strShown.arg(strOther));
+        // Ctrl+Tab goes back (past the hidden project window).
+        QWidget *pTabbed = pFrame->MDIGetActive();
+        QTest::keyPress(pTabbed, Qt::Key_Control);
+        QTest::keyClick(pTabbed, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(pTabbed, Qt::Key_Control);
+        QTRY_COMPARE(ActiveShown(pFrame), strShown.arg(strFirst));
+        QCOMPARE(pBar->tabText(pBar->currentIndex()), strFirst);
     }
 
     // At an empty start with the splash window up, the first click on the "New" chooser is the

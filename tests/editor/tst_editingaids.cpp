@@ -236,6 +236,18 @@ private Q_SLOTS:
                                            << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
         QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
                                         << QByteArray(" backgr\n") << QByteArray("a { background|");
+        QTest::newRow("property names in a page's style element")
+            << "page.html" << nComplete << true << QByteArray("<style>\na {") << QByteArray(" backgr\n")
+            << QByteArray("<style>\na { background|");
+        QTest::newRow("keywords in a page's style element")
+            << "page.html" << nComplete << true << QByteArray("<style>\na {") << QByteArray(" display: fl\n")
+            << QByteArray("<style>\na { display: flex|");
+        QTest::newRow("property names in a style value")
+            << "page.html" << nComplete << true << QByteArray("<p") << QByteArray(" style=\"backgr\n")
+            << QByteArray("<p style=\"background|");
+        QTest::newRow("keywords in a style value")
+            << "page.html" << nComplete << true << QByteArray("<p style=\"") << QByteArray("position:abs\n")
+            << QByteArray("<p style=\"position:absolute|");
         QTest::newRow("indent LF") << "page.html" << nIndent << true << QByteArray("a\n \tb") << QByteArray("\nc")
                                    << QByteArray("a\n \tb\n \tc|");
         QTest::newRow("indent CR LF") << "notes.txt" << nIndent << true << QByteArray("a\r\n\t\tb") << QByteArray("\n")
@@ -318,6 +330,20 @@ private Q_SLOTS:
                                            << true << QByteArray("[<ul><li>ab</li></ul>]");
         QTest::newRow("not in a comment") << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6
                                           << QByteArray("<!-- <p> --></p>") << false << QByteArray("<!-- <|p> --></p>");
+        const QByteArray commented("<div><!-- </div> --><p title=\"</div>\">x</p></div>");
+        QTest::newRow("end tag in a comment and a value")
+            << true << "page.html" << commented << 2
+            << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
+            << QByteArray("<div><!-- </div> --><p title=\"</div>\">x</p>|</div>");
+        QTest::newRow("back over a value and a comment")
+            << true << "page.html" << commented << 45
+            << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
+            << QByteArray("|<div><!-- </div> --><p title=\"</div>\">x</p></div>");
+        QTest::newRow("select in a comment") << true << "page.html" << commented << 12 << commented << true
+                                             << QByteArray("[<div><!-- </div> --><p title=\"</div>\">x</p></div>]");
+        QTest::newRow("select in a script")
+            << true << "page.html" << QByteArray("<b><script>'</b>'</script></b>") << 13
+            << QByteArray("<b><script>'</b>'</script></b>") << true << QByteArray("<b>[<script>'</b>'</script>]</b>");
         QTest::newRow("style sheet brackets")
             << true << "site.css" << QByteArray("a { color: red; }") << 3 << QByteArray("a [{] color: red; [}]")
             << false << QByteArray("a { color: red; }|");
@@ -366,7 +392,8 @@ private Q_SLOTS:
         pA->SetNormalGeometry(QRect(10, 10, 300, 200));
         pB->SetNormalGeometry(QRect(40, 50, 320, 220));
         pB->showMaximized();
-        // The item comes with the stored key.
+        // A store without the key keeps separate windows; the item comes with the stored key.
+        QVERIFY(!pFrame->Tabs()->IsTabbed());
         QVERIFY(!MenuItems(pFrame->MenuBarFor(129), QStringLiteral("&Window"))
                      .contains(QStringLiteral("Tabbed &Documents")));
         SetAid(EditingAids::TabbedDocuments, false);
@@ -637,11 +664,12 @@ private Q_SLOTS:
     {
         QStringList listChecked;
         QVERIFY(StartFirstTime(m_fix, &listChecked));
-        for (int i = 0; i < EditingAids::AidCount; ++i) {
-            const auto nAid = EditingAids::EAid(i);
-            QCOMPARE(listChecked.contains(EditingAids::Key(nAid)), nAid != EditingAids::TabbedDocuments);
-        }
+        for (int i = 0; i < EditingAids::AidCount; ++i)
+            QVERIFY2(listChecked.contains(EditingAids::Key(EditingAids::EAid(i))),
+                     qPrintable(EditingAids::Key(EditingAids::EAid(i))));
         QVERIFY(EditingAids::IsOn(EditingAids::UsualKeys));
+        // The window the dialog leads to shows its documents as tabs.
+        QVERIFY(m_fix.Frame()->Tabs()->IsTabbed());
     }
 };
 

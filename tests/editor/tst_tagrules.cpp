@@ -2,12 +2,23 @@
 #include "editor/core/CompletionRule.h"
 #include "editor/core/IndentRule.h"
 #include "editor/core/MarkupLists.h"
+#include "editor/core/MarkupTokenizer.h"
 #include "editor/core/NameSet.h"
 #include "editor/core/TagMatch.h"
 #include "editor/core/TagRules.h"
 
 #include <QCryptographicHash>
 #include <QTest>
+
+namespace {
+// The tags of a page as the mark-up colouring sees them.
+TagRules::IsTagByteFn TagsOf(const QByteArray &text)
+{
+    static const CMarkupTokenizer tokenizer(CMarkupTokenizer::ModePage);
+    const QByteArray styles = tokenizer.StyleText(text);
+    return [styles](qsizetype i) { return styles.at(i) == StyleTag; };
+}
+} // namespace
 
 class TestTagRules : public QObject
 {
@@ -44,12 +55,15 @@ private Q_SLOTS:
         QTest::newRow("comment skipped") << QByteArray("<div><!-- <em> -->") << QByteArray("div");
         QTest::newRow("unclosed p inside") << QByteArray("<div><p>a</div><section><p>b") << QByteArray("p");
         QTest::newRow("all closed") << QByteArray("<b>x</b>") << QByteArray();
+        QTest::newRow("tag in a value") << QByteArray("<div><p title=\"</div>\">") << QByteArray("p");
+        QTest::newRow("tag in a script") << QByteArray("<div><script>s = '<p>';</script>") << QByteArray("div");
+        QTest::newRow("> in a comment") << QByteArray("<ul><!-- a > <li> -->") << QByteArray("ul");
     }
     void innermostOpen()
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, name);
-        QCOMPARE(TagRules::InnermostOpenElement(before), name);
+        QCOMPARE(TagRules::InnermostOpenElement(before, TagsOf(before)), name);
     }
 
     // "|" marks the place; "[" and "]" the tag found, "{" and "}" its partner (the marks are not
@@ -68,6 +82,15 @@ private Q_SLOTS:
         QTest::newRow("void element") << QByteArray("<p>[<b|r>]</p>");
         QTest::newRow("no partner") << QByteArray("[<sec|tion>]<p></p>");
         QTest::newRow("not in a tag") << QByteArray("<p>te|xt</p>");
+        QTest::newRow("end tag in a comment") << QByteArray("[<di|v>]<!-- </div> -->{</div>}");
+        QTest::newRow("back over a comment") << QByteArray("{<div>}<!-- a > <div> -->[</d|iv>]");
+        QTest::newRow("end tag in a script's string") << QByteArray("[<div|>]<script>\"</div>\"</script>{</div>}");
+        QTest::newRow("script matched") << QByteArray("[<scr|ipt>]if (a<b) x = \"</script\";{</script>}");
+        QTest::newRow("end tag in a value") << QByteArray("[<div| title=\"</div>\">]x{</div>}");
+        QTest::newRow("back over a value") << QByteArray("{<div>}<p title=\"</div><div>\">x</p>[</d|iv>]");
+        QTest::newRow("back over a style element") << QByteArray("{<div>}<style>p > a</style>[</div|>]");
+        QTest::newRow("in a comment") << QByteArray("<p><!-- <b|> --></p>");
+        QTest::newRow("in a script") << QByteArray("<script>s = '<b|>';</script>");
     }
     void matchAt()
     {
@@ -85,7 +108,7 @@ private Q_SLOTS:
             default: text.append(ch);
             }
         }
-        const TagMatch::CMatch match = TagMatch::MatchAt(text, nPos);
+        const TagMatch::CMatch match = TagMatch::MatchAt(text, nPos, TagsOf(text));
         QCOMPARE(match.m_tag, tag);
         QCOMPARE(match.m_partner, partner);
     }
@@ -100,13 +123,21 @@ private Q_SLOTS:
         QTest::newRow("in the text") << QByteArray("<div><p>a</p>bc</div>") << 14
                                      << QByteArray("<div><p>a</p>bc</div>");
         QTest::newRow("none") << QByteArray("plain") << 2 << QByteArray();
+        QTest::newRow("end tag in a comment")
+            << QByteArray("<div><!-- </div> -->x</div>") << 20 << QByteArray("<div><!-- </div> -->x</div>");
+        QTest::newRow("in a comment") << QByteArray("<p><!-- <b>x</b> --></p>") << 12
+                                      << QByteArray("<p><!-- <b>x</b> --></p>");
+        QTest::newRow("tag in a value") << QByteArray("<div title=\"<p>\">a</div>") << 17
+                                        << QByteArray("<div title=\"<p>\">a</div>");
+        QTest::newRow("in a script") << QByteArray("<div><script>'</div>'</script></div>") << 15
+                                     << QByteArray("<script>'</div>'</script>");
     }
     void elementAt()
     {
         QFETCH(QByteArray, text);
         QFETCH(int, pos);
         QFETCH(QByteArray, element);
-        const TagMatch::CSpan span = TagMatch::ElementAt(text, pos);
+        const TagMatch::CSpan span = TagMatch::ElementAt(text, pos, TagsOf(text));
         QCOMPARE(span.IsValid() ? text.mid(span.m_nStart, span.m_nEnd - span.m_nStart) : QByteArray(), element);
     }
 
@@ -188,6 +219,32 @@ private Q_SLOTS:
         QTest::newRow("a selector's colon") << QByteArray("a:") << true << int(None) << QByteArray() << QByteArray();
         QTest::newRow("after a block") << QByteArray("a { b: c } d:") << true << int(None) << QByteArray()
                                        << QByteArray();
+        QTest::newRow("in a comment") << QByteArray("a { /* b: ") << true << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("rules of an at-rule")
+            << QByteArray("@media print { ") << true << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("declarations in an at-rule")
+            << QByteArray("@media print { a { color: red; ") << true << int(Properties) << QByteArray() << QByteArray();
+        // A page's style element and style="..." values, as a style sheet file.
+        QTest::newRow("style element, property") << QByteArray("<head><style>\na { color: red; ") << false
+                                                 << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("style element, keywords") << QByteArray("<style media=\"print\">a{Display:") << false
+                                                 << int(Keywords) << QByteArray() << QByteArray("display");
+        QTest::newRow("style element, a selector's colon")
+            << QByteArray("<style>a:") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("style element, no list of the page")
+            << QByteArray("<style>a { b: c } <") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("after the style element")
+            << QByteArray("<style>a{}</style><p><") << false << int(Elements) << QByteArray() << QByteArray();
+        QTest::newRow("style value opened")
+            << QByteArray("<p id=a style=\"") << false << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("style value, property")
+            << QByteArray("<p style='color: red; ") << false << int(Properties) << QByteArray() << QByteArray();
+        QTest::newRow("style value, keywords")
+            << QByteArray("<p style=\"float:") << false << int(Keywords) << QByteArray() << QByteArray("float");
+        QTest::newRow("braces in the text")
+            << QByteArray("<p>a { color: red; ") << false << int(None) << QByteArray() << QByteArray();
+        QTest::newRow("keywords in a script")
+            << QByteArray("<script>a = { display:") << false << int(None) << QByteArray() << QByteArray();
     }
     void placeFor()
     {
@@ -196,7 +253,12 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(QByteArray, element);
         QFETCH(QByteArray, name);
-        const CompletionRule::CPlace place = CompletionRule::PlaceFor(before, styleSheet);
+        // The tokenizer's state at the end of the text is where the caret is.
+        const CMarkupTokenizer tokenizer(styleSheet ? CMarkupTokenizer::ModeStyleSheet : CMarkupTokenizer::ModePage);
+        QByteArray styles(before.size(), '\0');
+        const quint32 nState =
+            tokenizer.StyleRange(before.constData(), before.size(), styles.data(), tokenizer.InitialState()).m_nState;
+        const CompletionRule::CPlace place = CompletionRule::PlaceFor(before, nState);
         QCOMPARE(int(place.m_nList), list);
         QCOMPARE(place.m_element, element);
         QCOMPARE(place.m_name, name);
