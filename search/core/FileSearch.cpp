@@ -162,15 +162,8 @@ bool CFileSearch::NextPaths(std::vector<QByteArray> *pBatch)
 void CFileSearch::Work()
 {
     // The open documents are shared out among the workers: each takes the next one not taken.
-    for (qsizetype i = 0; i < m_listOpen.size() && !m_bStop; ++i) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_listOpen[i].m_strPath.isNull())
-            continue;
-        const COpenText open = m_listOpen[i];
-        m_listOpen[i].m_strPath = QString();
-        lock.unlock();
-        SearchOpen(open);
-    }
+    for (qsizetype i = m_nNextOpen++; i < m_listOpen.size() && !m_bStop; i = m_nNextOpen++)
+        SearchOpen(m_listOpen.at(i));
     // One buffer for the bytes of every file this worker reads.
     QByteArray buffer;
     std::vector<QByteArray> listBatch;
@@ -193,6 +186,7 @@ void CFileSearch::SearchOpen(const COpenText &open)
 {
     CFileHits hits;
     hits.m_strPath = open.m_strPath;
+    hits.m_strTitle = open.m_strTitle;
     hits.m_bOpenDocument = true;
     hits.m_nEncoding = open.m_nEncoding;
     hits.m_stamp = StampOfText(open.m_text);

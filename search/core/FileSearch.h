@@ -27,7 +27,8 @@ class CTextMatcher;
 // An open document's text, searched in place of its file.
 struct COpenText
 {
-    QString m_strPath;
+    QString m_strPath;  // empty for a document without a file
+    QString m_strTitle; // the name such a document is shown by
     QByteArray m_text;
     ETextEncoding m_nEncoding = ETextEncoding::Utf8;
 };
@@ -94,8 +95,9 @@ private:
     std::atomic_bool m_bStop{false};
     std::atomic<qint64> m_nFiles{0}, m_nSearched{0}, m_nBinary{0}, m_nMatches{0}, m_nFilesMatched{0};
     std::atomic_bool m_bListed{false}, m_bLimited{false};
-    std::atomic<int> m_nWorking{0}; // workers not ended
-    std::atomic<int> m_nThreads{0}; // threads not ended, the walker's included
+    std::atomic<int> m_nWorking{0};        // workers not ended
+    std::atomic<int> m_nThreads{0};        // threads not ended, the walker's included
+    std::atomic<qsizetype> m_nNextOpen{0}; // the open document the next worker free takes
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cvPaths; // paths were queued, or the walk ended

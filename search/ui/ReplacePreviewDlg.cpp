@@ -28,7 +28,7 @@ CReplacePreviewDlg::CReplacePreviewDlg(const CSearchRun &run, QWidget *pParent)
         const CFileHits &file = run.m_listFiles.at(nFile);
         if (file.m_listHits.isEmpty())
             continue;
-        auto *pFileItem = new QTreeWidgetItem(m_pTree, {file.m_strPath});
+        auto *pFileItem = new QTreeWidgetItem(m_pTree, {file.Name()});
         pFileItem->setFlags(pFileItem->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         pFileItem->setFirstColumnSpanned(true);
         for (int nHit = 0; nHit < file.m_listHits.size(); ++nHit) {

@@ -167,7 +167,7 @@ void CSearchResultsPane::AddFiles(QTreeWidgetItem *pRoot, const QList<CFileHits>
             pRoot->addChild(pFileItem);
             continue;
         }
-        pFileItem->setText(0, QStringLiteral("%1 (%2)").arg(file.m_strPath).arg(file.m_listHits.size()));
+        pFileItem->setText(0, QStringLiteral("%1 (%2)").arg(file.Name()).arg(file.m_listHits.size()));
         pFileItem->setData(0, FileRole, nFile);
         QList<QTreeWidgetItem *> listItems;
         listItems.reserve(file.m_listHits.size());
@@ -273,5 +273,5 @@ void CSearchResultsPane::OpenItem(QTreeWidgetItem *pItem)
     if (!pRun || !pItem || !pItem->data(0, HitRole).isValid())
         return;
     const CFileHits &file = pRun->m_listFiles.at(pItem->data(0, FileRole).toInt());
-    SearchEditors::OpenAt(file.m_strPath, file.m_listHits.at(pItem->data(0, HitRole).toInt()));
+    SearchEditors::OpenAt(file, file.m_listHits.at(pItem->data(0, HitRole).toInt()));
 }

@@ -75,7 +75,8 @@ private Q_SLOTS:
         Write(QStringLiteral("image.png"), QByteArray("caf\xc3\xa9\0\x01", 7));
         // The open document's text is searched, not its file.
         Write(QStringLiteral("open.html"), "nothing\n");
-        const COpenText open{m_dir.filePath(QStringLiteral("open.html")), "caf\xc3\xa9\n", ETextEncoding::Utf8};
+        const COpenText open{m_dir.filePath(QStringLiteral("open.html")), QString(), "caf\xc3\xa9\n",
+                             ETextEncoding::Utf8};
         CFileSearch search(Options(find, matchCase), {m_dir.path()}, {open});
         QCOMPARE(Names(RunToEnd(search)), found);
         QCOMPARE(search.Progress().m_nBinary, 1);
