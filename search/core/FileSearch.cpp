@@ -173,6 +173,9 @@ void CFileSearch::Work()
             if (m_bStop)
                 break;
             SearchFile(path, &buffer);
+            // The room a very large file took is given back.
+            if (buffer.capacity() > kKeptBuffer)
+                buffer = QByteArray();
         }
     if (--m_nWorking == 0) {
         // The last worker: the search has ended.

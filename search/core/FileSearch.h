@@ -108,5 +108,6 @@ private:
     std::vector<std::thread> m_listThreads;
 
     static constexpr size_t kQueueLimit = 8192;
-    static constexpr size_t kBatch = 64; // paths queued or taken at a time
+    static constexpr size_t kBatch = 64;                       // paths queued or taken at a time
+    static constexpr qsizetype kKeptBuffer = 16 * 1024 * 1024; // a worker's buffer kept from file to file, at most
 };

@@ -51,9 +51,14 @@ CReplacePreviewDlg::CReplacePreviewDlg(const CSearchRun &run, QWidget *pParent)
     m_pReplace->setDefault(true);
     pButtons->addButton(QDialogButtonBox::Cancel);
     auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(new QLabel(QStringLiteral("Replace \"%1\" with \"%2\": %3 matches. Uncheck those to keep.")
-                                      .arg(run.m_options.m_strFind, run.m_options.m_strReplace)
-                                      .arg(nMatches)));
+    QString strIntro = QStringLiteral("Replace \"%1\" with \"%2\": %3 matches. Uncheck those to keep.")
+                           .arg(run.m_options.m_strFind, run.m_options.m_strReplace)
+                           .arg(nMatches);
+    // A search that stopped at its limit found only some of the matches: those after are not replaced.
+    if (run.m_progress.m_bLimited)
+        strIntro += QStringLiteral("\n%1 The matches after them are left as they are.").arg(run.LimitText());
+    m_pIntro = new QLabel(strIntro);
+    pLayout->addWidget(m_pIntro);
     pLayout->addWidget(m_pTree, 1);
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -18,6 +18,7 @@
 #include "tests/support/TreeItems.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -216,6 +217,23 @@ private Q_SLOTS:
         QCOMPARE(pPane->Tree()->topLevelItem(1)->text(0), strLimit);
     }
 
+    void replacePreviewSaysTheSearchStopped()
+    {
+        m_fix.WriteFile(QStringLiteral("big.txt"), QByteArray("x\n").repeated(CFileSearch::kMatchLimit + 5));
+        QueueSearch(QStringLiteral("x"), QStringLiteral("y"), true);
+        QString strIntro;
+        m_fix.Prompts().QueueDialog([&strIntro](QDialog *pDialog) {
+            if (auto *pDlg = qobject_cast<CReplacePreviewDlg *>(pDialog))
+                strIntro = pDlg->m_pIntro->text();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(CCommandRouter::Instance().Execute(Cmd::FindInFiles));
+        QTRY_VERIFY(!strIntro.isEmpty());
+        QVERIFY2(strIntro.contains(QStringLiteral("The search stopped at 20,000 matches. The matches after them are "
+                                                  "left as they are.")),
+                 qPrintable(strIntro));
+    }
+
     void desktopTreeFindsInTheFolder()
     {
         auto *pTree = m_fix.Frame()->findChild<CDesktopTreeCtrl *>();
@@ -270,7 +288,8 @@ private Q_SLOTS:
         QTreeWidgetItem *pFile =
             pPane->Tree()->findItems(pUntitled->GetTitle() + QStringLiteral(" (1)"), Qt::MatchExactly).value(0);
         QVERIFY(pFile);
-        Q_EMIT pPane->Tree()->itemActivated(pFile->child(0), 0);
+        pPane->Tree()->setCurrentItem(pFile->child(0));
+        QTest::keyClick(pPane->Tree(), Qt::Key_Return);
         QCOMPARE(m_fix.Frame()->MDIGetActive(), CProgramFixture::FrameOf(pUntitled));
         QCOMPARE(pView->selectedText(), QStringLiteral("old"));
         m_fix.CloseAll();
