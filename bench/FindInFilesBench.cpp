@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -111,13 +112,20 @@ double RunPane(CSearchResultsPane &pane, const CSearchOptions &options, const QS
 
 void FindInFilesBench::Run(const QString &strDir)
 {
+    // BENCH_SITE names a folder to keep the site in from run to run (made there once).
+    const QString strKept = qEnvironmentVariable("BENCH_SITE");
     QTemporaryDir site(strDir + QStringLiteral("/site-XXXXXX"));
-    const QString strRoot = site.path();
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 nBytes = MakeSite(strRoot);
-    Bench::Print("find_in_files_tree_mb", double(nBytes) / (1024 * 1024), "MiB");
-    Bench::Print("find_in_files_tree_make_ms", Bench::Ms(timer), "ms");
+    const QString strRoot = strKept.isEmpty() ? site.path() : strKept;
+    const QString strMade = strRoot + QStringLiteral("/.made");
+    if (!QFileInfo::exists(strMade)) {
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 nBytes = MakeSite(strRoot);
+        Bench::Print("find_in_files_tree_mb", double(nBytes) / (1024 * 1024), "MiB");
+        Bench::Print("find_in_files_tree_make_ms", Bench::Ms(timer), "ms");
+        if (!strKept.isEmpty())
+            Bench::WriteFileOrDie(strMade, QByteArray());
+    }
 
     CSearchResultsPane pane;
     pane.resize(800, 600);

@@ -65,16 +65,15 @@ void CFileWalker::Walk(const QString &strFolder, const FileFn &fnFile, const Err
                 errno = 0;
                 continue;
             }
-            const QString strName = QFile::decodeName(pszName);
             if (nType == DT_DIR) {
-                if (!m_skipped.IsEmpty() && m_skipped.Matches(strName))
+                if (!m_skipped.IsEmpty() && m_skipped.Matches(QFile::decodeName(pszName)))
                     continue;
                 if (setEntered.contains({quint64(st.st_dev), quint64(st.st_ino)}))
                     continue;
                 setEntered.insert({quint64(st.st_dev), quint64(st.st_ino)});
                 listBelow.append(path);
-            } else if (nType == DT_REG && m_files.Matches(strName)) {
-                fnFile(QFile::decodeName(path));
+            } else if (nType == DT_REG && (m_files.IsEmpty() || m_files.Matches(QFile::decodeName(pszName)))) {
+                fnFile(path);
             }
             errno = 0;
         }

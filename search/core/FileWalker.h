@@ -11,7 +11,8 @@
 class CFileWalker
 {
 public:
-    using FileFn = std::function<void(const QString &strPath)>;
+    // The path as the file system spells it (QFile::decodeName gives the name shown).
+    using FileFn = std::function<void(const QByteArray &path)>;
     using ErrorFn = std::function<void(const QString &strPath, const QString &strReason)>;
 
     CFileWalker(const CNamePatterns &files, const CNamePatterns &skipped) : m_files(files), m_skipped(skipped) {}

@@ -8,9 +8,13 @@ QStringList CNamePatterns::Split(const QString &strPatterns)
 
 CNamePatterns::CNamePatterns(const QString &strPatterns)
 {
+    auto hasWildcard = [](QStringView str) {
+        return str.contains(QLatin1Char('*')) || str.contains(QLatin1Char('?')) || str.contains(QLatin1Char('['));
+    };
     for (const QString &strPattern : Split(strPatterns)) {
-        if (strPattern.contains(QLatin1Char('*')) || strPattern.contains(QLatin1Char('?')) ||
-            strPattern.contains(QLatin1Char('['))) {
+        if (strPattern.size() > 1 && strPattern.startsWith(QLatin1Char('*')) && !hasWildcard(strPattern.mid(1))) {
+            m_listEnds.append(strPattern.mid(1));
+        } else if (hasWildcard(strPattern)) {
             QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
                                       strPattern, QRegularExpression::UnanchoredWildcardConversion),
                                   QRegularExpression::CaseInsensitiveOption);
@@ -25,8 +29,11 @@ CNamePatterns::CNamePatterns(const QString &strPatterns)
 
 bool CNamePatterns::Matches(const QString &strName) const
 {
-    if (m_listPatterns.isEmpty() && m_listExact.isEmpty())
+    if (IsEmpty())
         return true;
+    for (const QString &strEnd : m_listEnds)
+        if (strName.endsWith(strEnd, Qt::CaseInsensitive))
+            return true;
     for (const QString &strExact : m_listExact)
         if (strName.compare(strExact, Qt::CaseInsensitive) == 0)
             return true;

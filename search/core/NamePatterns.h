@@ -9,7 +9,7 @@ class CNamePatterns
 {
 public:
     explicit CNamePatterns(const QString &strPatterns = QString());
-    bool IsEmpty() const { return m_listPatterns.isEmpty() && m_listExact.isEmpty(); }
+    bool IsEmpty() const { return m_listPatterns.isEmpty() && m_listExact.isEmpty() && m_listEnds.isEmpty(); }
     bool Matches(const QString &strName) const;
     // The patterns as typed, one each.
     static QStringList Split(const QString &strPatterns);
@@ -17,4 +17,5 @@ public:
 private:
     QList<QRegularExpression> m_listPatterns;
     QList<QString> m_listExact; // patterns without wildcards, compared as names
+    QList<QString> m_listEnds;  // "*" and an ending without wildcards ("*.html"): the endings
 };

@@ -16,14 +16,9 @@ CFileStamp StampOfStat(const struct stat &st)
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-QString Reason(const QString &strPath, int nErrno)
+QString Reason(const QByteArray &path, int nErrno)
 {
-    return QStringLiteral("%1: %2").arg(strPath, QString::fromLocal8Bit(strerror(nErrno)));
-}
-
-bool HasUtf16Mark(const QByteArray &bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    return QStringLiteral("%1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(nErrno)));
 }
 
 // Reads up to nWant more bytes onto the end of *pBytes; false with errno on a failure.
@@ -49,6 +44,11 @@ bool ReadMore(int fd, QByteArray *pBytes, qsizetype nWant)
 }
 } // namespace
 
+bool CSearchFile::HasUtf16Mark(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
 bool CSearchFile::LooksBinary(const QByteArray &bytes)
 {
     return !HasUtf16Mark(bytes) && memchr(bytes.constData(), 0, size_t(qMin(bytes.size(), kBinaryProbe)));
@@ -65,47 +65,63 @@ CFileStamp CSearchFile::StampOf(const QString &strPath)
 CSearchFile CSearchFile::Read(const QString &strPath)
 {
     CSearchFile file;
+    QByteArray bytes;
+    file.ReadBytes(QFile::encodeName(strPath), &bytes);
+    if (file.m_nResult == Text)
+        file.Decode(bytes, strPath);
+    return file;
+}
+
+void CSearchFile::ReadBytes(const QByteArray &path, QByteArray *pBytes)
+{
+    m_nResult = Failed;
+    pBytes->resize(0);
     // Opened without blocking: a pipe or device is refused before anything is read from it.
-    const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        file.m_strError = Reason(strPath, errno);
-        return file;
+        m_strError = Reason(path, errno);
+        return;
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        file.m_strError =
-            S_ISREG(st.st_mode) ? Reason(strPath, errno) : QStringLiteral("%1: not a regular file").arg(strPath);
+        m_strError = S_ISREG(st.st_mode) ? Reason(path, errno)
+                                         : QStringLiteral("%1: not a regular file").arg(QFile::decodeName(path));
         ::close(fd);
-        return file;
+        return;
     }
-    file.m_stamp = StampOfStat(st);
-    QByteArray bytes;
-    bool bRead = ReadMore(fd, &bytes, qMin(qsizetype(st.st_size), kBinaryProbe));
-    if (bRead && LooksBinary(bytes)) {
+    m_stamp = StampOfStat(st);
+    // A file of common size is read in one go (one byte more than its size shows its end); a large
+    // one is looked at first, so that a large binary file is not read.
+    constexpr qsizetype kWhole = 1024 * 1024;
+    const qsizetype nSize = qsizetype(st.st_size);
+    qsizetype nWant = nSize < kWhole ? nSize + 1 : kBinaryProbe;
+    bool bRead = ReadMore(fd, pBytes, nWant);
+    if (bRead && LooksBinary(*pBytes)) {
         ::close(fd);
-        file.m_nResult = Binary;
-        return file;
+        m_nResult = Binary;
+        return;
     }
     // The rest, and whatever grew since the look at its size.
-    while (bRead && bytes.size() >= kBinaryProbe) {
-        const qsizetype nHad = bytes.size();
-        bRead = ReadMore(fd, &bytes, qMax(qsizetype(st.st_size) - nHad, qsizetype(65536)));
-        if (bytes.size() == nHad)
-            break;
+    while (bRead && pBytes->size() == nWant) {
+        const qsizetype nHad = pBytes->size();
+        nWant = nHad + qMax(nSize + 1 - nHad, qsizetype(65536));
+        bRead = ReadMore(fd, pBytes, nWant - nHad);
     }
     const int nErrno = errno;
     ::close(fd);
     if (!bRead) {
-        file.m_strError = Reason(strPath, nErrno);
-        return file;
+        m_strError = Reason(path, nErrno);
+        return;
     }
-    file.m_nEncoding = EncodingDetector::Detect(bytes, EncodingDetector::KindOfPath(strPath));
-    if (!TextCodec::Decode(bytes, file.m_nEncoding, &file.m_text)) {
+    m_nResult = Text;
+}
+
+void CSearchFile::Decode(const QByteArray &bytes, const QString &strPath)
+{
+    m_nEncoding = EncodingDetector::Detect(bytes, EncodingDetector::KindOfPath(strPath));
+    if (!TextCodec::Decode(bytes, m_nEncoding, &m_text)) {
         // Bytes that do not read back exactly in the encoding found are searched as they are.
-        file.m_nEncoding = ETextEncoding::Utf8;
-        file.m_text = bytes;
+        m_nEncoding = ETextEncoding::Utf8;
+        m_text = bytes;
     }
-    file.m_bytes = bytes;
-    file.m_nResult = Text;
-    return file;
 }

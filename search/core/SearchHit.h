@@ -29,10 +29,14 @@ struct CFileStamp
 
 struct CFileHits
 {
-    QString m_strPath;
+    QString m_strPath;            // empty for an open document without a file
+    QString m_strTitle;           // the name such a document is shown by
     bool m_bOpenDocument = false; // searched in its editor's text
     ETextEncoding m_nEncoding = ETextEncoding::Utf8;
     CFileStamp m_stamp;
     QList<CSearchHit> m_listHits;
     QString m_strError; // a file or folder that could not be read: the reason, and no hits
+
+    // The path, or the title of a document without a file.
+    QString Name() const { return m_strPath.isEmpty() ? m_strTitle : m_strPath; }
 };

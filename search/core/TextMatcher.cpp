@@ -1,4 +1,5 @@
 #include "search/core/TextMatcher.h"
+#include "search/core/RegexLiteral.h"
 #include "search/core/TextLineCursor.h"
 
 #include <QStringView>
@@ -13,16 +14,26 @@ bool IsAscii(const QByteArray &bytes)
     return true;
 }
 
-QByteArray AsciiLower(const QByteArray &bytes)
+bool HasHighByte(const char *p, qsizetype n)
 {
-    QByteArray lower(bytes.size(), Qt::Uninitialized);
-    const char *pFrom = bytes.constData();
-    char *pTo = lower.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = pFrom[i];
-        pTo[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return true;
     }
-    return lower;
+    for (; i < n; ++i)
+        if (uchar(p[i]) >= 0x80)
+            return true;
+    return false;
+}
+
+// Whether a letter other than an ASCII one may match an ASCII letter when case does not matter
+// (the Kelvin sign matches "k", the long s "s"), or the other way round.
+bool FoldsToAscii(char16_t c)
+{
+    return c == u'k' || c == u'K' || c == u's' || c == u'S' || c == 0x212A || c == 0x017F || c == 0x0130 || c == 0x0131;
 }
 
 // The UTF-8 length of UTF-16 text.
@@ -106,10 +117,12 @@ CTextMatcher::CTextMatcher(const CSearchOptions &options) : m_options(options)
     m_replacement = options.m_strReplace.toUtf8();
     m_bLiteral = !options.m_bRegex && (options.m_bMatchCase || IsAscii(m_needle));
     if (m_bLiteral) {
-        if (!options.m_bMatchCase)
-            m_needle = AsciiLower(m_needle);
+        m_finder = CByteFinder(m_needle, !options.m_bMatchCase);
+        SetRequired(options.m_strFind, !options.m_bMatchCase, false);
         return;
     }
+    SetRequired(options.m_bRegex ? RegexLiteral::Required(options.m_strFind) : options.m_strFind, !options.m_bMatchCase,
+                !options.m_bMatchCase);
     QString strPattern = options.m_bRegex ? options.m_strFind : QRegularExpression::escape(options.m_strFind);
     if (options.m_bWholeWord)
         strPattern = QStringLiteral("(?<![\\w])(?:%1)(?![\\w])").arg(strPattern);
@@ -126,14 +139,48 @@ CTextMatcher::CTextMatcher(const CSearchOptions &options) : m_options(options)
         m_re.optimize();
 }
 
-void CTextMatcher::FindAll(const QByteArray &text, QList<CSearchHit> *pHits, const std::atomic_bool *pbStop) const
+void CTextMatcher::SetRequired(const QString &strRequired, bool bFoldAscii, bool bFoldUnicode)
+{
+    // The longest run of ASCII characters stands in the bytes as it is in the text.
+    QString strBest;
+    qsizetype nRun = 0;
+    bool bHighOnly = false; // a character that only bytes from 80 up can spell
+    for (qsizetype i = 0; i <= strRequired.size(); ++i) {
+        const char16_t c = i < strRequired.size() ? strRequired[i].unicode() : 0;
+        const bool bPlain = i < strRequired.size() && c < 0x80 && !(bFoldUnicode && FoldsToAscii(c));
+        if (bPlain) {
+            ++nRun;
+            continue;
+        }
+        if (nRun > strBest.size())
+            strBest = strRequired.mid(i - nRun, nRun);
+        nRun = 0;
+        if (i < strRequired.size() && c >= 0x80 && !(bFoldUnicode && FoldsToAscii(c)))
+            bHighOnly = true;
+    }
+    if (!strBest.isEmpty())
+        m_required = CByteFinder(strBest.toLatin1(), bFoldAscii);
+    m_bNeedsHigh = strBest.isEmpty() && bHighOnly;
+}
+
+bool CTextMatcher::MayMatch(const char *p, qsizetype n) const
 {
     if (!IsValid())
+        return false;
+    if (!m_required.IsEmpty())
+        return m_required.Find(p, n) >= 0;
+    return !m_bNeedsHigh || HasHighByte(p, n);
+}
+
+void CTextMatcher::FindAll(const QByteArray &text, QList<CSearchHit> *pHits, const std::atomic_bool *pbStop,
+                           qsizetype nMax) const
+{
+    if (!IsValid() || nMax == 0)
         return;
     if (m_bLiteral)
-        FindLiteral(text, pHits, pbStop);
+        FindLiteral(text, pHits, pbStop, nMax < 0 ? text.size() + 1 : pHits->size() + nMax);
     else
-        FindPattern(text, pHits, pbStop);
+        FindPattern(text, pHits, pbStop, nMax < 0 ? text.size() + 1 : pHits->size() + nMax);
 }
 
 bool CTextMatcher::IsWordAt(const QByteArray &text, qsizetype nOffset, qsizetype nLength) const
@@ -141,22 +188,20 @@ bool CTextMatcher::IsWordAt(const QByteArray &text, qsizetype nOffset, qsizetype
     return !IsWordChar(CodeBefore(text, nOffset)) && !IsWordChar(CodeAt(text, nOffset + nLength));
 }
 
-void CTextMatcher::FindLiteral(const QByteArray &text, QList<CSearchHit> *pHits, const std::atomic_bool *pbStop) const
+void CTextMatcher::FindLiteral(const QByteArray &text, QList<CSearchHit> *pHits, const std::atomic_bool *pbStop,
+                               qsizetype nEnough) const
 {
-    const QByteArray lowered = m_options.m_bMatchCase ? QByteArray() : AsciiLower(text);
-    const QByteArray &haystack = m_options.m_bMatchCase ? text : lowered;
-    const char *pText = haystack.constData();
-    const qsizetype nSize = haystack.size();
-    const qsizetype nNeedle = m_needle.size();
+    const char *pText = text.constData();
+    const qsizetype nSize = text.size();
+    const qsizetype nNeedle = m_finder.Size();
     CTextLineCursor cursor(text);
     qsizetype nPos = 0;
-    while (nPos + nNeedle <= nSize) {
+    while (pHits->size() < nEnough) {
         if (pbStop && pbStop->load(std::memory_order_relaxed))
             return;
-        const void *pFound = memmem(pText + nPos, size_t(nSize - nPos), m_needle.constData(), size_t(nNeedle));
-        if (!pFound)
+        const qsizetype nAt = m_finder.Find(pText, nSize, nPos);
+        if (nAt < 0)
             return;
-        const qsizetype nAt = static_cast<const char *>(pFound) - pText;
         if (m_options.m_bWholeWord && !IsWordAt(text, nAt, nNeedle)) {
             nPos = nAt + 1;
             continue;
@@ -169,7 +214,8 @@ void CTextMatcher::FindLiteral(const QByteArray &text, QList<CSearchHit> *pHits,
     }
 }
 
-void CTextMatcher::FindPattern(const QByteArray &text, QList<CSearchHit> *pHits, const std::atomic_bool *pbStop) const
+void CTextMatcher::FindPattern(const QByteArray &text, QList<CSearchHit> *pHits, const std::atomic_bool *pbStop,
+                               qsizetype nEnough) const
 {
     // The whole text is searched first; each line a match starts in is then matched on its own, so
     // that no match reaches over a line end.
@@ -187,7 +233,7 @@ void CTextMatcher::FindPattern(const QByteArray &text, QList<CSearchHit> *pHits,
         cursor.MoveToLine(cursorWide.Line());
         const QString strLine = strText.mid(cursorWide.LineStart(), cursorWide.LineEnd() - cursorWide.LineStart());
         QRegularExpressionMatchIterator it = m_re.globalMatch(strLine);
-        while (it.hasNext()) {
+        while (it.hasNext() && pHits->size() < nEnough) {
             const QRegularExpressionMatch match = it.next();
             if (match.capturedLength() == 0)
                 continue;
@@ -197,6 +243,8 @@ void CTextMatcher::FindPattern(const QByteArray &text, QList<CSearchHit> *pHits,
             hit.m_replacement = Expand(match);
             pHits->append(hit);
         }
+        if (pHits->size() >= nEnough)
+            return;
         nFrom = cursorWide.NextLineStart();
     }
 }

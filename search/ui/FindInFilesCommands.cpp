@@ -129,13 +129,14 @@ QString FindInFilesCommands::Replace(const CSearchRun &run, const QList<QList<in
             continue;
         QString strError;
         bool bReplaced = false;
-        if (CEditorView *pView = SearchEditors::ViewOf(file.m_strPath)) {
+        if (CEditorView *pView = SearchEditors::ViewOf(file)) {
             // A file opened since the search is compared by its matches' bytes alone.
             CFileHits searched = file;
             if (!file.m_bOpenDocument)
                 searched.m_stamp = CFileSearch::StampOfText(pView->GetBytes());
             bReplaced = SearchEditors::ReplaceInView(pView, searched, listHits);
-        } else {
+        } else if (!file.m_strPath.isEmpty()) {
+            // A closed file through the safe save (a document without a file closed since counts as changed).
             const TextReplacer::EOutcome nOutcome = TextReplacer::ReplaceInFile(file, listHits, &strError);
             bReplaced = nOutcome == TextReplacer::Replaced;
             if (nOutcome == TextReplacer::Failed) {
@@ -144,11 +145,11 @@ QString FindInFilesCommands::Replace(const CSearchRun &run, const QList<QList<in
             }
         }
         if (!bReplaced) {
-            listChanged << file.m_strPath;
+            listChanged << file.Name();
             continue;
         }
         nMatches += int(listHits.size());
-        listDone << QStringLiteral("%1: %2").arg(file.m_strPath).arg(listHits.size());
+        listDone << QStringLiteral("%1: %2").arg(file.Name()).arg(listHits.size());
     }
     QString str = QStringLiteral("Replaced %1 %2 in %3 %4.")
                       .arg(nMatches)

@@ -28,7 +28,7 @@ CReplacePreviewDlg::CReplacePreviewDlg(const CSearchRun &run, QWidget *pParent)
         const CFileHits &file = run.m_listFiles.at(nFile);
         if (file.m_listHits.isEmpty())
             continue;
-        auto *pFileItem = new QTreeWidgetItem(m_pTree, {file.m_strPath});
+        auto *pFileItem = new QTreeWidgetItem(m_pTree, {file.Name()});
         pFileItem->setFlags(pFileItem->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         pFileItem->setFirstColumnSpanned(true);
         for (int nHit = 0; nHit < file.m_listHits.size(); ++nHit) {
@@ -51,9 +51,14 @@ CReplacePreviewDlg::CReplacePreviewDlg(const CSearchRun &run, QWidget *pParent)
     m_pReplace->setDefault(true);
     pButtons->addButton(QDialogButtonBox::Cancel);
     auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(new QLabel(QStringLiteral("Replace \"%1\" with \"%2\": %3 matches. Uncheck those to keep.")
-                                      .arg(run.m_options.m_strFind, run.m_options.m_strReplace)
-                                      .arg(nMatches)));
+    QString strIntro = QStringLiteral("Replace \"%1\" with \"%2\": %3 matches. Uncheck those to keep.")
+                           .arg(run.m_options.m_strFind, run.m_options.m_strReplace)
+                           .arg(nMatches);
+    // A search that stopped at its limit found only some of the matches: those after are not replaced.
+    if (run.m_progress.m_bLimited)
+        strIntro += QStringLiteral("\n%1 The matches after them are left as they are.").arg(run.LimitText());
+    m_pIntro = new QLabel(strIntro);
+    pLayout->addWidget(m_pIntro);
     pLayout->addWidget(m_pTree, 1);
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);

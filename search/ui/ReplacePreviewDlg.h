@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTreeWidget;
 class QPushButton;
 
@@ -18,6 +19,7 @@ public:
     QList<QList<int>> CheckedHits() const;
 
     QTreeWidget *m_pTree;
+    QLabel *m_pIntro;
     QPushButton *m_pReplace;
 
 private:

@@ -2,6 +2,8 @@
 #include "editor/ui/EditorDoc.h"
 #include "editor/ui/EditorView.h"
 #include "frame/DocManager.h"
+#include "frame/MDIChildWnd.h"
+#include "frame/MDIFrameWnd.h"
 #include "frame/WinApp.h"
 #include "search/core/TextReplacer.h"
 
@@ -25,11 +27,11 @@ QList<COpenText> SearchEditors::OpenTexts()
         return list;
     for (CDocument *pDoc : pApp->DocManager().AllDocuments()) {
         auto *pView = dynamic_cast<CEditorView *>(pDoc->GetFirstView());
-        if (!pView || pDoc->GetPathName().isEmpty())
+        if (!pView)
             continue;
         const auto *pEditorDoc = dynamic_cast<const CEditorDoc *>(pDoc);
-        list.append(
-            {pDoc->GetPathName(), pView->GetBytes(), pEditorDoc ? pEditorDoc->Encoding() : ETextEncoding::Utf8});
+        list.append({pDoc->GetPathName(), pDoc->GetPathName().isEmpty() ? pDoc->GetTitle() : QString(),
+                     pView->GetBytes(), pEditorDoc ? pEditorDoc->Encoding() : ETextEncoding::Utf8});
     }
     return list;
 }
@@ -46,13 +48,36 @@ CEditorView *SearchEditors::ViewOf(const QString &strPath)
     return nullptr;
 }
 
-bool SearchEditors::OpenAt(const QString &strPath, const CSearchHit &hit)
+CEditorView *SearchEditors::ViewOf(const CFileHits &file)
+{
+    if (!file.m_strPath.isEmpty())
+        return ViewOf(file.m_strPath);
+    CWinApp *pApp = CWinApp::Get();
+    if (!pApp || !file.m_bOpenDocument)
+        return nullptr;
+    for (CDocument *pDoc : pApp->DocManager().AllDocuments())
+        if (pDoc->GetPathName().isEmpty() && pDoc->GetTitle() == file.m_strTitle)
+            if (auto *pView = dynamic_cast<CEditorView *>(pDoc->GetFirstView()))
+                return pView;
+    return nullptr;
+}
+
+bool SearchEditors::OpenAt(const CFileHits &file, const CSearchHit &hit)
 {
     CWinApp *pApp = CWinApp::Get();
     if (!pApp)
         return false;
-    pApp->OpenFileByKind(strPath, false);
-    CEditorView *pView = ViewOf(strPath);
+    CEditorView *pView = nullptr;
+    if (file.m_strPath.isEmpty()) {
+        pView = ViewOf(file);
+        CMDIChildWnd *pChild = pView ? CMDIChildWnd::FromView(pView) : nullptr;
+        CMDIFrameWnd *pMain = CMDIFrameWnd::Get();
+        if (pChild && pMain)
+            pMain->MDIActivate(pChild);
+    } else {
+        pApp->OpenFileByKind(file.m_strPath, false);
+        pView = ViewOf(file.m_strPath);
+    }
     if (!pView)
         return false;
     const long nLength = pView->SendScintilla(QsciScintilla::SCI_GETLENGTH);

@@ -7,12 +7,16 @@
 class CEditorView;
 
 namespace SearchEditors {
-// The open documents with a file, in their editors' text.
+// The open documents, in their editors' text; those without a file by their titles.
 QList<COpenText> OpenTexts();
 // The editor of the open document of the path, or nullptr.
 CEditorView *ViewOf(const QString &strPath);
-// Opens the file in the editor of its kind and selects the match. False when it does not open.
-bool OpenAt(const QString &strPath, const CSearchHit &hit);
+// The editor of the document the hits are in: of their path, or for a document without a file, of
+// its title; nullptr when it is not open.
+CEditorView *ViewOf(const CFileHits &file);
+// Opens the file in the editor of its kind (or brings the window of the document without a file to
+// the front) and selects the match. False when it does not open.
+bool OpenAt(const CFileHits &file, const CSearchHit &hit);
 // Replaces the hits in the open editor's text as one undoable edit; the document is left modified.
 // False when the text is not what was searched any more (nothing replaced).
 bool ReplaceInView(CEditorView *pView, const CFileHits &file, const QList<CSearchHit> &listHits);

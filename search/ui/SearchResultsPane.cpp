@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString kDockName = QStringLiteral("SearchResults");
 // How often the window takes in what the workers found.
@@ -56,7 +58,12 @@ CSearchResultsPane::CSearchResultsPane(QWidget *pParent)
     connect(m_pTree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *pItem) { OpenItem(pItem); });
 }
 
-CSearchResultsPane::~CSearchResultsPane() = default;
+CSearchResultsPane::~CSearchResultsPane()
+{
+    // No worker calls in from here on.
+    if (m_pSearch)
+        m_pSearch->Stop();
+}
 
 CSearchResultsPane *CSearchResultsPane::Get()
 {
@@ -76,6 +83,8 @@ bool CSearchResultsPane::Start(const CSearchOptions &options, const QStringList 
 {
     Stop();
     auto pSearch = std::make_unique<CFileSearch>(options, listFolders, listOpen);
+    // What the workers find is taken in as soon as it is there (and on the timer's ticks).
+    pSearch->SetNotify([this] { QMetaObject::invokeMethod(this, &CSearchResultsPane::Poll, Qt::QueuedConnection); });
     QString strError;
     if (!pSearch->Start(&strError)) {
         CPrompt::MessageBox(strError, QMessageBox::Ok, QMessageBox::Warning);
@@ -85,6 +94,7 @@ bool CSearchResultsPane::Start(const CSearchOptions &options, const QStringList 
     pRun->m_options = options;
     pRun->m_strIn = strIn;
     pRun->m_bReplace = bReplace;
+    pRun->m_nMatchLimit = pSearch->MatchLimit();
     m_listRuns.prepend(pRun);
     while (m_listRuns.size() > kRuns)
         m_listRuns.removeLast();
@@ -109,7 +119,8 @@ void CSearchResultsPane::Stop()
     m_pSearch->Stop();
     m_listRuns.first()->m_progress = m_pSearch->Progress();
     m_listRuns.first()->m_bStopped = true;
-    m_pSearch.reset();
+    // Its threads end by themselves, each after the file it reads.
+    m_listEnding.push_back(std::move(m_pSearch));
     m_pStop->setEnabled(false);
     if (m_nShown == 0)
         m_pStatus->setText(m_listRuns.first()->StatusText());
@@ -118,6 +129,9 @@ void CSearchResultsPane::Stop()
 
 void CSearchResultsPane::Poll()
 {
+    m_listEnding.erase(std::remove_if(m_listEnding.begin(), m_listEnding.end(),
+                                      [](const std::unique_ptr<CFileSearch> &p) { return p->IsFinished(); }),
+                       m_listEnding.end());
     if (!m_pSearch)
         return;
     CSearchRun &run = *m_listRuns.first();
@@ -136,8 +150,10 @@ void CSearchResultsPane::Poll()
     m_timer.stop();
     m_pSearch.reset();
     m_pStop->setEnabled(false);
-    if (m_nShown == 0)
+    if (m_nShown == 0) {
+        AddLimitRow(run);
         m_pStatus->setText(run.StatusText());
+    }
     Q_EMIT Finished(false);
 }
 
@@ -151,7 +167,7 @@ void CSearchResultsPane::AddFiles(QTreeWidgetItem *pRoot, const QList<CFileHits>
             pRoot->addChild(pFileItem);
             continue;
         }
-        pFileItem->setText(0, QStringLiteral("%1 (%2)").arg(file.m_strPath).arg(file.m_listHits.size()));
+        pFileItem->setText(0, QStringLiteral("%1 (%2)").arg(file.Name()).arg(file.m_listHits.size()));
         pFileItem->setData(0, FileRole, nFile);
         QList<QTreeWidgetItem *> listItems;
         listItems.reserve(file.m_listHits.size());
@@ -176,11 +192,18 @@ void CSearchResultsPane::AddFiles(QTreeWidgetItem *pRoot, const QList<CFileHits>
     }
 }
 
+void CSearchResultsPane::AddLimitRow(const CSearchRun &run)
+{
+    if (run.m_progress.m_bLimited && run.m_progress.m_bDone)
+        m_pTree->addTopLevelItem(new QTreeWidgetItem(QStringList{run.LimitText()}));
+}
+
 void CSearchResultsPane::FillTree()
 {
     m_pTree->clear();
     if (const CSearchRun *pRun = ShownRun()) {
         AddFiles(m_pTree->invisibleRootItem(), pRun->m_listFiles, 0);
+        AddLimitRow(*pRun);
         m_pStatus->setText(pRun->StatusText());
     } else {
         m_pStatus->clear();
@@ -250,5 +273,5 @@ void CSearchResultsPane::OpenItem(QTreeWidgetItem *pItem)
     if (!pRun || !pItem || !pItem->data(0, HitRole).isValid())
         return;
     const CFileHits &file = pRun->m_listFiles.at(pItem->data(0, FileRole).toInt());
-    SearchEditors::OpenAt(file.m_strPath, file.m_listHits.at(pItem->data(0, HitRole).toInt()));
+    SearchEditors::OpenAt(file, file.m_listHits.at(pItem->data(0, HitRole).toInt()));
 }

@@ -3,14 +3,16 @@
 // grouped by file, each row the line number and the line with the match highlighted; the count
 // and the progress line below, and "Stop". Enter or a double-click opens the file with the match
 // selected; Next and Previous Result (F8, Shift+F8) go through the rows from anywhere. The pane
-// keeps the last ten searches in its list. It is made the first time a search runs, in the List
-// bar's dock area (or where the bar layout last had it).
+// keeps the last ten searches in its list. A search stops at CFileSearch::kMatchLimit matches,
+// which a last row says. It is made the first time a search runs, in the List bar's dock area (or
+// where the bar layout last had it).
 #include "search/ui/SearchRun.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -58,11 +60,15 @@ Q_SIGNALS:
 private:
     void Poll();
     void AddFiles(QTreeWidgetItem *pRoot, const QList<CFileHits> &listFiles, int nFirst);
+    // The last row of a run that stopped at the limit of matches.
+    void AddLimitRow(const CSearchRun &run);
     void OpenItem(QTreeWidgetItem *pItem);
     void FillTree();
 
     QList<std::shared_ptr<CSearchRun>> m_listRuns; // newest first
     std::unique_ptr<CFileSearch> m_pSearch;        // the newest run's, while it runs
+    // Searches stopped whose threads have not all ended yet: nothing is taken from them.
+    std::vector<std::unique_ptr<CFileSearch>> m_listEnding;
     int m_nShown = -1;
     QTimer m_timer;
     QComboBox *m_pRuns;

@@ -27,8 +27,16 @@ QString CSearchRun::StatusText() const
         strFiles += QStringLiteral(", %1 binary skipped").arg(locale.toString(p.m_nBinary));
     if (nUnread)
         strFiles += QStringLiteral(", %1 not read").arg(locale.toString(nUnread));
-    const QString strState = m_bStopped  ? QStringLiteral("Stopped. ")
-                             : p.m_bDone ? QString()
-                                         : QStringLiteral("Searching... ");
+    const QString strState = p.m_bLimited ? LimitText() + QLatin1Char(' ')
+                             : m_bStopped ? QStringLiteral("Stopped. ")
+                             : p.m_bDone  ? QString()
+                                          : QStringLiteral("Searching... ");
     return strState + str + QStringLiteral(" (") + strFiles + QStringLiteral(")");
+}
+
+QString CSearchRun::LimitText() const
+{
+    return m_progress.m_bLimited
+               ? QStringLiteral("The search stopped at %1 matches.").arg(QLocale().toString(m_nMatchLimit))
+               : QString();
 }

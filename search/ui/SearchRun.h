@@ -11,6 +11,10 @@ struct CSearchRun
     QList<CFileHits> m_listFiles; // with matches, or not read (m_strError)
     CSearchProgress m_progress;
     bool m_bStopped = false;
+    qint64 m_nMatchLimit = 0; // the matches the search stops at
+
+    // "The search stopped at 20,000 matches." when it did, else empty.
+    QString LimitText() const;
 
     // "Find "x" in /site" as the pane's list of runs shows it.
     QString Title() const;

@@ -6,6 +6,7 @@
 #include "panes/core/FolderTreeRules.h"
 #include "panes/core/IndexFile.h"
 #include "panes/ui/DesktopTreeCtrl.h"
+#include "tests/support/TreeItems.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,28 +184,7 @@ void TestDesktopTree::EndEdit(const QString &strText, bool bEscape)
 
 QStringList TestDesktopTree::RightClick(const QPoint &pos, const QString &strAction)
 {
-    QStringList listTexts;
-    QTimer::singleShot(0, this, [&listTexts, strAction]() {
-        auto *pMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!pMenu)
-            return;
-        QAction *pChosen = nullptr;
-        for (QAction *pAction : pMenu->actions()) {
-            listTexts << pAction->text();
-            if (pAction->text() == strAction)
-                pChosen = pAction;
-        }
-        if (!pChosen) {
-            pMenu->close();
-            return;
-        }
-        pMenu->setActiveAction(pChosen);
-        QTest::keyClick(pMenu, Qt::Key_Return);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_pTree->viewport()->mapToGlobal(pos));
-    QApplication::sendEvent(m_pTree->viewport(), &event);
-    QCoreApplication::processEvents();
-    return listTexts;
+    return TreeItems::ContextMenuAt(m_pTree.get(), pos, strAction);
 }
 
 void TestDesktopTree::topItems_data()

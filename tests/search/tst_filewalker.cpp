@@ -23,7 +23,8 @@ private:
         QStringList list;
         CFileWalker(CNamePatterns(strFiles), CNamePatterns(strSkipped))
             .Walk(
-                m_dir.path(), [&](const QString &strPath) { list << QDir(m_dir.path()).relativeFilePath(strPath); },
+                m_dir.path(),
+                [&](const QByteArray &path) { list << QDir(m_dir.path()).relativeFilePath(QFile::decodeName(path)); },
                 [&](const QString &strPath, const QString &) {
                     if (pErrors)
                         *pErrors << QDir(m_dir.path()).relativeFilePath(strPath);

@@ -1,4 +1,5 @@
 // The matches of a search in a file read in its own encoding, and the bytes a replace writes back.
+#include "search/core/RegexLiteral.h"
 #include "search/core/SearchFile.h"
 #include "search/core/TextMatcher.h"
 #include "search/core/TextReplacer.h"
@@ -13,6 +14,10 @@ private Q_SLOTS:
     void matches_data();
     void matches();
     void stopsAtOnce();
+    void requiredText_data();
+    void requiredText();
+    void passesOverFiles_data();
+    void passesOverFiles();
 };
 
 void TestTextMatcher::matches_data()
@@ -70,6 +75,22 @@ void TestTextMatcher::matches_data()
         << "a.txt" << QByteArray("end\nstart end\n") << "end\\s+start|d\\s*$"
         << ""
         << "r" << QStringList{"1:2:d", "2:8:d"} << QByteArray("en\nstart en\n");
+    QTest::newRow("regular expression, case ignored, the Kelvin sign is a k") << "a.txt"
+                                                                              << QByteArray("\xe2\x84\xaa"
+                                                                                            "elvin\n")
+                                                                              << "kelvin"
+                                                                              << "K"
+                                                                              << "r"
+                                                                              << QStringList{"1:0:\xe2\x84\xaa"
+                                                                                             "elvin"}
+                                                                              << QByteArray("K\n");
+    QTest::newRow("regular expression with a repeated letter")
+        << "a.txt" << QByteArray("colr color colour\n") << "colou?r"
+        << "c"
+        << "rc" << QStringList{"1:5:color", "1:11:colour"} << QByteArray("colr c c\n");
+    QTest::newRow("Windows-1252 page, case kept") << "p.html" << QByteArray("caf\xe9 CAF\xc9\n") << "\xc3\x89"
+                                                  << "E"
+                                                  << "c" << QStringList{"1:9:\xc3\x89"} << QByteArray("caf\xe9 CAFE\n");
     QTest::newRow("empty matches are no matches") << "a.txt" << QByteArray("ab\n") << "x*"
                                                   << "-"
                                                   << "r" << QStringList{} << QByteArray("ab\n");
@@ -106,6 +127,9 @@ void TestTextMatcher::matches()
     found.m_nEncoding = file.m_nEncoding;
     found.m_stamp = file.m_stamp;
     matcher.FindAll(file.m_text, &found.m_listHits);
+    // The look at the bytes never passes over a file with matches.
+    if (!hits.isEmpty())
+        QVERIFY(matcher.MayMatch(bytes.constData(), bytes.size()));
     QStringList listGot;
     for (const CSearchHit &hit : std::as_const(found.m_listHits)) {
         // A short line is its excerpt, whole.
@@ -132,6 +156,92 @@ void TestTextMatcher::stopsAtOnce()
     QList<CSearchHit> listHits;
     matcher.FindAll(QByteArray(100000, 'a'), &listHits, &bStop);
     QVERIFY(listHits.size() < 2);
+}
+
+void TestTextMatcher::requiredText_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("required");
+    QTest::newRow("a class repeated") << "data-code=\"Q[0-9]+X\""
+                                      << "data-code=\"Q";
+    QTest::newRow("a letter that may be missing") << "colou?r"
+                                                  << "colo";
+    QTest::newRow("a letter repeated") << "ab+c"
+                                       << "ab";
+    QTest::newRow("counted") << "a{0,2}bcd"
+                             << "bcd";
+    QTest::newRow("counted at least twice") << "x{2}yz"
+                                            << "yz";
+    QTest::newRow("braces that count nothing") << "a{b}"
+                                               << "a{b}";
+    QTest::newRow("escaped punctuation") << "[a-z]+@example\\.com"
+                                         << "@example.com";
+    QTest::newRow("a group passed over") << "(ab|cd)efg"
+                                         << "efg";
+    QTest::newRow("alternation") << "foo|barbaz"
+                                 << "";
+    QTest::newRow("options") << "(?i)abc"
+                             << "";
+    QTest::newRow("a character code") << "\\x41BCD"
+                                      << "";
+    QTest::newRow("a back reference") << "(a)\\1bc"
+                                      << "";
+    QTest::newRow("quoted") << "\\Qa|b\\E"
+                            << "";
+    QTest::newRow("a class with a bracket") << "[]a]bc"
+                                            << "bc";
+}
+
+void TestTextMatcher::requiredText()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, required);
+    QCOMPARE(RegexLiteral::Required(pattern), required);
+}
+
+void TestTextMatcher::passesOverFiles_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("flags"); // c: match case, r: regular expression
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("mayMatch");
+    QTest::newRow("a word not there") << "zephyr"
+                                      << "c" << QByteArray("no such word") << false;
+    QTest::newRow("a word in another case") << "zephyr"
+                                            << "" << QByteArray("A ZEPHYR") << true;
+    QTest::newRow("a word in another case, case kept") << "zephyr"
+                                                       << "c" << QByteArray("A ZEPHYR") << false;
+    QTest::newRow("a letter beyond ASCII in ASCII text") << "\xc3\xa9"
+                                                         << "c" << QByteArray("plain text") << false;
+    QTest::newRow("a letter beyond ASCII in Latin-1") << "\xc3\xa9"
+                                                      << "c" << QByteArray("caf\xe9") << true;
+    QTest::newRow("a letter beyond ASCII, case ignored") << "\xc3\xa9"
+                                                         << "" << QByteArray("plain text") << false;
+    QTest::newRow("a word with a letter beyond ASCII") << "caf\xc3\xa9"
+                                                       << "c" << QByteArray("Caf\xe9") << false;
+    QTest::newRow("regular expression, not there") << "Q[0-9]+X"
+                                                   << "rc" << QByteArray("R12X") << false;
+    QTest::newRow("regular expression, there") << "Q[0-9]+X"
+                                               << "rc" << QByteArray("Q12X") << true;
+    QTest::newRow("regular expression without plain text") << "[0-9]+px"
+                                                           << "rc" << QByteArray("none") << false;
+    QTest::newRow("regular expression of classes only") << "\\d+\\s\\w"
+                                                        << "r" << QByteArray("none") << true;
+}
+
+void TestTextMatcher::passesOverFiles()
+{
+    QFETCH(QString, find);
+    QFETCH(QString, flags);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, mayMatch);
+    CSearchOptions options;
+    options.m_strFind = find;
+    options.m_bMatchCase = flags.contains(QLatin1Char('c'));
+    options.m_bRegex = flags.contains(QLatin1Char('r'));
+    const CTextMatcher matcher(options);
+    QVERIFY(matcher.IsValid());
+    QCOMPARE(matcher.MayMatch(bytes.constData(), bytes.size()), mayMatch);
 }
 
 QTEST_GUILESS_MAIN(TestTextMatcher)

@@ -41,18 +41,27 @@ inline QTreeWidgetItem *ItemAt(QTreeWidgetItem *pRoot, const QString &strPath)
 }
 
 // Right-clicks the tree at a point of its viewport as a user does and gives the context menu's
-// entries as they show, each disabled one with " (off)" after its text; the menu closes unchosen.
-// None when no menu showed.
-inline QStringList ContextMenuAt(QTreeWidget *pTree, const QPoint &pt)
+// entries as they show, each disabled one with " (off)" after its text; the menu closes unchosen,
+// or with the entry of the text chosen (strChoose). None when no menu showed.
+inline QStringList ContextMenuAt(QTreeWidget *pTree, const QPoint &pt, const QString &strChoose = QString())
 {
     auto pList = std::make_shared<QStringList>();
-    QTimer::singleShot(0, pTree, [pList]() {
+    QTimer::singleShot(0, pTree, [pList, strChoose]() {
         auto *pMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!pMenu)
             return;
-        for (QAction *pAction : pMenu->actions())
+        QAction *pChosen = nullptr;
+        for (QAction *pAction : pMenu->actions()) {
             *pList << pAction->text() + (pAction->isEnabled() ? QString() : QStringLiteral(" (off)"));
-        pMenu->close();
+            if (!strChoose.isEmpty() && pAction->text() == strChoose && pAction->isEnabled())
+                pChosen = pAction;
+        }
+        if (!pChosen) {
+            pMenu->close();
+            return;
+        }
+        pMenu->setActiveAction(pChosen);
+        QTest::keyClick(pMenu, Qt::Key_Return);
     });
     QTest::mousePress(pTree->viewport(), Qt::RightButton, Qt::NoModifier, pt);
     QTest::mouseRelease(pTree->viewport(), Qt::RightButton, Qt::NoModifier, pt);
