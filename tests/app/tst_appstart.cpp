@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(pBar->tabText(pBar->currentIndex()), strFirst);
         QVERIFY(CCommandRouter::Instance().Query(Cmd::EditFind).m_bEnabled);
         if (project)
-            QCOMPARE(m_fix.App()->State().m_pProjectTemplate->GetDocuments().size(), 1);
+            QCOMPARE(m_fix.App()->State().GetProjectTemplate()->GetDocuments().size(), 1);
         if (pages.size() < 2)
             return;
         // The other page's tab, clicked.
