@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Tarnbeck and runs every test; GUI tests run under Xvfb when there is no display. Then the
+# Builds Tarnbeck and runs every test; GUI tests run under Xvfb, each on a display of its own. Then the
 # fuzz targets run for a short while. The code's layout is checked before the tests run
 # (scripts/check-format.sh).
 set -euo pipefail
@@ -7,10 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 bash scripts/check-format.sh
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2 "$@"
-else
-  ctest --test-dir build --output-on-failure -j2 "$@"
-fi
+# Each GUI test has an X display of its own (tests/support/OwnDisplay.sh), so tests run side by side,
+# one more than there are cores, as GUI tests spend much of their time waiting.
+ctest --test-dir build --output-on-failure -j"$(($(nproc) + 1))" "$@"
 # The fuzz targets, ten seconds each (see scripts/fuzz.sh for longer runs).
 bash scripts/fuzz.sh 10
