@@ -7,7 +7,7 @@
 # Qt names each test's folders in two macros, for QFINDTESTDATA, which no test uses; without them every
 # test program compiles alike and they share precompiled headers (see tarnbeck_test_pch). Outside Debug
 # builds the test programs carry line tables only (-g1): enough for backtraces and the sanitizers'
-# reports, at a third less compile time than full debug information; the program keeps all of it.
+# reports, at a quarter less compile time than full debug information; the program keeps all of it.
 set(TARNBECK_TEST_COMPILE_OPTIONS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR $<$<NOT:$<CONFIG:Debug>>:-g1>)
 
 function(tarnbeck_add_test name)
