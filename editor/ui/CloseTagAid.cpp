@@ -20,22 +20,11 @@ bool CCloseTagAid::TakesTyped(QChar ch) const
 
 QByteArrayView CCloseTagAid::TextBefore(long nPos) const
 {
-    const long nFrom = qMax(0L, nPos - long(TagRules::kLook));
+    const long nFrom = m_pView->MarkupLookStart(nPos, long(TagRules::kLook));
     // The range pointer moves the control's gap out of this stretch, which is where the typing is.
     const char *p = reinterpret_cast<const char *>(
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos - nFrom));
     return QByteArrayView(p, nPos - nFrom);
-}
-
-bool CCloseTagAid::IsStyleAt(long nPos, int nStyle) const
-{
-    // Bits 3 and 4 mark the display segments of long lines.
-    return (m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)nPos) & ~0x18L) == nStyle;
-}
-
-bool CCloseTagAid::IsTagStyleAt(long nPos) const
-{
-    return IsStyleAt(nPos, StyleTag);
 }
 
 void CCloseTagAid::AfterTyped(QChar ch)
@@ -46,10 +35,13 @@ void CCloseTagAid::AfterTyped(QChar ch)
     if (nCaret < 2)
         return;
     const QByteArrayView before = TextBefore(nCaret);
+    const long nFrom = nCaret - long(before.size());
     if (ch == QLatin1Char('>')) {
         const QByteArray name = TagRules::ElementToClose(before);
-        const long nOpen = nCaret - long(before.size()) + long(before.lastIndexOf('<'));
-        if (name.isEmpty() || !IsTagStyleAt(nOpen) || !IsTagStyleAt(nCaret - 1))
+        if (name.isEmpty())
+            return;
+        const TagRules::IsTagByteFn fnIsTag = m_pView->TagBytesOf(nFrom, before);
+        if (!fnIsTag(before.lastIndexOf('<')) || !fnIsTag(before.size() - 1))
             return;
         const QByteArray closing = "</" + name + '>';
         m_pView->RunEdit({EditRequestReplaceSel}, [this, &closing, nCaret]() {
@@ -61,12 +53,14 @@ void CCloseTagAid::AfterTyped(QChar ch)
     // "</": the innermost open element is offered; choosing it writes its name and the ">". A "<"
     // not yet followed by a name is plain text, in a script too (whose end tag is then offered); in
     // a comment or a quoted value it has their style.
-    if (before.size() < 2 || before[before.size() - 2] != '<' ||
-        (!IsTagStyleAt(nCaret - 2) && !IsStyleAt(nCaret - 2, StylePlain)))
+    if (before.size() < 2 || before[before.size() - 2] != '<')
+        return;
+    const CTarnbeckView::StyleOfFn fnStyle = m_pView->MarkupStylesOf(nFrom, before);
+    const int nStyle = fnStyle(before.size() - 2);
+    if (nStyle != StyleTag && nStyle != StylePlain)
         return;
     const QByteArrayView look = before.first(before.size() - 2);
-    const QByteArray name =
-        TagRules::InnermostOpenElement(look, m_pView->TagBytesOf(nCaret - long(before.size()), look));
+    const QByteArray name = TagRules::InnermostOpenElement(look, CTarnbeckView::TagBytesBy(fnStyle));
     if (name.isEmpty())
         return;
     const QByteArray item = name + '>';

@@ -1,8 +1,9 @@
 #pragma once
 // Closing tags as they are typed ("Settings"/"CloseTags"), in pages coloured by their mark-up: the
 // ">" of a start tag puts its end tag after the caret, and "</" offers the name of the innermost
-// element still open. Not in a comment, a quoted value or a script, which the colouring tells:
-// the "<" and the ">" of a real tag carry the tag style.
+// element still open. Not in a comment, a quoted value or a script, as the view's mark-up styles
+// tell (the colouring's, or the tokenizer's on a page not coloured): the "<" and the ">" of a real
+// tag have the tag style.
 #include <QByteArray>
 #include <QObject>
 
@@ -18,10 +19,8 @@ public:
 
 private:
     bool IsOn() const;
-    // The bytes before nPos, at most TagRules::kLook of them.
+    // The bytes before nPos from the view's look start for it, at most TagRules::kLook of them.
     QByteArrayView TextBefore(long nPos) const;
-    bool IsStyleAt(long nPos, int nStyle) const;
-    bool IsTagStyleAt(long nPos) const;
 
     CTarnbeckView *m_pView;
 };

@@ -47,12 +47,11 @@ bool CMatchTagAid::FindTagPair(long nCaret, long nLook, CPair *pPair) const
     if (!m_pView->IsMarkupColoring() || m_pView->IsStyleSheet())
         return false;
     const long nLength = m_pView->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    // The highlight, which follows the caret, takes the tags the colouring shows; a command a text
-    // not coloured the tags the tokenizer finds from its start.
-    if (nLook < nLength && !m_pView->m_bColoring)
-        return false;
-    const long nFrom = qMax(0L, nCaret - nLook);
-    const long nTo = qMin(nLength, nCaret + nLook);
+    // Where the text is not coloured, the highlight, which follows the caret, takes the tags the
+    // tokenizer finds from the view's look start, and looks ahead as far as that may cost.
+    const long nFrom = m_pView->MarkupLookStart(nCaret, nLook);
+    const long nAhead = nLook < nLength && !m_pView->m_bColoring ? qMin(nLook, kUncolouredAhead) : nLook;
+    const long nTo = qMin(nLength, nCaret + nAhead);
     const char *p = reinterpret_cast<const char *>(
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nTo - nFrom));
     const QByteArrayView text(p, nTo - nFrom);

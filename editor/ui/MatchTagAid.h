@@ -4,7 +4,9 @@
 // (in style sheets and scripts, and wherever the colouring does not say comment), that bracket or
 // quote and its partner. "Go to Matching Tag" moves the caret to the partner, "Select Element"
 // selects from the start tag to the end tag. The highlight follows the caret from the event loop,
-// looking no further than kLook bytes either side; the commands look through the whole text.
+// looking no further than kLook bytes either side (on a page not coloured, whose tags the
+// tokenizer reads, back to the view's look start and kUncolouredAhead bytes ahead); the commands
+// look through the whole text.
 #include <QObject>
 #include <QTimer>
 
@@ -21,6 +23,7 @@ public:
     // The indicator of the highlight.
     static constexpr int kIndicator = 8;
     static constexpr long kLook = 512 * 1024;
+    static constexpr long kUncolouredAhead = 64 * 1024;
 
 private:
     // A pair of ranges, [a, b) and [c, d), the one at the caret first; false when there is none.

@@ -71,14 +71,28 @@ public:
     const CMarkupTokenizer *MarkupTokenizer() const { return m_pMarkup.get(); }
     // The mark-up colouring's state at nPos (a CMarkupState, packed), as the tokenizer reaches it:
     // from the state kept at the line's start, or on a long line from the last tag begun before
-    // nPos, no more than kStateLook bytes back; from a text's first state beyond that, and where the
-    // text is not coloured. Only with the mark-up colouring.
+    // nPos, no more than kStateLook bytes back; from a text's first state beyond that. Where the
+    // text is not coloured, from a text's first state at MarkupLookStart(nPos). Only with the
+    // mark-up colouring.
     quint32 MarkupStateAt(long nPos);
     static constexpr long kStateLook = 64 * 1024;
-    // Which bytes of text (the view's text from nFrom on) are a tag's "<" or ">": as the colouring
-    // styles them, or, where the text is not coloured, as the tokenizer styles the text from a
-    // page's first state. Only with the mark-up colouring.
+    // Where the scans of the mark-up around nPos begin, looking nLook bytes back: at the text's
+    // start when that covers the whole text; on a coloured text nLook bytes back; where the text is
+    // not coloured (the tokenizer starts there from a text's first state) no more than
+    // kUncolouredLook bytes back, at the first line start then (within a longer line, exactly that
+    // far back).
+    long MarkupLookStart(long nPos, long nLook = kStateLook) const;
+    static constexpr long kUncolouredLook = 16 * 1024;
+    // The mark-up style of each byte of text (the view's text from nFrom on), long lines' display
+    // bits left out: as the colouring styles it, or, where the text is not coloured, as the
+    // tokenizer styles the text from a text's first state, as far as it is asked (text should then
+    // begin at a MarkupLookStart). Only with the mark-up colouring; text must stay where it is
+    // while the function is used.
+    using StyleOfFn = std::function<int(qsizetype nOffset)>;
+    StyleOfFn MarkupStylesOf(long nFrom, QByteArrayView text) const;
+    // Which bytes of text are a tag's "<" or ">", by MarkupStylesOf; by the styles given.
     TagRules::IsTagByteFn TagBytesOf(long nFrom, QByteArrayView text) const;
+    static TagRules::IsTagByteFn TagBytesBy(StyleOfFn fnStyle);
     // Takes up the stored choice of colouring in every open HTML view, recolouring those it changes.
     static void ApplyMarkupSettingToAll();
     // Why the page is not coloured, for the status bar, or an empty text.

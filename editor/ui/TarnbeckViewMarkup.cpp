@@ -4,6 +4,7 @@
 #include "base/FileName.h"
 #include "base/ProfileStore.h"
 #include "editor/core/ColoringVerdict.h"
+#include "editor/core/StylesAsAsked.h"
 #include "editor/ui/ColoringNotePane.h"
 #include "editor/ui/TarnbeckView.h"
 
@@ -79,11 +80,27 @@ quint32 CTarnbeckView::LineStartState(long nLine) const
     return nLine <= 0 ? m_pMarkup->InitialState() : quint32(SendScintilla(SCI_GETLINESTATE, (unsigned long)nLine));
 }
 
+long CTarnbeckView::MarkupLookStart(long nPos, long nLook) const
+{
+    if (nLook >= SendScintilla(SCI_GETLENGTH))
+        return 0;
+    if (m_bColoring)
+        return qMax(0L, nPos - nLook);
+    const long nLow = nPos - qMin(nLook, kUncolouredLook);
+    if (nLow <= 0)
+        return 0;
+    const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nLow);
+    if (SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine) == nLow)
+        return nLow;
+    const long nNext = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)(nLine + 1));
+    return nNext > nLow && nNext <= nPos ? nNext : nLow;
+}
+
 quint32 CTarnbeckView::MarkupStateAt(long nPos)
 {
     const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
     const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
-    const long nLow = qMax(nLineStart, nPos - kStateLook);
+    const long nLow = m_bColoring ? qMax(nLineStart, nPos - kStateLook) : MarkupLookStart(nPos);
     long nFrom = nLow;
     quint32 nState = m_pMarkup->InitialState();
     if (m_bColoring) {
@@ -102,16 +119,26 @@ quint32 CTarnbeckView::MarkupStateAt(long nPos)
     return m_pMarkup->StyleRange(pText, nPos - nFrom, baStyles.data(), nState).m_nState;
 }
 
-TagRules::IsTagByteFn CTarnbeckView::TagBytesOf(long nFrom, QByteArrayView text) const
+CTarnbeckView::StyleOfFn CTarnbeckView::MarkupStylesOf(long nFrom, QByteArrayView text) const
 {
     if (m_bColoring) {
         // Bits 3 and 4 mark the display segments of long lines.
         return [this, nFrom](qsizetype i) {
-            return (SendScintilla(SCI_GETSTYLEAT, (unsigned long)(nFrom + i)) & ~0x18L) == StyleTag;
+            return int(SendScintilla(SCI_GETSTYLEAT, (unsigned long)(nFrom + i)) & ~0x18L);
         };
     }
-    const auto pStyles = std::make_shared<const QByteArray>(m_pMarkup->StyleText(text));
-    return [pStyles](qsizetype i) { return i >= 0 && i < pStyles->size() && pStyles->at(i) == StyleTag; };
+    const auto pStyles = std::make_shared<CStylesAsAsked>(m_pMarkup.get(), text);
+    return [pStyles](qsizetype i) { return pStyles->At(i); };
+}
+
+TagRules::IsTagByteFn CTarnbeckView::TagBytesBy(StyleOfFn fnStyle)
+{
+    return [fnStyle = std::move(fnStyle)](qsizetype i) { return fnStyle(i) == StyleTag; };
+}
+
+TagRules::IsTagByteFn CTarnbeckView::TagBytesOf(long nFrom, QByteArrayView text) const
+{
+    return TagBytesBy(MarkupStylesOf(nFrom, text));
 }
 
 void CTarnbeckView::TokenizeInto(long nPos, const char *pText, long nLength, char *pStyles, bool bFromLineStart)

@@ -71,10 +71,10 @@ QByteArray TextWithCaret(CEditorView *pView)
     return text;
 }
 
-// The text with "[" and "]" around the stretches the indicator marks.
-QByteArray TextWithIndicator(CEditorView *pView, int nIndicator)
+// The text with "[" and "]" around the stretches the indicator marks, all but its last nLeftOut bytes.
+QByteArray TextWithIndicator(CEditorView *pView, int nIndicator, qsizetype nLeftOut = 0)
 {
-    const QByteArray text = pView->GetBytes();
+    const QByteArray text = pView->GetBytes().chopped(nLeftOut);
     QByteArray marked;
     bool bIn = false;
     for (int i = 0; i <= text.size(); ++i) {
@@ -124,6 +124,13 @@ QPoint PointOf(CEditorView *pView, long nPos)
                       pView->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, (unsigned long)nLine) / 2));
 }
 
+// Lines of text that take a page past the reach of the highlight's look around the caret.
+QByteArray Filler()
+{
+    const QByteArray line("lorem ipsum dolor sit amet, consectetur adipiscing elit\n");
+    return line.repeated(640 * 1024 / line.size());
+}
+
 QStringList MenuItems(QMenuBar *pBar, const QString &strMenu)
 {
     QStringList list;
@@ -142,9 +149,17 @@ class TestEditingAids : public QObject
 private:
     CProgramFixture m_fix{CProgramOptions().Coloring(1, 100000)};
 
-    CEditorView *OpenAtEnd(const QString &strName, const QByteArray &text)
+    // With bUncoloured the page is opened over the colouring size limit (and must not be empty).
+    CEditorView *OpenAtEnd(const QString &strName, const QByteArray &text, bool bUncoloured = false)
     {
+        if (bUncoloured)
+            WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("SyntaxFileSize"), 1);
         CMDIChildWnd *pChild = m_fix.OpenWindow(strName, text);
+        if (bUncoloured) {
+            const CTarnbeckView *pHtml = CProgramFixture::HtmlView(pChild);
+            if (!pHtml || pHtml->m_bColoring)
+                return nullptr;
+        }
         auto *pView = pChild ? dynamic_cast<CEditorView *>(m_fix.Frame()->GetActiveView()) : nullptr;
         if (pView) {
             pView->setFocus();
@@ -169,95 +184,126 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("uncoloured");
         const int nClose = EditingAids::CloseTags;
         const int nIndent = EditingAids::AutoIndent;
-        QTest::newRow("start tag closed") << "page.html" << nClose << true << QByteArray()
-                                          << QByteArray("<div class=\"x\">") << QByteArray("<div class=\"x\">|</div>");
+        QTest::newRow("start tag closed")
+            << "page.html" << nClose << true << QByteArray() << QByteArray("<div class=\"x\">")
+            << QByteArray("<div class=\"x\">|</div>") << false;
         QTest::newRow("closing off") << "page.html" << nClose << false << QByteArray()
-                                     << QByteArray("<div class=\"x\">") << QByteArray("<div class=\"x\">|");
+                                     << QByteArray("<div class=\"x\">") << QByteArray("<div class=\"x\">|") << false;
         QTest::newRow("void element") << "page.html" << nClose << true << QByteArray() << QByteArray("<p><br>")
-                                      << QByteArray("<p><br>|</p>");
+                                      << QByteArray("<p><br>|</p>") << false;
         QTest::newRow("self-closed") << "page.html" << nClose << true << QByteArray() << QByteArray("<x-icon/>")
-                                     << QByteArray("<x-icon/>|");
+                                     << QByteArray("<x-icon/>|") << false;
         QTest::newRow("end tag") << "page.html" << nClose << true << QByteArray("<b>x") << QByteArray("</b>")
-                                 << QByteArray("<b>x</b>|");
+                                 << QByteArray("<b>x</b>|") << false;
         QTest::newRow("in a comment") << "page.html" << nClose << true << QByteArray() << QByteArray("<!-- <p>")
-                                      << QByteArray("<!-- <p>|");
+                                      << QByteArray("<!-- <p>|") << false;
         QTest::newRow("in a quoted value") << "page.html" << nClose << true << QByteArray("<a title=\"")
-                                           << QByteArray("<b>") << QByteArray("<a title=\"<b>|");
+                                           << QByteArray("<b>") << QByteArray("<a title=\"<b>|") << false;
         QTest::newRow("in a script") << "page.html" << nClose << true << QByteArray()
-                                     << QByteArray("<script>if (a<b>c)") << QByteArray("<script>if (a<b>c)|</script>");
+                                     << QByteArray("<script>if (a<b>c)") << QByteArray("<script>if (a<b>c)|</script>")
+                                     << false;
         QTest::newRow("not in a style sheet")
-            << "site.css" << nClose << true << QByteArray() << QByteArray("<div>") << QByteArray("<div>|");
+            << "site.css" << nClose << true << QByteArray() << QByteArray("<div>") << QByteArray("<div>|") << false;
         QTest::newRow("</ offers the open element") << "page.html" << nClose << true << QByteArray("<ul><li>x")
-                                                    << QByteArray("</\n") << QByteArray("<ul><li>x</li>|");
+                                                    << QByteArray("</\n") << QByteArray("<ul><li>x</li>|") << false;
         QTest::newRow("</ skips closed elements")
             << "page.html" << nClose << true << QByteArray("<div><br><p>a</p><!-- <em> -->") << QByteArray("</\n")
-            << QByteArray("<div><br><p>a</p><!-- <em> --></div>|");
-        QTest::newRow("</ list closed by Escape")
-            << "page.html" << nClose << true << QByteArray("<ul>") << QByteArray("</\x1b") << QByteArray("<ul></|");
+            << QByteArray("<div><br><p>a</p><!-- <em> --></div>|") << false;
+        QTest::newRow("</ list closed by Escape") << "page.html" << nClose << true << QByteArray("<ul>")
+                                                  << QByteArray("</\x1b") << QByteArray("<ul></|") << false;
+        // Pages over the colouring size limit: the same rules, read by the tokenizer.
+        QTest::newRow("uncoloured: start tag closed")
+            << "page.html" << nClose << true << QByteArray("<p>") << QByteArray("<div class=\"x\">")
+            << QByteArray("<p><div class=\"x\">|</div>") << true;
+        QTest::newRow("uncoloured: void element") << "page.html" << nClose << true << QByteArray("<p>")
+                                                  << QByteArray("<br>") << QByteArray("<p><br>|") << true;
+        QTest::newRow("uncoloured: script start tag")
+            << "page.html" << nClose << true << QByteArray("<p>") << QByteArray("<script>")
+            << QByteArray("<p><script>|</script>") << true;
+        QTest::newRow("uncoloured: in a comment of several lines")
+            << "page.html" << nClose << true << QByteArray("<!-- a\n") << QByteArray("<p>")
+            << QByteArray("<!-- a\n<p>|") << true;
+        QTest::newRow("uncoloured: in a quoted value") << "page.html" << nClose << true << QByteArray("<a title=\"")
+                                                       << QByteArray("<b>") << QByteArray("<a title=\"<b>|") << true;
+        QTest::newRow("uncoloured: in a script of several lines")
+            << "page.html" << nClose << true << QByteArray("<script>\nif (a") << QByteArray("<b>")
+            << QByteArray("<script>\nif (a<b>|") << true;
+        QTest::newRow("uncoloured: </ offers the open element")
+            << "page.html" << nClose << true << QByteArray("<ul><li>x") << QByteArray("</\n")
+            << QByteArray("<ul><li>x</li>|") << true;
+        QTest::newRow("uncoloured: no </ offer in a comment")
+            << "page.html" << nClose << true << QByteArray("<ul><!-- x") << QByteArray("</\n")
+            << QByteArray("<ul><!-- x</\n|") << true;
         const int nComplete = EditingAids::Completion;
         QTest::newRow("element names after <") << "page.html" << nComplete << true << QByteArray("<p>")
-                                               << QByteArray("<sectio\n") << QByteArray("<p><section|");
+                                               << QByteArray("<sectio\n") << QByteArray("<p><section|") << false;
         QTest::newRow("Tab takes it too") << "page.html" << nComplete << true << QByteArray() << QByteArray("<BLOCKQ\t")
-                                          << QByteArray("<blockquote|");
+                                          << QByteArray("<blockquote|") << false;
         QTest::newRow("completion off") << "page.html" << nComplete << false << QByteArray("<p>")
-                                        << QByteArray("<sectio\n") << QByteArray("<p><sectio\n|");
-        QTest::newRow("Escape closes the list")
-            << "page.html" << nComplete << true << QByteArray() << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|");
+                                        << QByteArray("<sectio\n") << QByteArray("<p><sectio\n|") << false;
+        QTest::newRow("Escape closes the list") << "page.html" << nComplete << true << QByteArray()
+                                                << QByteArray("<sec\x1b\n") << QByteArray("<sec\n|") << false;
         QTest::newRow("attribute names in a tag") << "page.html" << nComplete << true << QByteArray("<a")
-                                                  << QByteArray(" hrefl\n") << QByteArray("<a hreflang|");
+                                                  << QByteArray(" hrefl\n") << QByteArray("<a hreflang|") << false;
         QTest::newRow("the element's own attributes") << "page.html" << nComplete << true << QByteArray("<img")
-                                                      << QByteArray(" srcs\n") << QByteArray("<img srcset|");
+                                                      << QByteArray(" srcs\n") << QByteArray("<img srcset|") << false;
         QTest::newRow("not another element's") << "page.html" << nComplete << true << QByteArray("<p")
-                                               << QByteArray(" hrefl\n") << QByteArray("<p hrefl\n|");
-        QTest::newRow("input type values") << "page.html" << nComplete << true << QByteArray("<input")
-                                           << QByteArray(" type=\"chec\n") << QByteArray("<input type=\"checkbox|");
-        QTest::newRow("button type values") << "page.html" << nComplete << true << QByteArray("<button")
-                                            << QByteArray(" type=\"res\n") << QByteArray("<button type=\"reset|");
+                                               << QByteArray(" hrefl\n") << QByteArray("<p hrefl\n|") << false;
+        QTest::newRow("input type values")
+            << "page.html" << nComplete << true << QByteArray("<input") << QByteArray(" type=\"chec\n")
+            << QByteArray("<input type=\"checkbox|") << false;
+        QTest::newRow("button type values")
+            << "page.html" << nComplete << true << QByteArray("<button") << QByteArray(" type=\"res\n")
+            << QByteArray("<button type=\"reset|") << false;
         QTest::newRow("target values") << "page.html" << nComplete << true << QByteArray("<a")
-                                       << QByteArray(" target='_bl\n") << QByteArray("<a target='_blank|");
+                                       << QByteArray(" target='_bl\n") << QByteArray("<a target='_blank|") << false;
         QTest::newRow("rel values") << "page.html" << nComplete << true << QByteArray("<link")
-                                    << QByteArray(" rel=\"styles\t") << QByteArray("<link rel=\"stylesheet|");
-        QTest::newRow("keywords after a property") << "site.css" << nComplete << true << QByteArray("a {")
-                                                   << QByteArray(" display: fl\n") << QByteArray("a { display: flex|");
+                                    << QByteArray(" rel=\"styles\t") << QByteArray("<link rel=\"stylesheet|") << false;
+        QTest::newRow("keywords after a property")
+            << "site.css" << nComplete << true << QByteArray("a {") << QByteArray(" display: fl\n")
+            << QByteArray("a { display: flex|") << false;
         QTest::newRow("keywords after the colon")
             << "site.css" << nComplete << true << QByteArray("a {") << QByteArray(" position:abs\n")
-            << QByteArray("a { position:absolute|");
+            << QByteArray("a { position:absolute|") << false;
         QTest::newRow("words of a text") << "notes.txt" << nComplete << true << QByteArray("alphabet alphanumeric\n")
-                                         << QByteArray("alph\n") << QByteArray("alphabet alphanumeric\nalphabet|");
-        QTest::newRow("words of a script") << "site.js" << nComplete << true << QByteArray("function render() {}\n")
-                                           << QByteArray("ren\n") << QByteArray("function render() {}\nrender|");
+                                         << QByteArray("alph\n") << QByteArray("alphabet alphanumeric\nalphabet|")
+                                         << false;
+        QTest::newRow("words of a script")
+            << "site.js" << nComplete << true << QByteArray("function render() {}\n") << QByteArray("ren\n")
+            << QByteArray("function render() {}\nrender|") << false;
         QTest::newRow("no words in a page") << "page.html" << nComplete << true << QByteArray("<p>alphabet</p>")
-                                            << QByteArray("alp\n") << QByteArray("<p>alphabet</p>alp\n|");
+                                            << QByteArray("alp\n") << QByteArray("<p>alphabet</p>alp\n|") << false;
         QTest::newRow("no words when off") << "notes.txt" << nComplete << false << QByteArray("alphabet\n")
-                                           << QByteArray("alp\n") << QByteArray("alphabet\nalp\n|");
+                                           << QByteArray("alp\n") << QByteArray("alphabet\nalp\n|") << false;
         QTest::newRow("none in a comment") << "page.html" << nComplete << true << QByteArray("<!-- ")
-                                           << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|");
+                                           << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|") << false;
         QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
-                                        << QByteArray(" backgr\n") << QByteArray("a { background|");
+                                        << QByteArray(" backgr\n") << QByteArray("a { background|") << false;
         QTest::newRow("property names in a page's style element")
             << "page.html" << nComplete << true << QByteArray("<style>\na {") << QByteArray(" backgr\n")
-            << QByteArray("<style>\na { background|");
+            << QByteArray("<style>\na { background|") << false;
         QTest::newRow("keywords in a page's style element")
             << "page.html" << nComplete << true << QByteArray("<style>\na {") << QByteArray(" display: fl\n")
-            << QByteArray("<style>\na { display: flex|");
+            << QByteArray("<style>\na { display: flex|") << false;
         QTest::newRow("property names in a style value")
             << "page.html" << nComplete << true << QByteArray("<p") << QByteArray(" style=\"backgr\n")
-            << QByteArray("<p style=\"background|");
+            << QByteArray("<p style=\"background|") << false;
         QTest::newRow("keywords in a style value")
             << "page.html" << nComplete << true << QByteArray("<p style=\"") << QByteArray("position:abs\n")
-            << QByteArray("<p style=\"position:absolute|");
+            << QByteArray("<p style=\"position:absolute|") << false;
         QTest::newRow("indent LF") << "page.html" << nIndent << true << QByteArray("a\n \tb") << QByteArray("\nc")
-                                   << QByteArray("a\n \tb\n \tc|");
+                                   << QByteArray("a\n \tb\n \tc|") << false;
         QTest::newRow("indent CR LF") << "notes.txt" << nIndent << true << QByteArray("a\r\n\t\tb") << QByteArray("\n")
-                                      << QByteArray("a\r\n\t\tb\r\n\t\t|");
+                                      << QByteArray("a\r\n\t\tb\r\n\t\t|") << false;
         QTest::newRow("indent CR") << "notes.txt" << nIndent << true << QByteArray("a\r  b") << QByteArray("\n")
-                                   << QByteArray("a\r  b\r  |");
+                                   << QByteArray("a\r  b\r  |") << false;
         QTest::newRow("indent off") << "page.html" << nIndent << false << QByteArray("a\r\n\tb") << QByteArray("\n")
-                                    << QByteArray("a\r\n\tb\r\n|");
+                                    << QByteArray("a\r\n\tb\r\n|") << false;
         QTest::newRow("indent of a blank line")
-            << "notes.txt" << nIndent << true << QByteArray("  ") << QByteArray("\n") << QByteArray("  \n  |");
+            << "notes.txt" << nIndent << true << QByteArray("  ") << QByteArray("\n") << QByteArray("  \n  |") << false;
     }
     void typing()
     {
@@ -267,8 +313,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, keys);
         QFETCH(QByteArray, expected);
+        QFETCH(bool, uncoloured);
         SetAid(EditingAids::EAid(aid), on);
-        CEditorView *pView = OpenAtEnd(file, text);
+        CEditorView *pView = OpenAtEnd(file, text, uncoloured);
         QVERIFY(pView);
         TypeKeys(pView, keys);
         QCOMPARE(TextWithCaret(pView), expected);
@@ -282,10 +329,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<QByteArray>("undone");
         QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<bool>("uncoloured");
         QTest::newRow("closing tag") << int(EditingAids::CloseTags) << QByteArray("<p") << QByteArray(">")
-                                     << QByteArray("<p|") << QByteArray("<p></p>");
+                                     << QByteArray("<p|") << QByteArray("<p></p>") << false;
         QTest::newRow("indentation") << int(EditingAids::AutoIndent) << QByteArray("a\r\n\tb") << QByteArray("\n")
-                                     << QByteArray("a\r\n\tb|") << QByteArray("a\r\n\tb\r\n\t");
+                                     << QByteArray("a\r\n\tb|") << QByteArray("a\r\n\tb\r\n\t") << false;
+        QTest::newRow("closing tag, uncoloured")
+            << int(EditingAids::CloseTags) << QByteArray("<body>\n") << QByteArray("<div>text")
+            << QByteArray("<body>\n<div>|</div>") << QByteArray("<body>\n<div>text</div>") << true;
     }
     void oneUndoStepAndTheSavedBytes()
     {
@@ -294,8 +345,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, keys);
         QFETCH(QByteArray, undone);
         QFETCH(QByteArray, saved);
+        QFETCH(bool, uncoloured);
         SetAid(EditingAids::EAid(aid), true);
-        CEditorView *pView = OpenAtEnd(QStringLiteral("page.html"), text);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("page.html"), text, uncoloured);
         QVERIFY(pView);
         TypeKeys(pView, keys);
         QVERIFY(CCommandRouter::Instance().Execute(Cmd::FileSave));
@@ -317,44 +369,57 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("shown");
         QTest::addColumn<bool>("select");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("uncoloured");
         const QByteArray list("<ul><li>ab</li></ul>");
         QTest::newRow("start tag") << true << "page.html" << list << 5 << QByteArray("<ul>[<li>]ab[</li>]</ul>")
-                                   << false << QByteArray("<ul><li>ab|</li></ul>");
+                                   << false << QByteArray("<ul><li>ab|</li></ul>") << false;
         QTest::newRow("end tag") << true << "page.html" << list << 12 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
-                                 << QByteArray("<ul>|<li>ab</li></ul>");
+                                 << QByteArray("<ul>|<li>ab</li></ul>") << false;
         QTest::newRow("outer element") << true << "page.html" << list << 2 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
-                                       << false << QByteArray("<ul><li>ab</li>|</ul>");
+                                       << false << QByteArray("<ul><li>ab</li>|</ul>") << false;
         QTest::newRow("select element") << true << "page.html" << list << 9 << list << true
-                                        << QByteArray("<ul>[<li>ab</li>]</ul>");
+                                        << QByteArray("<ul>[<li>ab</li>]</ul>") << false;
         QTest::newRow("select from a tag") << true << "page.html" << list << 1 << QByteArray("[<ul>]<li>ab</li>[</ul>]")
-                                           << true << QByteArray("[<ul><li>ab</li></ul>]");
-        QTest::newRow("not in a comment") << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6
-                                          << QByteArray("<!-- <p> --></p>") << false << QByteArray("<!-- <|p> --></p>");
+                                           << true << QByteArray("[<ul><li>ab</li></ul>]") << false;
+        QTest::newRow("not in a comment")
+            << true << "page.html" << QByteArray("<!-- <p> --></p>") << 6 << QByteArray("<!-- <p> --></p>") << false
+            << QByteArray("<!-- <|p> --></p>") << false;
         const QByteArray commented("<div><!-- </div> --><p title=\"</div>\">x</p></div>");
         QTest::newRow("end tag in a comment and a value")
             << true << "page.html" << commented << 2
             << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
-            << QByteArray("<div><!-- </div> --><p title=\"</div>\">x</p>|</div>");
+            << QByteArray("<div><!-- </div> --><p title=\"</div>\">x</p>|</div>") << false;
         QTest::newRow("back over a value and a comment")
             << true << "page.html" << commented << 45
             << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
-            << QByteArray("|<div><!-- </div> --><p title=\"</div>\">x</p></div>");
-        QTest::newRow("select in a comment") << true << "page.html" << commented << 12 << commented << true
-                                             << QByteArray("[<div><!-- </div> --><p title=\"</div>\">x</p></div>]");
-        QTest::newRow("select in a script")
-            << true << "page.html" << QByteArray("<b><script>'</b>'</script></b>") << 13
-            << QByteArray("<b><script>'</b>'</script></b>") << true << QByteArray("<b>[<script>'</b>'</script>]</b>");
+            << QByteArray("|<div><!-- </div> --><p title=\"</div>\">x</p></div>") << false;
+        QTest::newRow("select in a comment")
+            << true << "page.html" << commented << 12 << commented << true
+            << QByteArray("[<div><!-- </div> --><p title=\"</div>\">x</p></div>]") << false;
+        QTest::newRow("select in a script") << true << "page.html" << QByteArray("<b><script>'</b>'</script></b>") << 13
+                                            << QByteArray("<b><script>'</b>'</script></b>") << true
+                                            << QByteArray("<b>[<script>'</b>'</script>]</b>") << false;
         QTest::newRow("style sheet brackets")
             << true << "site.css" << QByteArray("a { color: red; }") << 3 << QByteArray("a [{] color: red; [}]")
-            << false << QByteArray("a { color: red; }|");
+            << false << QByteArray("a { color: red; }|") << false;
         QTest::newRow("script brackets") << true << "page.html" << QByteArray("<script>f(a[1])</script>") << 9
                                          << QByteArray("<script>f[(]a[1][)]</script>") << false
-                                         << QByteArray("<script>f(a[1]|)</script>");
+                                         << QByteArray("<script>f(a[1]|)</script>") << false;
         QTest::newRow("quotes") << true << "page.html" << QByteArray("<script>s = \"ab\";</script>") << 12
                                 << QByteArray("<script>s = [\"]ab[\"];</script>") << false
-                                << QByteArray("<script>s = \"ab|\";</script>");
+                                << QByteArray("<script>s = \"ab|\";</script>") << false;
+        QTest::newRow("uncoloured: start tag")
+            << true << "page.html" << list << 5 << QByteArray("<ul>[<li>]ab[</li>]</ul>") << false
+            << QByteArray("<ul><li>ab|</li></ul>") << true;
+        QTest::newRow("uncoloured: end tag in a comment and a value")
+            << true << "page.html" << commented << 45
+            << QByteArray("[<div>]<!-- </div> --><p title=\"</div>\">x</p>[</div>]") << false
+            << QByteArray("|<div><!-- </div> --><p title=\"</div>\">x</p></div>") << true;
+        QTest::newRow("uncoloured: not in a comment of several lines")
+            << true << "page.html" << QByteArray("<!--\n<p> --></p>") << 6 << QByteArray("<!--\n<p> --></p>") << false
+            << QByteArray("<!--\n<|p> --></p>") << true;
         // (Without the aid the key is the control's, as it was.)
-        QTest::newRow("aid off") << false << "page.html" << list << 5 << list << false << QByteArray();
+        QTest::newRow("aid off") << false << "page.html" << list << 5 << list << false << QByteArray() << false;
     }
     void matchingTags()
     {
@@ -365,8 +430,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, shown);
         QFETCH(bool, select);
         QFETCH(QByteArray, after);
+        QFETCH(bool, uncoloured);
         SetAid(EditingAids::MatchTags, on);
-        CEditorView *pView = OpenAtEnd(file, text);
+        // An uncoloured page goes on with lines of text, which are left out of the comparisons.
+        CEditorView *pView = OpenAtEnd(file, uncoloured ? text + Filler() : text, uncoloured);
         QVERIFY(pView);
         CCommandRouter::Instance().UpdateAll();
         QCOMPARE(MenuItems(m_fix.Frame()->MenuBarFor(129), QStringLiteral("&Edit"))
@@ -374,11 +441,12 @@ private Q_SLOTS:
                  on);
         pView->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, (unsigned long)pos);
         QCoreApplication::processEvents();
-        QTRY_COMPARE(TextWithIndicator(pView, 8), shown);
+        const qsizetype nFiller = uncoloured ? Filler().size() : 0;
+        QTRY_COMPARE(TextWithIndicator(pView, 8, nFiller), shown);
         if (after.isEmpty())
             return;
         QTest::keyClick(pView, Qt::Key_M, select ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-        QCOMPARE(TextWithSelection(pView), after);
+        QCOMPARE(TextWithSelection(pView).chopped(nFiller), after);
     }
 
     void tabbedDocuments()

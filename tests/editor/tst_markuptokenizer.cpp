@@ -4,6 +4,7 @@
 #include "editor/core/MarkupLists.h"
 #include "editor/core/MarkupTokenizer.h"
 #include "editor/core/NameSet.h"
+#include "editor/core/StylesAsAsked.h"
 
 #include <QCryptographicHash>
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void rangeOfLinesFromItsState_data();
     void rangeOfLinesFromItsState();
     void stopsAtTheLineStartItIsTold();
+    void stylesAsAsked_data() { rangeOfLinesFromItsState_data(); }
+    void stylesAsAsked();
     void nameLists_data();
     void nameLists();
 };
@@ -128,6 +131,23 @@ void TestMarkupTokenizer::stopsAtTheLineStartItIsTold()
     QCOMPARE(listOffsets, QList<qsizetype>({5, 7}));
     QCOMPARE(result.m_nEnd, 7);
     QCOMPARE(CMarkupState::Unpack(result.m_nState).m_nMain, quint8(CMarkupState::Comment));
+}
+
+// Asked out of order and a piece at a time, the styles of a text are those of the whole text.
+void TestMarkupTokenizer::stylesAsAsked()
+{
+    QFETCH(QByteArray, text);
+    const QByteArray repeated = text.repeated(3 * CStylesAsAsked::kStep / text.size() + 1);
+    const CMarkupTokenizer tokenizer(CMarkupTokenizer::ModePage);
+    const QByteArray whole = tokenizer.StyleText(repeated);
+    CStylesAsAsked styles(&tokenizer, repeated);
+    QCOMPARE(styles.At(repeated.size()), -1);
+    QByteArray asked(repeated.size(), '\0');
+    for (qsizetype i : {qsizetype(5), CStylesAsAsked::kStep + 3, qsizetype(0), repeated.size() - 1})
+        asked[i] = char(styles.At(i));
+    for (qsizetype i = 0; i < repeated.size(); ++i)
+        asked[i] = char(styles.At(i));
+    QCOMPARE(StyleLetters(asked), StyleLetters(whole));
 }
 
 void TestMarkupTokenizer::nameLists_data()
