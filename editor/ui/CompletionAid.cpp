@@ -21,8 +21,7 @@ void CCompletionAid::AfterTyped(QChar ch)
         !EditingAids::IsOn(EditingAids::Completion))
         return;
     const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const int nStyle =
-        int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)(nCaret - 1)) & ~0x18L);
+    const int nStyle = m_pView->MarkupStyleAt(nCaret - 1);
     // A "<" typed in text is plain until a name follows; a blank in a tag or a style sheet has
     // their plain style too, and the quote that opens a value the value's; comments and quoted
     // values have their own.

@@ -90,6 +90,8 @@ public:
     // while the function is used.
     using StyleOfFn = std::function<int(qsizetype nOffset)>;
     StyleOfFn MarkupStylesOf(long nFrom, QByteArrayView text) const;
+    // The mark-up style of the byte at nPos, by MarkupStylesOf from MarkupLookStart(nPos).
+    int MarkupStyleAt(long nPos);
     // Which bytes of text are a tag's "<" or ">", by MarkupStylesOf; by the styles given.
     TagRules::IsTagByteFn TagBytesOf(long nFrom, QByteArrayView text) const;
     static TagRules::IsTagByteFn TagBytesBy(StyleOfFn fnStyle);

@@ -131,6 +131,14 @@ CTarnbeckView::StyleOfFn CTarnbeckView::MarkupStylesOf(long nFrom, QByteArrayVie
     return [pStyles](qsizetype i) { return pStyles->At(i); };
 }
 
+int CTarnbeckView::MarkupStyleAt(long nPos)
+{
+    const long nFrom = m_bColoring ? nPos : MarkupLookStart(nPos);
+    const char *pText =
+        reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos + 1 - nFrom));
+    return MarkupStylesOf(nFrom, QByteArrayView(pText, nPos + 1 - nFrom))(nPos - nFrom);
+}
+
 TagRules::IsTagByteFn CTarnbeckView::TagBytesBy(StyleOfFn fnStyle)
 {
     return [fnStyle = std::move(fnStyle)](qsizetype i) { return fnStyle(i) == StyleTag; };

@@ -280,6 +280,12 @@ private Q_SLOTS:
                                            << QByteArray("alp\n") << QByteArray("alphabet\nalp\n|") << false;
         QTest::newRow("none in a comment") << "page.html" << nComplete << true << QByteArray("<!-- ")
                                            << QByteArray("<sectio\n") << QByteArray("<!-- <sectio\n|") << false;
+        QTest::newRow("uncoloured: element names after <")
+            << "page.html" << nComplete << true << QByteArray("<p>") << QByteArray("<sectio\n")
+            << QByteArray("<p><section|") << true;
+        QTest::newRow("uncoloured: none in a comment of several lines")
+            << "page.html" << nComplete << true << QByteArray("<!--\n") << QByteArray("<sectio\n")
+            << QByteArray("<!--\n<sectio\n|") << true;
         QTest::newRow("property names") << "site.css" << nComplete << true << QByteArray("a {")
                                         << QByteArray(" backgr\n") << QByteArray("a { background|") << false;
         QTest::newRow("property names in a page's style element")
