@@ -3,9 +3,11 @@
 #include "frame/Document.h"
 #include "frame/View.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionTitleBar>
@@ -58,6 +60,13 @@ CMDIChildWnd::CMDIChildWnd(QWidget *pParent) : QMdiSubWindow(pParent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setStyle(ChildWindowStyle());
+    // The window's own Close keeps Ctrl+F4, as child windows have on the desktop; Ctrl+W is one of
+    // the program's command keys (File Close), and a key with two owners would run neither.
+    for (QAction *pAction : systemMenu()->actions()) {
+        QList<QKeySequence> keys = pAction->shortcuts();
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0)
+            pAction->setShortcuts(keys);
+    }
 }
 
 CMDIChildWnd::~CMDIChildWnd()

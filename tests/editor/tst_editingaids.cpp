@@ -616,6 +616,33 @@ private Q_SLOTS:
         QCOMPARE(pView->GetBytes() == QByteArray("alpha\nbeta\ngamma\nx"), on);
     }
 
+    // Ctrl+W typed in the page closes its window with the usual keys and leaves it open without
+    // them, in separate windows and in tabs (the child window's own Close must not claim the key).
+    void ctrlWClosesTheWindow_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("tabs");
+        QTest::newRow("usual keys, windows") << true << false;
+        QTest::newRow("usual keys, tabs") << true << true;
+        QTest::newRow("without them") << false << false;
+    }
+    void ctrlWClosesTheWindow()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, tabs);
+        SetAid(EditingAids::UsualKeys, on);
+        SetAid(EditingAids::TabbedDocuments, tabs);
+        CEditorView *pView = OpenAtEnd(QStringLiteral("page.html"), "alpha\n");
+        QVERIFY(pView);
+        m_fix.Frame()->Tabs()->Apply();
+        QCOMPARE(m_fix.Frame()->Tabs()->IsTabbed(), tabs);
+        QPointer<QWidget> pWidget(pView);
+        const qsizetype nWindows = m_fix.Frame()->MdiArea()->subWindowList().size();
+        QTest::keyClick(pView, Qt::Key_W, Qt::ControlModifier);
+        QTRY_COMPARE(pWidget.isNull(), on);
+        QCOMPARE(m_fix.Frame()->MdiArea()->subWindowList().size(), on ? nWindows - 1 : nWindows);
+    }
+
     void gotoLine()
     {
         SetAid(EditingAids::UsualKeys, true);
