@@ -19,6 +19,7 @@
 #include "browser/BrowserLibrary.h"
 #include "browser/ShowInBrowser.h"
 #include "editor/ui/SyntaxSettingsDlg.h"
+#include "panes/ui/ChooseDirDlg.h"
 #include "projects/core/RecentProjects.h"
 
 #include <QDir>
@@ -158,6 +159,16 @@ void CTarnbeckApp::OpenHandedFiles(const QString &strWorkDir, const QStringList 
 void CTarnbeckApp::ShowInBrowser(const QString &strUrl, const QString &strSourcePath)
 {
     ::ShowInBrowser(strUrl, strSourcePath);
+}
+
+bool CTarnbeckApp::ChooseDirectory(QWidget *pParent, const QString &strInitialDir, QString *pstrChosen)
+{
+    CChooseDirDlg dlg(pParent);
+    dlg.m_strInitialDir = strInitialDir;
+    if (CPrompt::Exec(dlg) != QDialog::Accepted)
+        return false;
+    *pstrChosen = dlg.m_strPath;
+    return true;
 }
 
 void CTarnbeckApp::OpenFileByKind(const QString &strPath, bool bReplaceActive)

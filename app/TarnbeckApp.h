@@ -21,6 +21,7 @@ public:
 
     void OpenFileByKind(const QString &strPath, bool bReplaceActive) override;
     void ShowInBrowser(const QString &strUrl, const QString &strSourcePath) override;
+    bool ChooseDirectory(QWidget *pParent, const QString &strInitialDir, QString *pstrChosen) override;
     // Files handed over by a later start of the program: opened as its command line would open
     // them (relative names from the folder it was started in), then the main window comes to the
     // front.

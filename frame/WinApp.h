@@ -9,6 +9,7 @@
 #include <QObject>
 
 class CMDIFrameWnd;
+class QWidget;
 
 class CWinApp : public QObject, public CCmdTarget
 {
@@ -40,6 +41,9 @@ public:
     // Shows the address or local file in the on-board browser window (opened when there is none);
     // strSourcePath names the page a preview copy was made from ("": the address is the page).
     virtual void ShowInBrowser(const QString &strUrl, const QString &strSourcePath) = 0;
+    // Lets the user pick a folder in the Choose Directory dialog, started at strInitialDir (or
+    // nowhere): true with the chosen folder in *pstrChosen, false when the user cancelled.
+    virtual bool ChooseDirectory(QWidget *pParent, const QString &strInitialDir, QString *pstrChosen) = 0;
 
     // 2 when the desktop trash can take the user's files, else 1: below 2 deleting folders from the
     // trees is refused.

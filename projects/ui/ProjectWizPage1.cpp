@@ -1,7 +1,7 @@
 #include "projects/ui/ProjectWizPage1.h"
 #include "frame/AppState.h"
 #include "frame/Prompt.h"
-#include "projects/ui/ChooseDirectory.h"
+#include "frame/WinApp.h"
 #include "projects/ui/ProjectWizSheet.h"
 
 #include <QGridLayout>
@@ -62,7 +62,7 @@ void CProjectWizPage1::OnBrowse()
     m_strProjectName = m_pNameEdit->text();
     m_strParentDir = m_pParentEdit->text();
     QString strChosen;
-    if (!ChooseDirectory(this, m_strParentDir, &strChosen)) {
+    if (!CWinApp::Get() || !CWinApp::Get()->ChooseDirectory(this, m_strParentDir, &strChosen)) {
         CPrompt::MessageBox(QStringLiteral("Browse directories canceled"), QMessageBox::Ok, QMessageBox::Information);
         return;
     }

@@ -1,7 +1,7 @@
 #include "projects/ui/ProjectWizPage2.h"
 #include "frame/Prompt.h"
 #include "projects/core/ProjectPaths.h"
-#include "projects/ui/ChooseDirectory.h"
+#include "frame/WinApp.h"
 #include "projects/ui/ProjectWizPage1.h"
 #include "projects/ui/ProjectWizSheet.h"
 
@@ -60,7 +60,7 @@ void CProjectWizPage2::initializePage()
 void CProjectWizPage2::OnBrowse()
 {
     QString strChosen;
-    if (!ChooseDirectory(this, QString(), &strChosen)) {
+    if (!CWinApp::Get() || !CWinApp::Get()->ChooseDirectory(this, QString(), &strChosen)) {
         CPrompt::MessageBox(QStringLiteral("Browse directories canceled"), QMessageBox::Ok, QMessageBox::Information);
         return;
     }

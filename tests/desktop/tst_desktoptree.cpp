@@ -42,6 +42,7 @@ class CTreeOnlyApp : public CWinApp
 {
 public:
     void ShowInBrowser(const QString &, const QString &) override {}
+    bool ChooseDirectory(QWidget *, const QString &, QString *) override { return false; }
 };
 
 class TestDesktopTree : public QObject

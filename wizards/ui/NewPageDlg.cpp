@@ -2,7 +2,7 @@
 
 #include "frame/Prompt.h"
 #include "editor/ui/FileEncoding.h"
-#include "panes/ui/ChooseDirDlg.h"
+#include "frame/WinApp.h"
 #include "wizards/core/NewPageTarget.h"
 #include "wizards/core/TemplateFile.h"
 #include "wizards/ui/WizardControls.h"
@@ -95,13 +95,11 @@ QString CNewPageDlg::TemplatesFolder() const
 
 void CNewPageDlg::OnChooseDirectory()
 {
-    CChooseDirDlg dlg(this);
-    dlg.m_strInitialDir = m_strBaseDir;
-    if (CPrompt::Exec(dlg) != QDialog::Accepted) {
+    QString strDir;
+    if (!CWinApp::Get() || !CWinApp::Get()->ChooseDirectory(this, m_strBaseDir, &strDir)) {
         CPrompt::MessageBox(QStringLiteral("Browse directories canceled"), QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    QString strDir = dlg.m_strPath;
     if (!strDir.endsWith(QLatin1Char('/')))
         strDir += QLatin1Char('/');
     m_pPath->setText(strDir);
