@@ -5,6 +5,7 @@
 namespace TagMatch {
 namespace {
 using TagRules::IsTagByteFn;
+using TagRules::PrevTagByte;
 
 // How far back from a place its tag's "<" is looked for.
 constexpr qsizetype kTagLook = 4096;
@@ -21,15 +22,6 @@ qsizetype NextTagByte(QByteArrayView text, char ch, qsizetype nFrom, const IsTag
     while (i >= 0 && !fnIsTag(i))
         i = text.indexOf(ch, i + 1);
     return i;
-}
-
-// The last ch before nBefore and at or after nLow that is a tag's, or -1.
-qsizetype PrevTagByte(QByteArrayView text, char ch, qsizetype nBefore, const IsTagByteFn &fnIsTag, qsizetype nLow = 0)
-{
-    qsizetype i = nBefore > nLow ? text.first(nBefore).lastIndexOf(ch) : -1;
-    while (i >= nLow && !fnIsTag(i))
-        i = i > nLow ? text.first(i).lastIndexOf(ch) : -1;
-    return i >= nLow ? i : -1;
 }
 
 // The end (after the ">") of the tag whose "<" is at nOpen; -1 when another tag begins first.

@@ -75,23 +75,25 @@ QByteArray ElementToClose(QByteArrayView textBefore)
     return tag.m_name.toByteArray();
 }
 
+qsizetype PrevTagByte(QByteArrayView text, char ch, qsizetype nBefore, const IsTagByteFn &fnIsTag, qsizetype nLow)
+{
+    qsizetype i = nBefore > nLow ? text.first(nBefore).lastIndexOf(ch) : -1;
+    while (i >= nLow && !fnIsTag(i))
+        i = i > nLow ? text.first(i).lastIndexOf(ch) : -1;
+    return i >= nLow ? i : -1;
+}
+
 qsizetype InnermostOpenTag(QByteArrayView look, const IsTagByteFn &fnIsTag, CTag *pTag)
 {
     // Walking back from the end: each end tag waits for its start tag; the first start tag nobody
     // waits for is the innermost open element.
-    auto prevTagByte = [&](char ch, qsizetype nBefore) {
-        qsizetype i = nBefore > 0 ? look.first(nBefore).lastIndexOf(ch) : -1;
-        while (i >= 0 && !fnIsTag(i))
-            i = i > 0 ? look.first(i).lastIndexOf(ch) : -1;
-        return i;
-    };
     QList<QByteArray> listWaiting;
-    for (qsizetype nClose = prevTagByte('>', look.size()); nClose >= 0;) {
-        const qsizetype nOpen = prevTagByte('<', nClose);
+    for (qsizetype nClose = PrevTagByte(look, '>', look.size(), fnIsTag); nClose >= 0;) {
+        const qsizetype nOpen = PrevTagByte(look, '<', nClose, fnIsTag);
         if (nOpen < 0)
             break;
         const qsizetype nTagEnd = nClose + 1;
-        nClose = prevTagByte('>', nOpen);
+        nClose = PrevTagByte(look, '>', nOpen, fnIsTag);
         CTag &tag = *pTag;
         if (!ReadTag(look.sliced(nOpen, nTagEnd - nOpen), &tag) || tag.m_bSelfClosed || IsVoidElement(tag.m_name))
             continue;

@@ -26,6 +26,8 @@ QByteArray ElementToClose(QByteArrayView textBefore);
 // Tells whether the byte at an offset of the text given is a tag's "<" or ">" as the mark-up
 // colouring sees it: none in a comment, a quoted value, a script or a style element's content.
 using IsTagByteFn = std::function<bool(qsizetype nOffset)>;
+// The last ch before nBefore and at or after nLow that fnIsTag says is a tag's, or -1.
+qsizetype PrevTagByte(QByteArrayView text, char ch, qsizetype nBefore, const IsTagByteFn &fnIsTag, qsizetype nLow = 0);
 // The innermost element open at the end of textBefore: start tags not matched by an end tag
 // after them, void elements and "/>" tags left out, only the tags fnIsTag says. Empty when none.
 QByteArray InnermostOpenElement(QByteArrayView textBefore, const IsTagByteFn &fnIsTag);
