@@ -21,14 +21,15 @@ void CCompletionAid::AfterTyped(QChar ch)
         !EditingAids::IsOn(EditingAids::Completion))
         return;
     const long nCaret = m_pView->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const int nStyle = m_pView->MarkupStyleAt(nCaret - 1);
+    // The state and the style of the byte typed from one tokenizing, first: reading the text for
+    // them may move the control's gap.
+    int nStyle = -1;
+    const quint32 nState = m_pView->MarkupStateAt(nCaret, &nStyle);
     // A "<" typed in text is plain until a name follows; a blank in a tag or a style sheet has
     // their plain style too, and the quote that opens a value the value's; comments and quoted
     // values have their own.
     if (nStyle != StylePlain && nStyle != StyleTag && !(bQuote && nStyle == StyleString))
         return;
-    // The state first: reading the text for it may move the control's gap.
-    const quint32 nState = m_pView->MarkupStateAt(nCaret);
     const long nFrom = qMax(0L, nCaret - kLookBack);
     const char *p = reinterpret_cast<const char *>(
         m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)nFrom, nCaret - nFrom));

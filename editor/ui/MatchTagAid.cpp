@@ -36,12 +36,6 @@ bool CMatchTagAid::IsOn()
     return EditingAids::IsOn(EditingAids::MatchTags);
 }
 
-int CMatchTagAid::StyleAt(long nPos) const
-{
-    // Bits 3 and 4 mark the display segments of long lines.
-    return int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, (unsigned long)nPos) & ~0x18L);
-}
-
 bool CMatchTagAid::FindTagPair(long nCaret, long nLook, CPair *pPair) const
 {
     if (!m_pView->IsMarkupColoring() || m_pView->IsStyleSheet())
@@ -73,7 +67,7 @@ bool CMatchTagAid::FindBracketPair(long nCaret, CPair *pPair) const
     for (long nPos : {nCaret - 1, nCaret}) {
         if (nPos < 0 || !IsBracket(int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, (unsigned long)nPos))))
             continue;
-        const int nStyle = StyleAt(nPos);
+        const int nStyle = m_pView->TokenStyleAt(nPos);
         if (nStyle == StyleComment || nStyle == StyleString)
             continue;
         const long nMatch = m_pView->SendScintilla(QsciScintillaBase::SCI_BRACEMATCH, (unsigned long)nPos, 0L);
@@ -90,14 +84,14 @@ bool CMatchTagAid::FindQuotePair(long nCaret, CPair *pPair) const
         if (nPos < 0 || nPos >= nLength)
             continue;
         const int ch = int(m_pView->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, (unsigned long)nPos));
-        if ((ch != '"' && ch != '\'') || StyleAt(nPos) != StyleString)
+        if ((ch != '"' && ch != '\'') || m_pView->TokenStyleAt(nPos) != StyleString)
             continue;
         // The quoted text is the run of the string style; the quote is at one end of it.
         long nStart = nPos;
-        while (nStart > 0 && nPos - nStart < kQuoteLook && StyleAt(nStart - 1) == StyleString)
+        while (nStart > 0 && nPos - nStart < kQuoteLook && m_pView->TokenStyleAt(nStart - 1) == StyleString)
             --nStart;
         long nEnd = nPos + 1;
-        while (nEnd < nLength && nEnd - nPos < kQuoteLook && StyleAt(nEnd) == StyleString)
+        while (nEnd < nLength && nEnd - nPos < kQuoteLook && m_pView->TokenStyleAt(nEnd) == StyleString)
             ++nEnd;
         const long nOther = nPos == nStart ? nEnd - 1 : nStart;
         if (nOther == nPos || m_pView->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, (unsigned long)nOther) != ch)

@@ -35,7 +35,6 @@ private:
     bool FindTagPair(long nCaret, long nLook, CPair *pPair) const;
     bool FindBracketPair(long nCaret, CPair *pPair) const;
     bool FindQuotePair(long nCaret, CPair *pPair) const;
-    int StyleAt(long nPos) const;
     void Refresh();
     void Highlight(long nStart, long nEnd);
 

@@ -73,8 +73,9 @@ public:
     // from the state kept at the line's start, or on a long line from the last tag begun before
     // nPos, no more than kStateLook bytes back; from a text's first state beyond that. Where the
     // text is not coloured, from a text's first state at MarkupLookStart(nPos). Only with the
-    // mark-up colouring.
-    quint32 MarkupStateAt(long nPos);
+    // mark-up colouring. *pnStyleBefore, when given, takes the mark-up style of the byte before
+    // nPos (as MarkupStylesOf tells it; -1 at the text's start), from the same tokenizing.
+    quint32 MarkupStateAt(long nPos, int *pnStyleBefore = nullptr);
     static constexpr long kStateLook = 64 * 1024;
     // Where the scans of the mark-up around nPos begin, looking nLook bytes back: at the text's
     // start when that covers the whole text; on a coloured text nLook bytes back; where the text is
@@ -90,8 +91,9 @@ public:
     // while the function is used.
     using StyleOfFn = std::function<int(qsizetype nOffset)>;
     StyleOfFn MarkupStylesOf(long nFrom, QByteArrayView text) const;
-    // The mark-up style of the byte at nPos, by MarkupStylesOf from MarkupLookStart(nPos).
-    int MarkupStyleAt(long nPos);
+    // The colouring's token style of the byte at nPos: its style in the control, long lines'
+    // display variant left out.
+    int TokenStyleAt(long nPos) const;
     // Which bytes of text are a tag's "<" or ">", by MarkupStylesOf; by the styles given.
     TagRules::IsTagByteFn TagBytesOf(long nFrom, QByteArrayView text) const;
     static TagRules::IsTagByteFn TagBytesBy(StyleOfFn fnStyle);

@@ -4,6 +4,7 @@
 #include "base/FileName.h"
 #include "base/ProfileStore.h"
 #include "editor/core/ColoringVerdict.h"
+#include "editor/core/DisplaySegmenter.h"
 #include "editor/core/StylesAsAsked.h"
 #include "editor/ui/ColoringNotePane.h"
 #include "editor/ui/TarnbeckView.h"
@@ -96,7 +97,7 @@ long CTarnbeckView::MarkupLookStart(long nPos, long nLook) const
     return nNext > nLow && nNext <= nPos ? nNext : nLow;
 }
 
-quint32 CTarnbeckView::MarkupStateAt(long nPos)
+quint32 CTarnbeckView::MarkupStateAt(long nPos, int *pnStyleBefore)
 {
     const long nLine = SendScintilla(SCI_LINEFROMPOSITION, (unsigned long)nPos);
     const long nLineStart = SendScintilla(SCI_POSITIONFROMLINE, (unsigned long)nLine);
@@ -111,32 +112,32 @@ quint32 CTarnbeckView::MarkupStateAt(long nPos)
         else if (nLow == nLineStart)
             nState = LineStartState(nLine);
     }
+    if (pnStyleBefore)
+        *pnStyleBefore = m_bColoring && nPos > 0 ? TokenStyleAt(nPos - 1) : -1;
     if (nFrom >= nPos)
         return nState;
     const char *pText =
         reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos - nFrom));
     QByteArray baStyles(nPos - nFrom, Qt::Uninitialized);
-    return m_pMarkup->StyleRange(pText, nPos - nFrom, baStyles.data(), nState).m_nState;
+    nState = m_pMarkup->StyleRange(pText, nPos - nFrom, baStyles.data(), nState).m_nState;
+    // Where the text is not coloured, the tokenizer's style of the byte before, as MarkupStylesOf
+    // would give it from the same start.
+    if (pnStyleBefore && !m_bColoring)
+        *pnStyleBefore = uchar(baStyles.back());
+    return nState;
+}
+
+int CTarnbeckView::TokenStyleAt(long nPos) const
+{
+    return CDisplaySegmenter::TokenStyle(quint8(SendScintilla(SCI_GETSTYLEAT, (unsigned long)nPos)));
 }
 
 CTarnbeckView::StyleOfFn CTarnbeckView::MarkupStylesOf(long nFrom, QByteArrayView text) const
 {
-    if (m_bColoring) {
-        // Bits 3 and 4 mark the display segments of long lines.
-        return [this, nFrom](qsizetype i) {
-            return int(SendScintilla(SCI_GETSTYLEAT, (unsigned long)(nFrom + i)) & ~0x18L);
-        };
-    }
+    if (m_bColoring)
+        return [this, nFrom](qsizetype i) { return TokenStyleAt(nFrom + long(i)); };
     const auto pStyles = std::make_shared<CStylesAsAsked>(m_pMarkup.get(), text);
     return [pStyles](qsizetype i) { return pStyles->At(i); };
-}
-
-int CTarnbeckView::MarkupStyleAt(long nPos)
-{
-    const long nFrom = m_bColoring ? nPos : MarkupLookStart(nPos);
-    const char *pText =
-        reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)nFrom, nPos + 1 - nFrom));
-    return MarkupStylesOf(nFrom, QByteArrayView(pText, nPos + 1 - nFrom))(nPos - nFrom);
 }
 
 TagRules::IsTagByteFn CTarnbeckView::TagBytesBy(StyleOfFn fnStyle)
