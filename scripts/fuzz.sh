@@ -9,14 +9,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-10}"
 shift || true
-bash scripts/deps.sh
-if [ ! -f build-fuzz/build.ninja ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNBECK_FUZZ=ON
-fi
-cmake --build build-fuzz -j"$(nproc)"
+CC=clang CXX=clang++ TARNBECK_BUILD_DIR=build-fuzz bash scripts/build.sh -DTARNBECK_FUZZ=ON
 [ "$SECONDS_EACH" = "--build-only" ] && exit 0
+# Without names, every target the fuzz build made.
 NAMES=("$@")
-[ ${#NAMES[@]} -eq 0 ] && NAMES=(tokenizer placement keywords template splitter settings encoding)
+if [ ${#NAMES[@]} -eq 0 ]; then
+  for target in build-fuzz/tests/fuzz/fuzz_*; do
+    [ -f "$target" ] && [ -x "$target" ] && NAMES+=("${target##*/fuzz_}")
+  done
+fi
 mkdir -p build-fuzz/crashes
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # One target, for the given time, on its own core: the targets run side by side, as many at a time as

@@ -4,11 +4,7 @@
 # allowed by tests/sanitizers/lsan.supp. Takes far longer than scripts/test.sh (see README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNBECK_SANITIZE=ON
-fi
-cmake --build build-asan -j"$(nproc)"
+TARNBECK_BUILD_DIR=build-asan bash scripts/build.sh -DTARNBECK_SANITIZE=ON
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 # strict_string_checks stays off: it takes valid strndup calls on unterminated buffers (libxkbcommon-x11
 # at every start) for overflows.
