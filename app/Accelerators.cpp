@@ -43,10 +43,10 @@ void CAccelerators::Install(QWidget *pWindow)
         const int nID = accel.m_nID;
         QObject::connect(pAction, &QAction::triggered, pFilter, [nID]() { CCommandRouter::Instance().Execute(nID); });
         pWindow->addAction(pAction);
-        pFilter->m_listTable.append(accel);
+        pFilter->m_mapByKey[accel.m_key].append(accel);
         if (accel.m_nAid >= 0) {
-            pAction->setProperty("editingAid", accel.m_nAid);
-            pFilter->m_listAidActions.append(pAction);
+            pFilter->m_listAidActions.append({pAction, accel.m_nAid});
+            pFilter->m_nAidsUsed |= 1u << accel.m_nAid;
         }
     }
     pFilter->RefreshAidKeys();
@@ -67,11 +67,12 @@ bool CAccelerators::eventFilter(QObject *pWatched, QEvent *pEvent)
     if (pWidget->window() != m_pWindow)
         return false;
     auto *pKey = static_cast<QKeyEvent *>(pEvent);
-    const QKeySequence key(pKey->keyCombination());
-    const auto it = std::find_if(m_listTable.cbegin(), m_listTable.cend(), [this, &key](const CAccelerator &accel) {
-        return accel.m_key == key && IsLive(accel);
-    });
-    if (it == m_listTable.cend())
+    const auto itKey = m_mapByKey.constFind(QKeySequence(pKey->keyCombination()));
+    if (itKey == m_mapByKey.cend())
+        return false;
+    const auto it =
+        std::find_if(itKey->cbegin(), itKey->cend(), [this](const CAccelerator &accel) { return IsLive(accel); });
+    if (it == itKey->cend())
         return false;
     if (nType == QEvent::ShortcutOverride) {
         pKey->ignore();
@@ -88,6 +89,13 @@ bool CAccelerators::IsLive(const CAccelerator &accel) const
 
 void CAccelerators::RefreshAidKeys()
 {
-    for (QAction *pAction : std::as_const(m_listAidActions))
-        pAction->setEnabled(EditingAids::IsOn(EditingAids::EAid(pAction->property("editingAid").toInt())));
+    unsigned nAidsOn = 0;
+    for (int nAid = 0; nAid < EditingAids::AidCount; ++nAid)
+        if ((m_nAidsUsed & (1u << nAid)) && EditingAids::IsOn(EditingAids::EAid(nAid)))
+            nAidsOn |= 1u << nAid;
+    if (nAidsOn == m_nAidsOn)
+        return;
+    m_nAidsOn = nAidsOn;
+    for (const CAidAction &aid : std::as_const(m_listAidActions))
+        aid.m_pAction->setEnabled(nAidsOn & (1u << aid.m_nAid));
 }

@@ -3,6 +3,7 @@
 // action per key on the main window. Keys run their command before
 // the focused editor sees them, as the old accelerators did, so Ctrl+arrows sync-scroll and the
 // Ctrl+keypad keys cycle and tile also inside an editor.
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -32,11 +33,22 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
+    struct CAidAction
+    {
+        QAction *m_pAction;
+        int m_nAid;
+    };
+
     bool IsLive(const CAccelerator &accel) const;
     // The keys of the aids work while their aid is on; off, the key goes where it went without them.
+    // Asked before every key (and again as the key goes up to the window), it changes the actions
+    // only when an aid was switched since.
     void RefreshAidKeys();
 
     QWidget *m_pWindow;
-    QList<QAction *> m_listAidActions;
-    QList<CAccelerator> m_listTable;
+    QList<CAidAction> m_listAidActions;
+    unsigned m_nAidsUsed = 0; // the aids that bring keys, one bit each
+    unsigned m_nAidsOn = ~0u; // the aids that were on at the last refresh (all: none yet)
+    // The table by key, each key's rows in the order of the table.
+    QHash<QKeySequence, QList<CAccelerator>> m_mapByKey;
 };

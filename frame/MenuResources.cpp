@@ -98,7 +98,7 @@ QString EditorFileMenu(bool bNewFolder, const char *pszRecent)
 QString MenuText(int nResource)
 {
     switch (nResource) {
-    case 128:
+    case NoDocumentMenu:
         return QStringLiteral("POPUP &File\n  NewFolder\n  FileNew\n  FileOpen\n"
                               "  SEPARATOR\n  FilePrintSetup\n  SEPARATOR\n  ProjectOpen Open Web &Project\n"
                               "  ProjectSave Sa&ve Project\n  ProjectSaveAs Pro&ject Save As\n  ProjectClose\n"
@@ -109,16 +109,16 @@ QString MenuText(int nResource)
                                 "  LastToolOutput\n  NextError\n"
                                 "  PrevError\n")
                + QLatin1String(kHelpMenu);
-    case 129:
+    case HtmlEditorMenu:
         return EditorFileMenu(true, "FileMruFirst") + EditMenu(true) + QLatin1String(kViewMenu) + Wizards("&Color")
                + QLatin1String(kWindowMenu) + QLatin1String(kHelpMenu);
-    case 130:
+    case ProjectMenu:
         return EditorFileMenu(true, "NoHandlerRecent") + EditMenu(false) + QLatin1String(kViewMenu) + Wizards("&Color")
                + QLatin1String(kWindowMenu) + QLatin1String(kHelpMenu);
-    case 136:
+    case PlainTextMenu:
         return EditorFileMenu(false, "FileMruFirst") + EditMenu(false) + QLatin1String(kViewMenu)
                + QLatin1String(kWindowMenu) + QLatin1String(kHelpMenu);
-    case 145:
+    case BrowserMenu:
         return QStringLiteral("POPUP &File\n  BrowserOpen\n  FileClose &Close\n  SEPARATOR\n"
                               "  FilePrint\n  FilePrintPreview\n  FilePrintSetup\n"
                               "  SEPARATOR\n  FileMruFirst Recent File\n  SEPARATOR\n  ProjectOpen Open &Web Project\n"
@@ -132,7 +132,7 @@ QString MenuText(int nResource)
                + QLatin1String(kWindowMenu)
                + QStringLiteral("POPUP &Browse\n  BrowserBack\n  BrowserForward\n  SEPARATOR\n"
                                 "  LivePreview\n");
-    case 110:
+    case HtmlContextMenu:
         return QStringLiteral("POPUP Context\n  POPUP &Wizards\n    WizBody &Body Wizard\n    WizFont &Font Wizard\n"
                               "    WizTable &Table Wizard\n    WizImage &Image Wizard\n    WizColor &Color Wizard\n"
                               "    WizAlign &Align Wizard\n    WizList &List Wizard\n  Cycle\n"
@@ -142,21 +142,21 @@ QString MenuText(int nResource)
                               "  EditReplace R&eplace\n  SEPARATOR\n  POPUP Pr&oject bar\n    ProjectBarToggle\n"
                               "    ProjectBarDockFloat\n    ProjectBarAllowDocking\n  POPUP &List bar\n"
                               "    ListBarToggle\n    ListBarDockFloat\n    ListBarAllowDocking\n");
-    case 104:
+    case ProjectTreeContextMenu:
         return QStringLiteral("POPUP Context\n  TreeEditFile\n  ShowPage\n  SEPARATOR\n  TreeNewFolder\n"
                               "  SEPARATOR\n  TreeCopy\n  TreePaste\n  TreeRename\n  SEPARATOR\n"
                               "  POPUP Pr&oject bar window\n    ProjectBarToggle\n"
                               "    ProjectBarDockFloat\n    ProjectBarAllowDocking\n"
                               "  SEPARATOR\n  JavaCompile\n  SEPARATOR\n  TreeDelete\n"
                               "  SEPARATOR\n  FindInFolder\n");
-    case 108:
+    case KeywordTreeContextMenu:
         return QStringLiteral("POPUP Context\n  KwdNewFolder\n  KwdNewKeyword\n"
                               "  KwdNewFile\n  SEPARATOR\n  KwdCopy\n  KwdPaste\n"
                               "  KwdEditLabel\n  SEPARATOR\n  POPUP Pr&oject bar window\n"
                               "    ProjectBarToggle\n"
                               "    ProjectBarDockFloat\n    ProjectBarAllowDocking\n"
                               "  SEPARATOR\n  KwdDelete\n");
-    case 125:
+    case PlainTextContextMenu:
         return QStringLiteral("POPUP Context\n  Cycle\n  SEPARATOR\n  EditUndo &Undo\n  EditRepeat &Repeat\n"
                               "  SEPARATOR\n  EditCut Cu&t\n  EditCopy &Copy\n  EditPaste &Paste\n  SEPARATOR\n"
                               "  EditClear &Delete\n  SEPARATOR\n  EditFind &Find\n  EditReplace R&eplace\n  SEPARATOR\n"
@@ -164,7 +164,7 @@ QString MenuText(int nResource)
                               "    ProjectBarDockFloat\n    ProjectBarAllowDocking\n"
                               "  POPUP &List bar window\n    ListBarToggle\n"
                               "    ListBarDockFloat\n    ListBarAllowDocking\n  NoHandlerEmptyItem \n");
-    case 114:
+    case ListBarContextMenu:
         return QStringLiteral("POPUP Context\n  ListEditItem\n  ListShow\n  ListCopy\n"
                               "  ListMoveCut\n  SEPARATOR\n  POPUP &List bar window\n"
                               "    ListBarToggle\n    ListBarDockFloat\n"

@@ -43,15 +43,7 @@ private:
     // The next dialog is filled in with these fields and ended with its accept button.
     void QueueFields(const CFieldMap &fields) { ToolSteps::QueueFields(m_fix.Prompts(), fields); }
     // The next console window is watched until its program ends; its output goes to *pstrOutput.
-    void QueueConsole(QString *pstrOutput)
-    {
-        m_fix.Prompts().QueueDialog([pstrOutput](QDialog *pDlg) {
-            auto *pWnd = qobject_cast<CConsoleWnd *>(pDlg);
-            if (pWnd && QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }))
-                *pstrOutput = pWnd->Output() + pWnd->Status();
-            return int(QDialog::Accepted);
-        });
-    }
+    void QueueConsole(QString *pstrOutput) { ToolSteps::QueueConsoleUntilEnd(m_fix.Prompts(), pstrOutput); }
     QStringList Names(const QString &strFolder) const
     {
         return QDir(strFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);

@@ -38,14 +38,7 @@ private:
     static bool Enabled(int nCommand) { return ToolSteps::Enabled(nCommand); }
     void QueueFields(const CFieldMap &fields) { ToolSteps::QueueFields(m_fix.Prompts(), fields); }
     // The console window is closed once its program has ended.
-    void QueueConsoleUntilEnd()
-    {
-        m_fix.Prompts().QueueDialog([](QDialog *pDlg) {
-            auto *pWnd = qobject_cast<CConsoleWnd *>(pDlg);
-            return pWnd && QTest::qWaitFor([pWnd] { return !pWnd->IsRunning(); }) ? int(QDialog::Accepted)
-                                                                                  : int(QDialog::Rejected);
-        });
-    }
+    void QueueConsoleUntilEnd() { ToolSteps::QueueConsoleUntilEnd(m_fix.Prompts()); }
     // Run console process of a shell script with the body; its console is closed when it has ended.
     void RunScript(const QString &strName, const QByteArray &body)
     {
