@@ -144,7 +144,6 @@ void CFileSearch::WalkFolders()
 bool CFileSearch::NextPaths(std::vector<QByteArray> *pBatch)
 {
     // A few paths at a time, fewer when the queue runs short, so that the work stays shared out.
-    constexpr size_t kTake = 16;
     pBatch->clear();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_cvPaths.wait(lock, [this] { return !m_queuePaths.empty() || m_bListed || m_bStop; });
@@ -167,7 +166,7 @@ void CFileSearch::Work()
     // One buffer for the bytes of every file this worker reads.
     QByteArray buffer;
     std::vector<QByteArray> listBatch;
-    listBatch.reserve(16);
+    listBatch.reserve(kTake);
     while (NextPaths(&listBatch))
         for (const QByteArray &path : listBatch) {
             if (m_bStop)
@@ -193,7 +192,7 @@ void CFileSearch::SearchOpen(const COpenText &open)
     hits.m_bOpenDocument = true;
     hits.m_nEncoding = open.m_nEncoding;
     hits.m_stamp = StampOfText(open.m_text);
-    m_pMatcher->FindAll(open.m_text, &hits.m_listHits, &m_bStop, m_nMatchLimit - m_nMatches + 1);
+    m_pMatcher->FindAll(open.m_text, &hits.m_listHits, &m_bStop, MatchesWanted());
     ++m_nSearched;
     Report(std::move(hits));
 }
@@ -221,7 +220,7 @@ void CFileSearch::SearchFile(const QByteArray &path, QByteArray *pBuffer)
     file.Decode(*pBuffer, hits.m_strPath);
     hits.m_nEncoding = file.m_nEncoding;
     hits.m_stamp = file.m_stamp;
-    m_pMatcher->FindAll(file.m_text, &hits.m_listHits, &m_bStop, m_nMatchLimit - m_nMatches + 1);
+    m_pMatcher->FindAll(file.m_text, &hits.m_listHits, &m_bStop, MatchesWanted());
     Report(std::move(hits));
 }
 

@@ -80,6 +80,9 @@ private:
     void SearchOpen(const COpenText &open);
     void SearchFile(const QByteArray &path, QByteArray *pBuffer);
     void Report(CFileHits &&hits);
+    // The matches a text is searched for: one more than there is room for, which shows Report that
+    // the limit is reached.
+    qint64 MatchesWanted() const { return m_nMatchLimit - m_nMatches + 1; }
     void Queue(std::vector<QByteArray> *pBatch);
     bool NextPaths(std::vector<QByteArray> *pBatch);
     void Notify();
@@ -108,6 +111,7 @@ private:
     std::vector<std::thread> m_listThreads;
 
     static constexpr size_t kQueueLimit = 8192;
-    static constexpr size_t kBatch = 64;                       // paths queued or taken at a time
+    static constexpr size_t kBatch = 64;                       // paths the walker queues at a time
+    static constexpr size_t kTake = 16;                        // paths a worker takes at a time, at most
     static constexpr qsizetype kKeptBuffer = 16 * 1024 * 1024; // a worker's buffer kept from file to file, at most
 };

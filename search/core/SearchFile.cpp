@@ -46,7 +46,8 @@ bool ReadMore(int fd, QByteArray *pBytes, qsizetype nWant)
 
 bool CSearchFile::HasUtf16Mark(const QByteArray &bytes)
 {
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    return EncodingDetector::BomLength(bytes, ETextEncoding::Utf16LE) > 0 ||
+           EncodingDetector::BomLength(bytes, ETextEncoding::Utf16BE) > 0;
 }
 
 bool CSearchFile::LooksBinary(const QByteArray &bytes)

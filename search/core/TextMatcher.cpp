@@ -6,14 +6,6 @@
 #include <cstring>
 
 namespace {
-bool IsAscii(const QByteArray &bytes)
-{
-    for (char c : bytes)
-        if (uchar(c) >= 0x80)
-            return false;
-    return true;
-}
-
 bool HasHighByte(const char *p, qsizetype n)
 {
     qsizetype i = 0;
@@ -115,7 +107,7 @@ CTextMatcher::CTextMatcher(const CSearchOptions &options) : m_options(options)
     }
     m_needle = options.m_strFind.toUtf8();
     m_replacement = options.m_strReplace.toUtf8();
-    m_bLiteral = !options.m_bRegex && (options.m_bMatchCase || IsAscii(m_needle));
+    m_bLiteral = !options.m_bRegex && (options.m_bMatchCase || !HasHighByte(m_needle.constData(), m_needle.size()));
     if (m_bLiteral) {
         m_finder = CByteFinder(m_needle, !options.m_bMatchCase);
         SetRequired(options.m_strFind, !options.m_bMatchCase, false);

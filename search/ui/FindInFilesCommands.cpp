@@ -1,13 +1,14 @@
 #include "search/ui/FindInFilesCommands.h"
 #include "base/CommandIds.h"
-#include "frame/CommandRows.h"
 #include "editor/ui/EditorView.h"
 #include "frame/AppState.h"
 #include "frame/CmdTarget.h"
+#include "frame/CommandRows.h"
 #include "frame/Document.h"
 #include "frame/MDIFrameWnd.h"
 #include "frame/Prompt.h"
 #include "frame/WinApp.h"
+#include "panes/core/FolderTreeRules.h"
 #include "panes/ui/DesktopTreeCtrl.h"
 #include "projects/ui/ProjectTreeCtrl.h"
 #include "search/core/NamePatterns.h"
@@ -66,12 +67,14 @@ QList<COpenText> OpenTextsIn(const QString &strFolder, const CSearchOptions &opt
     QList<COpenText> list = SearchEditors::OpenTexts();
     if (strFolder.isEmpty())
         return list;
-    const QString strRoot = QFileInfo(strFolder).canonicalFilePath() + QLatin1Char('/');
+    const QString strRoot = QFileInfo(strFolder).canonicalFilePath();
     const CNamePatterns patterns(options.m_strFiles);
     QList<COpenText> listIn;
     for (const COpenText &open : std::as_const(list)) {
         const QFileInfo info(open.m_strPath);
-        if (info.canonicalFilePath().startsWith(strRoot) && patterns.Matches(info.fileName()))
+        const QString strCanonical = info.canonicalFilePath();
+        if (!strCanonical.isEmpty() && FolderTreeRules::IsSameOrBelow(strCanonical, strRoot) &&
+            patterns.Matches(info.fileName()))
             listIn.append(open);
     }
     return listIn;

@@ -7,18 +7,6 @@
 #include "frame/WinApp.h"
 #include "search/core/TextReplacer.h"
 
-#include <QFileInfo>
-
-namespace {
-bool SamePath(const QString &strA, const QString &strB)
-{
-    if (strA == strB)
-        return true;
-    const QString strCanonical = QFileInfo(strA).canonicalFilePath();
-    return !strCanonical.isEmpty() && strCanonical == QFileInfo(strB).canonicalFilePath();
-}
-} // namespace
-
 QList<COpenText> SearchEditors::OpenTexts()
 {
     QList<COpenText> list;
@@ -41,11 +29,8 @@ CEditorView *SearchEditors::ViewOf(const QString &strPath)
     CWinApp *pApp = CWinApp::Get();
     if (!pApp)
         return nullptr;
-    for (CDocument *pDoc : pApp->DocManager().AllDocuments())
-        if (!pDoc->GetPathName().isEmpty() && SamePath(pDoc->GetPathName(), strPath))
-            if (auto *pView = dynamic_cast<CEditorView *>(pDoc->GetFirstView()))
-                return pView;
-    return nullptr;
+    CDocument *pDoc = pApp->DocManager().FindOpenDocument(strPath);
+    return pDoc ? dynamic_cast<CEditorView *>(pDoc->GetFirstView()) : nullptr;
 }
 
 CEditorView *SearchEditors::ViewOf(const CFileHits &file)
