@@ -43,6 +43,8 @@ private:
             pDlg->m_pReplace->setEditText(strReplace);
             pDlg->m_pIn->setEditText(strFolder);
             pDlg->m_pFiles->setEditText(QString());
+            // The fixture's settings file, which takes the dialog's entries, lies in the folder too.
+            pDlg->m_pSkipped->setText(CSearchOptions::DefaultSkipped() + QStringLiteral("; config"));
             (bReplace ? pDlg->m_pReplaceButton : pDlg->m_pFindButton)->click();
             return pDlg->result();
         });
